@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# ./run.sh [game arguments...]   set up, build and play
+# ./run.sh test                  set up, build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+          libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
+          libcairo2-dev libfluidsynth-dev timgm6mb-soundfont fonts-comfortaa fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  if [ ! -f build/CMakeCache.txt ]; then
+    CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  fi
+  cmake --build build --parallel "$(nproc)"
+}
+
+install_missing
+build
+
+if [ "${1:-}" = "test" ]; then
+  cd build
+  exec ctest --output-on-failure --parallel "$(nproc)"
+fi
+
+cd build/game
+exec ./quorvane "$@"

@@ -1,0 +1,12 @@
+// The program's mirror of the kit's blend state.
+#include "app/blend_state.h"
+
+#include "kit/kit.h"
+
+BlendState gBlend;
+
+void SetBlend(int mode, int param) {
+    gBlend.mode = mode;
+    gBlend.param = param;
+    KitSetBlend(mode, param);
+}

@@ -1,0 +1,67 @@
+// The command line: window mode, seed, and the headless harness options.
+#include <cstdlib>
+#include <cstring>
+
+#include "app/session.h"
+
+namespace {
+bool ParseNumber(const char* text, long long low, long long high, long long& value) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return *end == '\0' && value >= low && value <= high;
+}
+
+bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
+    const char* colon = text ? std::strchr(text, ':') : nullptr;
+    if (!colon || colon[1] == '\0') return false;
+    long long pass = 0;
+    if (!ParseNumber(std::string(text, colon).c_str(), 1, 1000000000, pass)) return false;
+    shot = {static_cast<int>(pass), colon + 1};
+    return true;
+}
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N]\n"
+           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]... [--trace FILE]\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long number = 0;
+        if (arg == "--windowed") {
+            options.forceWindowed = true;
+            options.forceFullScreen = false;
+        } else if (arg == "--fullscreen") {
+            options.forceFullScreen = true;
+            options.forceWindowed = false;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, 0, 4294967295LL, number)) return error = "--seed needs a number", false;
+            options.haveSeed = true;
+            options.seed = static_cast<std::uint32_t>(number);
+            ++i;
+        } else if (arg == "--frames") {
+            if (!ParseNumber(value, 1, 2000000000, number)) return error = "--frames needs a positive number", false;
+            options.frames = static_cast<int>(number);
+            ++i;
+        } else if (arg == "--input" || arg == "--trace") {
+            if (!value) return error = arg + " needs a file name", false;
+            (arg == "--input" ? options.inputPath : options.tracePath) = value;
+            ++i;
+        } else if (arg == "--shot") {
+            std::pair<int, std::string> shot;
+            if (!ParseShot(value, shot)) return error = "--shot needs PASS:FILE.png", false;
+            options.shots.push_back(shot);
+            ++i;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}

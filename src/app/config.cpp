@@ -1,0 +1,46 @@
+// config.ini: the two volumes and the two switches, read at start-up and written at shut-down.
+#include "app/config.h"
+
+#include <cstdio>
+
+#include "app/safe_write.h"
+#include "kit/kit.h"
+#include "media/text_file.h"
+
+GameConfig gConfig;
+
+namespace {
+// A value line the file lacks keeps the setting's default rather than turning it to 0.
+bool ReadSetting(int file, int& value) {
+    if (ReadValueLine(file) < 0) return false;
+    value = ReadIntValue();
+    return true;
+}
+}  // namespace
+
+void LoadConfig(GameConfig& config) {
+    config = GameConfig{};
+    int file = KitOpenFile("config.ini", 0);
+    if (file == 0) return;
+    if (FindSection(file, "#CONFIG_DATA") == 0) {
+        int value = 0;
+        ReadSetting(file, config.soundEffectVolume);
+        ReadSetting(file, config.musicVolume);
+        if (ReadSetting(file, value)) config.fullScreen = value > 0 ? 1 : 0;
+        if (ReadSetting(file, value)) config.dustEffect = value > 0 ? 1 : 0;
+    }
+    KitCloseFile(file);
+}
+
+int SaveConfig(const GameConfig& config) {
+    char text[256];
+    int length = std::snprintf(text, sizeof text,
+                               "#CONFIG_DATA\r\n"
+                               "SE VOL    = %d\r\n"
+                               "BGM VOL   = %d\r\n"
+                               "FULLSCREENMODE   = %d\r\n"
+                               "USE_DUST_EFFECT   = %d\r\n",
+                               config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
+                               config.dustEffect ? 1 : 0);
+    return WriteFileSafely("config.ini", text, static_cast<std::size_t>(length));
+}

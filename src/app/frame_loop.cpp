@@ -1,0 +1,81 @@
+// One pass per 16 ms: present, input, the current scene, leave requests, pause, fade.
+#include "app/frame_loop.h"
+
+#include "app/input.h"
+#include "app/menu_cursor.h"
+#include "app/scenes.h"
+#include "app/screen_fade.h"
+#include "app/session.h"
+#include "kit/kit.h"
+#include "ui/pause_menu.h"
+
+FrameClock gFrameClock;
+int gPassCount = 0;
+
+namespace {
+constexpr float kSceneFadeSpeed = 0.046f;
+bool gWindowClosed = false;
+
+void PaceFrame() {
+    FrameClock& clock = gFrameClock;
+    KitTimerPeriodBegin(1);
+    const std::uint32_t now = KitTimeMs();
+    clock.sleepTime = static_cast<int>(clock.period + clock.lastTick - now);
+    // A frame that took no time at all still waits its whole period.
+    if (0 < clock.sleepTime && clock.sleepTime <= clock.period) KitSleep(clock.sleepTime);
+    clock.lastTick = KitTimeMs();
+    KitTimerPeriodEnd(1);
+}
+
+void StepScene(const SceneEntry& scene) {
+    scene.update();
+    scene.draw();
+    if (scene.menuCursor) {
+        StepMenuCursor();
+        DrawMenuCursor();
+    }
+    if (scene.switchNow) {
+        const SceneId target = scene.switchNow();
+        if (target != kSceneNone) SwitchScene(target);
+    }
+}
+
+void HandleLeaveRequest(const SceneEntry& scene) {
+    if (!scene.requestedScene || *scene.requestedScene == 0) return;
+    if (gFade.state == FadeState::Idle)
+        StartScreenFade(KitColour(0, 0, 0), kSceneFadeSpeed);
+    else if (IsScreenCovered())
+        SwitchScene(static_cast<SceneId>(*scene.requestedScene));
+}
+
+void HandlePause(const SceneEntry& scene) {
+    if (!scene.canPause || !scene.canPause()) return;
+    if (gInput.escape == -1 && gFade.state == FadeState::Idle) RunPauseMenu();
+}
+}  // namespace
+
+bool BeginPass() {
+    PaceFrame();
+    if (gPassCount > 0) SessionClosePass(gPassCount);
+    ++gPassCount;
+    KitPresent();
+    SessionApplyInput(gPassCount);
+    InputStep();
+    if (!gWindowClosed && KitPumpMessages() != 0) gWindowClosed = true;
+    return !(gQuitRequested || gWindowClosed);
+}
+
+void FinishPass() {
+    StepScreenFade();
+    DrawScreenFade();
+}
+
+void RunFrameLoop() {
+    while (BeginPass()) {
+        // Each step reads the current scene afresh: a step may have switched it.
+        if (const SceneEntry* scene = FindScene(gCurrentScene)) StepScene(*scene);
+        if (const SceneEntry* scene = FindScene(gCurrentScene)) HandleLeaveRequest(*scene);
+        if (const SceneEntry* scene = FindScene(gCurrentScene)) HandlePause(*scene);
+        FinishPass();
+    }
+}

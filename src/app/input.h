@@ -1,0 +1,32 @@
+// The input state: mouse and keyboard read once per frame into hold counters and a direction.
+#pragma once
+
+// 0 up; n >= 1 down for the n-th frame running (1 = pressed this frame, at most 10000);
+// -1 on the one frame of the release. Menus take -1 as the click.
+using HoldCounter = int;
+constexpr HoldCounter kHoldCounterMax = 10000;
+
+struct InputState {
+    int mouseX = 0, mouseY = 0;
+    HoldCounter left = 0, right = 0, middle = 0;
+    int wheel = 0;  // notches this frame, + away from the player
+    HoldCounter escape = 0;
+    unsigned char hasDirection = 0;
+    float direction = 0;  // radians, 0..6.28318; kept while no direction key is down
+    HoldCounter actionA = 0, actionB = 0;
+    HoldCounter actionAByMouse = 0, actionBByMouse = 0;
+    unsigned char keys[256] = {};
+};
+// Refreshed by the input step of every pass; read-only everywhere else.
+extern InputState gInput;
+
+void StepHoldCounter(HoldCounter& counter, bool down);
+void InputStep();
+
+// Scan codes the game reads.
+enum ScanCode : int {
+    kKeyEscape = 0x01, kKeyQ = 0x10, kKeyW = 0x11, kKeyE = 0x12, kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20,
+    kKeyLeftShift = 0x2A, kKeyZ = 0x2C, kKeyX = 0x2D, kKeySpace = 0x39,
+    kKeyPad8 = 0x48, kKeyPad4 = 0x4B, kKeyPad6 = 0x4D, kKeyPad2 = 0x50,
+    kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
+};

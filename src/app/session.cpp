@@ -1,0 +1,85 @@
+// A run's outside controls: the input script, the trace, the shots and the pass limit.
+#include "app/session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/input.h"
+#include "app/input_script.h"
+#include "app/menu_cursor.h"
+#include "app/scenes.h"
+#include "app/screen_fade.h"
+#include "kit/harness.h"
+
+namespace {
+struct Session {
+    std::vector<ScriptEvent> events;  // sorted by pass, file order kept within a pass
+    std::size_t nextEvent = 0;
+    std::FILE* trace = nullptr;
+    std::vector<std::pair<int, std::string>> shots;
+    int frames = 0;
+};
+// Set up by SessionStart, closed by SessionEnd.
+Session gSession;
+
+std::string TraceLine(int pass) {
+    const InputState& in = gInput;
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "{\"pass\":%d,\"scene\":%d,\"fade\":%d,\"fadeLevel\":%.4f,\"input\":{\"x\":%d,\"y\":%d,"
+                  "\"left\":%d,\"right\":%d,\"middle\":%d,\"wheel\":%d,\"esc\":%d,\"a\":%d,\"b\":%d,"
+                  "\"aMouse\":%d,\"bMouse\":%d,\"hasDir\":%d,\"dir\":%.5f},\"cursor\":%d",
+                  pass, static_cast<int>(gCurrentScene), static_cast<int>(gFade.state), gFade.level, in.mouseX,
+                  in.mouseY, in.left, in.right, in.middle, in.wheel, in.escape, in.actionA, in.actionB,
+                  in.actionAByMouse, in.actionBByMouse, in.hasDirection, in.direction,
+                  static_cast<int>(gMenuCursor.state));
+    std::string line = head;
+    if (const SceneEntry* scene = FindScene(gCurrentScene); scene && scene->trace) scene->trace(line);
+    line += "}\n";
+    return line;
+}
+}  // namespace
+
+bool SessionStart(const SessionOptions& options, std::string& error) {
+    gSession = Session{};
+    gSession.frames = options.frames;
+    gSession.shots = options.shots;
+    if (!options.inputPath.empty()) {
+        std::ifstream in(options.inputPath, std::ios::binary);
+        if (!in) return error = "cannot read the input file " + options.inputPath, false;
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!ParseInputScript(text.str(), gSession.events, error)) return false;
+        std::stable_sort(gSession.events.begin(), gSession.events.end(),
+                         [](const ScriptEvent& x, const ScriptEvent& y) { return x.pass < y.pass; });
+    }
+    if (!options.tracePath.empty()) {
+        gSession.trace = std::fopen(options.tracePath.c_str(), "wb");
+        if (!gSession.trace) return error = "cannot write the trace file " + options.tracePath, false;
+    }
+    return true;
+}
+
+void SessionEnd() {
+    if (gSession.trace) std::fclose(gSession.trace);
+    gSession = Session{};
+}
+
+void SessionApplyInput(int pass) {
+    auto& events = gSession.events;
+    while (gSession.nextEvent < events.size() && events[gSession.nextEvent].pass <= pass)
+        ApplyScriptEvent(events[gSession.nextEvent++]);
+}
+
+void SessionClosePass(int pass) {
+    if (gSession.trace) {
+        const std::string line = TraceLine(pass);
+        std::fwrite(line.data(), 1, line.size(), gSession.trace);
+    }
+    for (const auto& [shotPass, path] : gSession.shots)
+        if (shotPass == pass && KitSaveFrame(path.c_str()) != 0)
+            std::fprintf(stderr, "quorvane: cannot save the frame of pass %d to %s\n", pass, path.c_str());
+    if (gSession.frames > 0 && pass >= gSession.frames) KitInjectClose();
+}

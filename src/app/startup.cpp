@@ -1,0 +1,73 @@
+// Start-up in its fixed order, the frame loop, and shut-down that always saves.
+#include "app/startup.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/config.h"
+#include "app/frame_loop.h"
+#include "app/input.h"
+#include "app/menu_cursor.h"
+#include "app/scenes.h"
+#include "app/score_note.h"
+#include "build_settings.h"
+#include "kit/harness.h"
+#include "kit/kit.h"
+#include "media/sound_catalogue.h"
+
+int StartUp(const SessionOptions& options) {
+    LoadConfig(gConfig);
+    LoadScoreNote();
+    KitSetCaption("Quorvane Limited ver1.0");
+    KitSetLogFile(0);
+    if (KitSetScreenFormat(1024, 768, 32, 60) != 0) return -1;
+    bool fullScreen = gConfig.fullScreen != 0;
+    if (options.forceWindowed) fullScreen = false;
+    if (options.forceFullScreen) fullScreen = true;
+    if (!fullScreen) ChangeWindowMode(1);
+    KitSetIcon(1001);
+    if (KitStart() == -1) return -1;
+    KitSetArchiveExtension("zbk");
+    KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
+    KitSetFilter(1);
+    KitSetRenderTarget(-2);
+    KitShowCursor(0);
+
+    gMenuCursor.leftButton = &gInput.left;
+    gQuitRequested = false;
+    ConnectSoundVolumes(gConfig);
+
+    SetName(gPendingStory, "qeuCall");
+    SwitchScene(kSceneStoryShow);
+    return 0;
+}
+
+void ShutDown() {
+    SaveConfig(gConfig);
+    SaveScoreNote();
+    KitEnd();
+}
+
+int RunGame(const SessionOptions& options) {
+    std::string error;
+    if (!SessionStart(options, error)) {
+        std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+        return -1;
+    }
+    KitUseBackend(options.headless ? KitBackend::Headless : KitBackend::Sdl);
+    // Headless runs replay the same way unless told otherwise; play differs every time.
+    const std::uint32_t seed =
+        options.haveSeed ? options.seed : options.headless ? 1u : static_cast<std::uint32_t>(std::time(nullptr));
+    KitSeedRandom(seed);
+    gFrameClock.lastTick = KitTimeMs();
+    if (StartUp(options) != 0) {
+        std::fprintf(stderr, "quorvane: cannot start: %s (run with --headless to play without a display)\n",
+                     KitLastError()[0] ? KitLastError() : "the screen format was refused");
+        SessionEnd();
+        return -1;
+    }
+    RunFrameLoop();
+    ShutDown();
+    SessionEnd();
+    return 0;
+}

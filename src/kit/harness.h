@@ -1,0 +1,57 @@
+// The kit's outside controls: which backend runs, scripted input, saved frames and recorded
+// draws. The command line, tests and benchmarks use these; game code never does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class KitBackend { Sdl = 0, Headless = 1 };
+
+// Chosen before KitStart; the default is the real window.
+void KitUseBackend(KitBackend backend);
+KitBackend KitCurrentBackend();
+
+// The cause of the last KitStart failure, one line for the user ("" when none).
+const char* KitLastError();
+
+// Seeds KitRandom; the same seed and the same input replay the same game.
+void KitSeedRandom(std::uint32_t seed);
+
+// Headless only: rasterise draws into the software back buffer (on by default). Off, draws
+// are still counted and recorded, which is all most tests need and much faster.
+void KitHeadlessRender(bool enabled);
+
+// Scripted input, applied on top of what the backend reads (works in both backends).
+// Buttons: bit 1 left, 2 right, 4 middle. Scan codes are DirectInput codes.
+void KitInjectMouse(int x, int y);
+void KitInjectButton(int bit, bool down);
+void KitInjectKey(int scanCode, bool down);
+void KitInjectWheel(int notches);
+void KitInjectClose();
+
+// Saves what has been drawn since the last present as a 1024 x 768 PNG. Call before KitPresent.
+// Returns 0, or -1 when the file cannot be written.
+int KitSaveFrame(const char* pngPath);
+
+// Reads the back buffer (RGBA, 1024 x 768 x 4 bytes) for tests; empty when nothing is rendered.
+std::vector<std::uint8_t> KitReadFrame();
+
+// Draw recording, for tests: every draw operation appends one entry while recording is on.
+struct KitDrawCall {
+    std::string op;       // "image", "imageF", "rotated", "quad", "rect"
+    int handle = 0;       // graphic handle (0 for rectangles)
+    float x = 0, y = 0;   // position as given (top-left or centre)
+    double scale = 1, angle = 0;
+    int blendMode = 0, blendParam = 255;
+    unsigned int colour = 0;
+    int transparent = 0;
+};
+void KitRecordDraws(bool enabled);
+const std::vector<KitDrawCall>& KitRecordedDraws();
+void KitClearRecordedDraws();
+
+// Counters for tests and benchmarks.
+int KitLiveImageCount();
+int KitLiveSoundCount();
+int KitLiveFileCount();

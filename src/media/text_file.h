@@ -1,0 +1,36 @@
+// Reading the tagged text format that every definition file uses: sections opened by a tag
+// line ("#DATA"), followed by value lines in a fixed order.
+#pragma once
+
+#include "media/geometry.h"
+#include "media/name_record.h"
+
+// The line buffer every loader shares: a path is printed into it, then each line is read
+// into it. Convert or copy a value before reading the next line.
+constexpr int kLineBufferSize = 512;
+extern char gLineBuffer[kLineBufferSize];
+
+// Prints "%s%s%s" (directory, name, extension) into the line buffer and opens it.
+// Returns the file handle, 0 when it cannot be opened (or the name is not a bare name).
+int OpenDataFile(const char* directory, const NameRecord& name, const char* extension);
+int OpenDataFile(const char* directory, const char* name, const char* extension);
+
+// Reads the next line into the line buffer; at the end of the file the buffer is emptied,
+// so a short file gives 0 (or an empty text) for the values it lacks.
+int ReadValueLine(int file);
+
+int FindSection(int file, const char* tag);           // 0 found, -1 not (from the current position)
+int FindSectionFromStart(int file, const char* tag);  // rewinds first
+int ReadIntValue();                                   // integer after the last '=' of the buffer
+float ReadDecimalValue();                             // decimal after the last '=' of the buffer
+void ReadTextValue(NameRecord& record);               // the whole buffer as a name
+Motion ParseMotionValue(const NameRecord& text);      // "x, y, heading, speed"
+
+// Shortcuts: read a line, then convert it.
+int ReadIntLine(int file);
+float ReadDecimalLine(int file);
+void ReadTextLine(int file, NameRecord& record);
+
+// List files: one name per line, no tag; stops at the end of the file or when `capacity`
+// names are read. Returns the number of names stored.
+int ReadNameList(int file, NameRecord* names, int capacity);

@@ -1,0 +1,136 @@
+// Reading data files line by line: line ends, long lines, Shift-JIS pairs, paths and handles.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/files.h"
+#include "kit/harness.h"
+#include "kit/kit.h"
+#include "support/test_support.h"
+
+namespace {
+// Every line KitReadLine gives for `bytes`, read with a buffer of `size`.
+std::vector<std::string> Lines(const std::string& bytes, int size = 512) {
+    WriteFile("data/sample.txt", bytes);
+    int file = KitOpenFile("data\\sample.txt", 0);
+    EXPECT_NE(file, 0);
+    std::vector<std::string> lines;
+    std::vector<char> buffer(static_cast<std::size_t>(size));
+    for (int count; (count = KitReadLine(buffer.data(), size, file)) >= 0;)
+        lines.emplace_back(buffer.data(), static_cast<std::size_t>(count));
+    KitCloseFile(file);
+    return lines;
+}
+
+using L = std::vector<std::string>;
+}  // namespace
+
+TEST(ReadLine, LineEndsAndShapes) {
+    ScratchDir dir;
+    const std::string sjisWithCr = std::string("a\x83\r") + "b\r\n";  // the CR is the pair's second byte
+    struct Case {
+        std::string bytes;
+        L lines;
+    } cases[] = {
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\r\ntwo", {"one", "two"}},                // no final line end
+        {"one\ntwo\n", {"one\ntwo\n"}},                // a lone LF does not end a line
+        {"a\rb\r\n", {"a\rb"}},                        // nor does a lone CR
+        {"\r\n\r\n", {"", ""}},                        // empty lines
+        {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},  // NUL bytes are data
+        {sjisWithCr, {"a\x83\rb"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(ReadLine, LongLinesComeInPieces) {
+    ScratchDir dir;
+    const std::string six(600, 'x');
+    EXPECT_EQ(Lines(six + "\r\nnext\r\n"), (L{std::string(511, 'x'), std::string(89, 'x'), "next"}));
+    // A line that exactly fills the buffer does not leave an empty line behind it.
+    EXPECT_EQ(Lines(std::string(511, 'y') + "\r\nnext\r\n"), (L{std::string(511, 'y'), "next"}));
+    // A Shift-JIS pair that would straddle the limit goes whole onto the next piece.
+    const std::string straddle = std::string(510, 'z') + "\x82\xA0" + "\r\n";
+    EXPECT_EQ(Lines(straddle), (L{std::string(510, 'z'), "\x82\xA0"}));
+    EXPECT_EQ(Lines("abcdef\r\n", 4), (L{"abc", "def"}));
+}
+
+TEST(ReadLine, EndOfFileLeavesTheBufferAlone) {
+    ScratchDir dir;
+    WriteFile("data/end.txt", "only\r\n");
+    int file = KitOpenFile("data\\end.txt", 0);
+    char buffer[512];
+    EXPECT_EQ(KitAtEndOfFile(file), 0);
+    EXPECT_EQ(KitReadLine(buffer, 512, file), 4);
+    EXPECT_EQ(KitAtEndOfFile(file), 1);
+    EXPECT_EQ(KitReadLine(buffer, 512, file), -1);
+    EXPECT_STREQ(buffer, "only");
+    EXPECT_EQ(KitSeekFile(file, 0, 0), 0);  // rewind
+    EXPECT_EQ(KitReadLine(buffer, 512, file), 4);
+    EXPECT_EQ(KitCloseFile(file), 0);
+
+    WriteFile("data/empty.txt", "");
+    file = KitOpenFile("data\\empty.txt", 0);
+    ASSERT_NE(file, 0);
+    EXPECT_EQ(KitAtEndOfFile(file), 1);
+    KitCloseFile(file);
+}
+
+TEST(OpenFile, PathsStayBelowTheWorkingDirectory) {
+    ScratchDir dir;
+    WriteFile("data/a/b.txt", "x");
+    EXPECT_EQ(KitLocalPath("data\\a\\b.txt"), "data/a/b.txt");
+    EXPECT_EQ(KitLocalPath("data\\.\\a\\..\\a\\b.txt"), "data/a/b.txt");
+    for (const char* bad : {"..\\secret.txt", "data\\..\\..\\x", "/etc/passwd", "C:\\x.txt", ""}) {
+        EXPECT_EQ(KitLocalPath(bad), "") << bad;
+        EXPECT_EQ(KitOpenFile(bad, 0), 0) << bad;
+    }
+    EXPECT_EQ(KitOpenFile("data\\a", 0), 0);  // a folder is not a file
+    EXPECT_EQ(KitOpenFile("data\\missing.txt", 0), 0);
+    int file = KitOpenFile("data\\a\\b.txt", 0);
+    EXPECT_NE(file, 0);
+    KitCloseFile(file);
+    EXPECT_EQ(KitCloseFile(file), -1);  // a closed handle is stale
+    char buffer[8];
+    EXPECT_EQ(KitReadLine(buffer, 8, file), -1);
+    EXPECT_EQ(KitReadLine(buffer, 8, 0), -1);
+}
+
+TEST(OpenFile, AtMost512AtOnce) {
+    ScratchDir dir;
+    WriteFile("data/x.txt", "x");
+    std::vector<int> handles;
+    for (int i = 0; i < 512; ++i) handles.push_back(KitOpenFile("data\\x.txt", 0));
+    for (int h : handles) ASSERT_NE(h, 0);
+    EXPECT_EQ(KitOpenFile("data\\x.txt", 0), 0);
+    KitCloseFile(handles[100]);
+    EXPECT_NE(KitOpenFile("data\\x.txt", 0), 0);
+    KitCloseAllFiles();
+    EXPECT_EQ(KitLiveFileCount(), 0);
+}
+
+TEST(ReadWholeFile, ReadsAndRefusesOversizedFiles) {
+    ScratchDir dir;
+    WriteFile("data/blob.bin", std::string(1000, 'q'));
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(KitReadWholeFile("data\\blob.bin", bytes));
+    EXPECT_EQ(bytes.size(), 1000u);
+    EXPECT_FALSE(KitReadWholeFile("data\\blob.bin", bytes, 999));
+    EXPECT_FALSE(KitReadWholeFile("data\\nothing.bin", bytes));
+}
+
+TEST(Random, SeededAndInRange) {
+    KitSeedRandom(42);
+    std::vector<int> first;
+    for (int i = 0; i < 100; ++i) first.push_back(KitRandom(6));
+    KitSeedRandom(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(KitRandom(6), first[static_cast<std::size_t>(i)]);
+    int seen[7] = {};
+    for (int i = 0; i < 7000; ++i) ++seen[KitRandom(6)];
+    for (int count : seen) EXPECT_GT(count, 800);
+    EXPECT_EQ(KitRandom(0), 0);
+    EXPECT_EQ(KitRandom(-5), 0);
+    int big = KitRandom(2147483647);
+    EXPECT_GE(big, 0);
+}

@@ -1,0 +1,112 @@
+// The tagged text format: tags, value conversions, list files and motion values.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "kit/kit.h"
+#include "media/text_file.h"
+#include "support/test_support.h"
+
+namespace {
+void SetLine(const char* text) { std::snprintf(gLineBuffer, kLineBufferSize, "%s", text); }
+}  // namespace
+
+TEST(TextValues, IntegersAndDecimalsFromTheLastPiece) {
+    struct Case {
+        const char* line;
+        int integer;
+        float decimal;
+    } cases[] = {
+        {"7", 7, 7.0f},
+        {"SE VOL    = 7", 7, 7.0f},
+        {"=7=", 7, 7.0f},  // the empty last piece is dropped
+        {"a = b = 223", 223, 223.0f},
+        {"label = letters", 0, 0.0f},
+        {"", 0, 0.0f},
+        {"32abc", 32, 32.0f},
+        {"0.5", 0, 0.5f},
+        {"  -12", -12, -12.0f},
+        {"x = 99999999999", 2147483647, 99999999999.0f},
+        {"x = nan", 0, 0.0f},
+        {"x = 1e300", 1, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SetLine(c.line);
+        EXPECT_EQ(ReadIntValue(), c.integer) << c.line;
+        SetLine(c.line);
+        EXPECT_FLOAT_EQ(ReadDecimalValue(), c.decimal) << c.line;
+    }
+}
+
+TEST(TextValues, MotionFromText) {
+    NameRecord text;
+    EXPECT_EQ(ParseMotionValue(text).x, 0.0f);  // unset: all zero
+    SetName(text, "512, 100, 1.5708, 3.5");
+    Motion m = ParseMotionValue(text);
+    EXPECT_EQ(m.x, 512.0f);
+    EXPECT_EQ(m.y, 100.0f);
+    EXPECT_FLOAT_EQ(m.heading, 1.5708f);
+    EXPECT_FLOAT_EQ(m.speed, 3.5f);
+    SetName(text, "10.9,20");
+    m = ParseMotionValue(text);
+    EXPECT_EQ(m.x, 10.0f);
+    EXPECT_EQ(m.y, 20.0f);
+    EXPECT_EQ(m.heading, 0.0f);
+    EXPECT_EQ(m.z + m.vx + m.vy, 0.0f);
+}
+
+TEST(TextValues, NamesAreCutAt95AndMustBeBare) {
+    NameRecord name;
+    SetLine(std::string(200, 'n').c_str());
+    ReadTextValue(name);
+    EXPECT_EQ(name.set, 1);
+    EXPECT_EQ(std::strlen(name.text), 95u);
+    EXPECT_TRUE(IsBareName(name));
+    for (const char* bad : {"../config", "a\\b", "a/b", "C:x", ""}) {
+        SetName(name, bad);
+        EXPECT_FALSE(IsBareName(name)) << bad;
+    }
+}
+
+TEST(Sections, TagsMatchWholeLinesOnly) {
+    ScratchDir dir;
+    WriteFile("data/t/a.txt", "free text\r\n#DATA \r\n1\r\n#DATA\r\n2\r\n3\r\n#DATA\r\n4\r\n");
+    int file = OpenDataFile("data\\t\\", "a", ".txt");
+    ASSERT_NE(file, 0);
+    EXPECT_EQ(FindSection(file, "#DATA"), 0);
+    EXPECT_EQ(ReadIntLine(file), 2);
+    EXPECT_EQ(ReadIntLine(file), 3);
+    EXPECT_EQ(FindSection(file, "#DATA"), 0);  // a repeated section, in file order
+    EXPECT_EQ(ReadIntLine(file), 4);
+    EXPECT_EQ(ReadIntLine(file), 0);  // past the end: 0, not the last line again
+    EXPECT_EQ(FindSection(file, "#DATA"), -1);
+    EXPECT_EQ(FindSectionFromStart(file, "#DATA"), 0);
+    EXPECT_EQ(ReadIntLine(file), 2);
+    EXPECT_EQ(FindSectionFromStart(file, "#MISSING"), -1);
+    KitCloseFile(file);
+    EXPECT_EQ(FindSection(0, "#DATA"), -1);
+
+    WriteFile("data/t/lf.txt", "#DATA\n5\n");  // LF-only: one long line, no tag
+    file = OpenDataFile("data\\t\\", "lf", ".txt");
+    EXPECT_EQ(FindSection(file, "#DATA"), -1);
+    KitCloseFile(file);
+    EXPECT_EQ(OpenDataFile("data\\t\\", "..\\t\\a", ".txt"), 0);
+}
+
+TEST(Lists, OneNamePerLineUpToCapacity) {
+    ScratchDir dir;
+    NameRecord names[4];
+    WriteFile("data/l/three.txt", "alpha\r\nbeta\r\ngamma");
+    int file = OpenDataFile("data\\l\\", "three", ".txt");
+    EXPECT_EQ(ReadNameList(file, names, 4), 3);
+    EXPECT_STREQ(names[2].text, "gamma");
+    KitCloseFile(file);
+    WriteFile("data/l/many.txt", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    file = OpenDataFile("data\\l\\", "many", ".txt");
+    EXPECT_EQ(ReadNameList(file, names, 4), 4);
+    KitCloseFile(file);
+    WriteFile("data/l/empty.txt", "");
+    file = OpenDataFile("data\\l\\", "empty", ".txt");
+    EXPECT_EQ(ReadNameList(file, names, 4), 0);
+    KitCloseFile(file);
+}

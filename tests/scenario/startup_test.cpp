@@ -1,0 +1,122 @@
+// The whole program, headless: start-up, the pass loop, scripted input, the trace and shut-down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "support/test_support.h"
+
+namespace {
+int Field(const std::string& line, const std::string& key) { return std::atoi(JsonField(line, key).c_str()); }
+float FieldF(const std::string& line, const std::string& key) {
+    return static_cast<float>(std::atof(JsonField(line, key).c_str()));
+}
+}  // namespace
+
+TEST(Startup, HeadlessRunTracesEveryPassAndSavesBothFiles) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    ASSERT_EQ(RunGameBinary("--headless --frames 300 --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 300u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
+        EXPECT_EQ(Field(lines[i], "scene"), 30);
+    }
+    EXPECT_EQ(ReadFile("config.ini"),
+              "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\n"
+              "USE_DUST_EFFECT   = 1\r\n");
+    EXPECT_EQ(ReadFile("scoreNote.dat").size(), 14848u);
+}
+
+TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    WriteFile("input.txt",
+              "# buttons\n"
+              "3 down left\n"
+              "6 up left\n"
+              "12 down left   # pressed and released between two passes: still one click\n"
+              "12 up left\n"
+              "3 mouse 700 500\n"
+              "# direction keys\n"
+              "20 key down d\n"
+              "21 key down s\n"
+              "22 key down a\n"
+              "23 key down w\n"
+              "24 key up s\n"
+              "25 key up d\n"
+              "25 key up a\n"
+              "25 key up w\n"
+              "30 key down lshift\n"
+              "32 key up lshift\n"
+              "40 key down esc\n"
+              "41 key up esc\n"
+              "45 key down 0x2d\n");
+    ASSERT_EQ(RunGameBinary("--headless --frames 50 --input input.txt --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 50u);
+    auto at = [&](int pass) { return lines[static_cast<std::size_t>(pass - 1)]; };
+
+    const int expectedLeft[][2] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, -1}, {7, 0}, {12, 1}, {13, -1}, {14, 0}};
+    for (const auto& [pass, left] : expectedLeft) {
+        EXPECT_EQ(Field(at(pass), "left"), left) << "pass " << pass;
+        EXPECT_EQ(Field(at(pass), "aMouse"), left) << "pass " << pass;
+    }
+    EXPECT_EQ(Field(at(3), "x"), 700);
+    EXPECT_EQ(Field(at(3), "y"), 500);
+
+    struct Direction {
+        int pass, has;
+        float angle;
+    } directions[] = {
+        {19, 0, 0.0f},
+        {20, 1, 0.0f},         // right
+        {21, 1, 0.785398f},    // right and down
+        {22, 1, 1.570796f},    // left and right cancel: down
+        {23, 0, 1.570796f},    // up and down cancel too: no direction, the angle stays
+        {24, 1, 4.712389f},    // up
+        {25, 0, 4.712389f},    // nothing held: the last direction stays
+    };
+    for (const auto& d : directions) {
+        EXPECT_EQ(Field(at(d.pass), "hasDir"), d.has) << "pass " << d.pass;
+        EXPECT_NEAR(FieldF(at(d.pass), "dir"), d.angle, 1e-4) << "pass " << d.pass;
+    }
+    EXPECT_EQ(Field(at(30), "a"), 1);
+    EXPECT_EQ(Field(at(31), "a"), 2);
+    EXPECT_EQ(Field(at(32), "a"), -1);
+    EXPECT_EQ(Field(at(41), "esc"), -1);
+    EXPECT_EQ(Field(at(41), "scene"), 30);  // the story show is never paused
+    EXPECT_EQ(Field(at(45), "b"), 1);
+}
+
+TEST(Startup, ClosingTheWindowStillSavesAndShotsAreWritten) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    WriteFile("config.ini", std::string("\x89PNG\0\0", 6) + "garbage\r\n#CONFIG_DATA\r\n12\r\n");
+    WriteFile("scoreNote.dat", std::string(100, '\xff'));
+    WriteFile("input.txt", "40 close\n");
+    ASSERT_EQ(RunGameBinary("--headless --input input.txt --trace t.jsonl --shot 10:ten.png"), 0);
+    EXPECT_EQ(ReadLines("t.jsonl").size(), 39u);  // the pass that sees the close does not run its scene
+    EXPECT_EQ(ReadLines("config.ini").at(1), "SE VOL    = 12\r");
+    EXPECT_EQ(ReadFile("scoreNote.dat").size(), 14848u);
+    EXPECT_EQ(ReadFile("ten.png").substr(1, 3), "PNG");
+}
+
+TEST(Startup, FailuresExplainThemselves) {
+    ScratchDir dir;
+    std::string errors;
+    EXPECT_EQ(RunGameBinary("--frames", &errors), 2);
+    EXPECT_NE(errors.find("usage"), std::string::npos);
+    EXPECT_EQ(RunGameBinary("--headless --input missing.txt", &errors), 255);
+    WriteFile("bad.txt", "5 jump high\n");
+    EXPECT_EQ(RunGameBinary("--headless --input bad.txt", &errors), 255);
+    EXPECT_NE(errors.find("line 1"), std::string::npos);
+
+    // No display at all: the real window cannot open, and the message says what to do.
+    EXPECT_EQ(RunGameBinary("--windowed --frames 5", &errors, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
+              255);
+    EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}

@@ -1,0 +1,71 @@
+// Shared test helpers.
+#include "support/test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir() {
+    char pattern[] = "/tmp/quorvane-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    path_ = made ? made : "/tmp";
+    previous_ = fs::current_path().string();
+    fs::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    if (path_ != "/tmp") fs::remove_all(path_, ignored);
+}
+
+void ScratchDir::LinkGameData() const {
+    std::error_code ignored;
+    fs::create_directory_symlink(fs::path(QUORVANE_GAME_DIR) / "data", fs::path(path_) / "data", ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    const fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int RunGameBinary(const std::string& args, std::string* errors, const std::string& prefix) {
+    const std::string errorFile = "run-errors.txt";
+    const std::string command = prefix + " " + std::string(QUORVANE_GAME_DIR) + "/quorvane " + args + " 2>" + errorFile;
+    const int status = std::system(command.c_str());
+    if (errors) *errors = ReadFile(errorFile);
+    if (status == -1 || !WIFEXITED(status)) return -1000;
+    return WEXITSTATUS(status);
+}
+
+std::string JsonField(const std::string& line, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":";
+    const auto at = line.find(quoted);
+    if (at == std::string::npos) return "";
+    const auto start = at + quoted.size();
+    const auto end = line.find_first_of(",}", start);
+    return line.substr(start, end - start);
+}

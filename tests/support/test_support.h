@@ -1,0 +1,34 @@
+// Shared test helpers: scratch working folders, small files, and running the game binary.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fresh folder under /tmp that becomes the working directory until the object dies.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& path() const { return path_; }
+    // Links build/game/data into this folder, as the game expects to find it.
+    void LinkGameData() const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// Writes `bytes` to `path` (parent folders made as needed).
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Runs build/game/quorvane with `args` in the current directory; returns its exit status
+// (or -1000 when it did not exit normally). stderr is kept in `errors` when given; `prefix`
+// goes before the binary (an `env ...` to change its environment).
+int RunGameBinary(const std::string& args, std::string* errors = nullptr, const std::string& prefix = "");
+
+// A value of a flat JSON field such as "scene" or "left" in one trace line ("" when absent).
+std::string JsonField(const std::string& line, const std::string& key);
