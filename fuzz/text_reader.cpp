@@ -1,6 +1,7 @@
 // Fuzzes the tagged text reader: any bytes as a definition file, read every way loaders read.
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "kit/kit.h"
 #include "media/text_file.h"

@@ -3,11 +3,22 @@
 #include "ui/story_show.h"
 
 #include "app/blend_state.h"
+#include "app/scenes.h"
 #include "kit/kit.h"
+#include "media/text_file.h"
 
 StoryShow gStoryShow;
 
-void StoryShowEnter() { gStoryShow = StoryShow{}; }
+void StoryShowEnter() {
+    gStoryShow = StoryShow{};
+    // A show that cannot be read must not strand the player on a black screen.
+    int file = OpenDataFile("data\\storyShow\\", gPendingStory, ".txt");
+    if (file == 0) {
+        gStoryShow.requestedScene = kSceneTitle;
+        return;
+    }
+    KitCloseFile(file);
+}
 void StoryAndTutorialCleanup() { gStoryShow = StoryShow{}; }
 void StoryShowUpdate() { ++gStoryShow.frame; }
 

@@ -20,10 +20,8 @@ TEST(Startup, HeadlessRunTracesEveryPassAndSavesBothFiles) {
     ASSERT_EQ(RunGameBinary("--headless --frames 300 --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 300u);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
-        EXPECT_EQ(Field(lines[i], "scene"), 30);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
+    EXPECT_EQ(Field(lines[0], "scene"), 30);  // the program opens with the story show
     EXPECT_EQ(ReadFile("config.ini"),
               "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\n"
               "USE_DUST_EFFECT   = 1\r\n");
@@ -87,7 +85,6 @@ TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
     EXPECT_EQ(Field(at(31), "a"), 2);
     EXPECT_EQ(Field(at(32), "a"), -1);
     EXPECT_EQ(Field(at(41), "esc"), -1);
-    EXPECT_EQ(Field(at(41), "scene"), 30);  // the story show is never paused
     EXPECT_EQ(Field(at(45), "b"), 1);
 }
 
@@ -118,5 +115,25 @@ TEST(Startup, FailuresExplainThemselves) {
     EXPECT_EQ(RunGameBinary("--windowed --frames 5", &errors, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
               255);
     EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    const auto ours = errors.find("quorvane:");
+    ASSERT_NE(ours, std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\n', ours), errors.size() - 1) << "one line of our own: " << errors;
+}
+
+TEST(Startup, AMissingStoryLeadsToTheTitleThroughTheFade) {
+    ScratchDir dir;  // no data folder at all: the opening show cannot be read
+    ASSERT_EQ(RunGameBinary("--headless --frames 60 --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 60u);
+    auto at = [&](int pass) { return lines[static_cast<std::size_t>(pass - 1)]; };
+    EXPECT_EQ(Field(at(1), "fade"), 1);  // the request starts the fade in the first pass
+    EXPECT_EQ(Field(at(21), "fade"), 1);
+    EXPECT_EQ(Field(at(22), "fade"), 2);  // covered on the 22nd step
+    EXPECT_EQ(Field(at(22), "scene"), 30);
+    EXPECT_EQ(Field(at(23), "scene"), 1);  // switched in the next pass, under the full cover
+    EXPECT_EQ(Field(at(23), "fade"), 3);
+    EXPECT_FLOAT_EQ(FieldF(at(23), "fadeLevel"), 1.0f);
+    EXPECT_EQ(static_cast<int>(FieldF(at(24), "fadeLevel") * 255), 243);
+    EXPECT_EQ(Field(at(45), "fade"), 0);
+    EXPECT_EQ(Field(at(60), "scene"), 1);
 }

@@ -1,0 +1,165 @@
+// Stretch meters, numerals and the mini bar.
+#include "media/meters.h"
+
+#include <cmath>
+
+#include "app/blend_state.h"
+#include "kit/kit.h"
+#include "media/text_file.h"
+
+namespace {
+
+constexpr int kTransparent = 1;
+constexpr int kPaddedDigits = 10;
+constexpr int kMiniBarLength = 15;
+
+// Corner sums from a hostile meter file must not overflow.
+int ClampToInt(long long value) {
+    if (value > 2147483647LL) return 2147483647;
+    if (value < -2147483648LL) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+double FilledShare(int value, int maximum) {
+    if (maximum <= 0) return 0;
+    const double share = static_cast<double>(value) / maximum;
+    return share < 0 ? 0 : (share > 1 ? 1 : share);
+}
+
+// The bar as the image's top-left, top-right, bottom-right and bottom-left corners.
+struct Quad {
+    long long x[4];
+    long long y[4];
+};
+
+Quad Rectangle(long long left, long long top, long long right, long long bottom) {
+    return Quad{{left, right, right, left}, {top, top, bottom, bottom}};
+}
+
+bool BarQuad(const StretchMeter& meter, long long x, long long y, double share, Quad& quad) {
+    const long long w = meter.width, h = meter.height;
+    const long long l = meter.leftMargin, r = meter.rightMargin, t = meter.topMargin, b = meter.bottomMargin;
+    const long long across = TruncateToInt(share * static_cast<double>(w - l - r));
+    const long long down = TruncateToInt(share * static_cast<double>(h - t - b));
+    switch (meter.direction) {
+        case kFillRightward:
+            quad = Rectangle(x + l, y + t, x + l + across, y + h - b);
+            return true;
+        case kFillDownward:
+            quad = Rectangle(x + l, y + t, x + w - r, y + t + down);
+            return true;
+        // Grows leftward from the right margin; the image's left edge is on the right.
+        case kFillLeftward:
+            quad = Rectangle(x + w - r, y + t, x + w - r - across, y + h - b);
+            return true;
+        case kFillUpward:
+            quad = Rectangle(x + l, y + h - b - down, x + w - r, y + h - b);
+            return true;
+        default:
+            return false;
+    }
+}
+
+int CountDigits(int value) {
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+void DrawDigit(const DividedGraphic& digits, int digit, long long x, int y, int& lastResult) {
+    const int handle = CellHandle(digits, digit);
+    if (handle != 0) lastResult = KitDrawImage(ClampToInt(x), y, handle, kTransparent);
+}
+
+}  // namespace
+
+int LoadStretchMeter(const char* name, StretchMeter& meter) {
+    meter = StretchMeter{};
+    const int file = OpenDataFile(kStretchMeterDirectory, name ? name : "", ".txt");
+    if (file == 0) return -1;
+    NameRecord frameName, barName;
+    if (FindSectionFromStart(file, "#DATA") == 0) {
+        ReadTextLine(file, frameName);
+        ReadTextLine(file, barName);
+        meter.rightMargin = ReadIntLine(file);
+        meter.bottomMargin = ReadIntLine(file);
+        meter.leftMargin = ReadIntLine(file);
+        meter.topMargin = ReadIntLine(file);
+        meter.direction = ReadIntLine(file);
+    }
+    KitCloseFile(file);
+
+    LoadPlainGraphic(meter.frame, frameName.text);
+    LoadPlainGraphic(meter.bar, barName.text);
+    const PlainGraphic& sized = meter.frame.loaded ? meter.frame : meter.bar;
+    int width = 0, height = 0;
+    if (sized.loaded && KitImageSize(sized.handle, &width, &height) == 0) {
+        meter.width = width;
+        meter.height = height;
+    }
+    meter.loaded = 1;
+    return 0;
+}
+
+void DrawStretchMeter(const StretchMeter& meter, int x, int y, int value, int maximum) {
+    if (meter.frame.loaded) KitDrawImage(x, y, meter.frame.handle, kTransparent);
+    if (!meter.bar.loaded) return;
+
+    int mode = 0, layerOpacity = 255;
+    KitGetBlend(&mode, &layerOpacity);
+    SetBlend(gBlend.mode, 3 * layerOpacity);
+    Quad quad;
+    if (BarQuad(meter, x, y, FilledShare(value, maximum), quad)) {
+        KitDrawImageQuad(ClampToInt(quad.x[0]), ClampToInt(quad.y[0]), ClampToInt(quad.x[1]),
+                         ClampToInt(quad.y[1]), ClampToInt(quad.x[2]), ClampToInt(quad.y[2]),
+                         ClampToInt(quad.x[3]), ClampToInt(quad.y[3]), meter.bar.handle, kTransparent);
+    }
+    SetBlend(gBlend.mode, layerOpacity);
+}
+
+int DrawNumber(int value, float x, float y, int spacing, const DividedGraphic& digits, bool fromLeft) {
+    int result = 0;
+    const int top = TruncateToInt(y);
+    long long digitX = TruncateToInt(x);
+    if (value < 0) {
+        DrawDigit(digits, 0, digitX, top, result);
+        return result;
+    }
+    const int count = CountDigits(value);
+    if (fromLeft) digitX += static_cast<long long>(spacing) * (count - 1);
+    for (int i = 0; i < count; ++i) {
+        DrawDigit(digits, value % 10, digitX, top, result);
+        digitX -= spacing;
+        value /= 10;
+    }
+    return result;
+}
+
+int DrawNumberPadded(int value, float x, float y, int spacing, const DividedGraphic& digits) {
+    int result = 0;
+    const int top = TruncateToInt(y);
+    long long digitX = TruncateToInt(x);
+    if (value < 0) value = 0;
+    for (int i = 0; i < kPaddedDigits; ++i) {
+        DrawDigit(digits, value % 10, digitX, top, result);
+        digitX -= spacing;
+        value /= 10;
+    }
+    return result;
+}
+
+void DrawMiniBar(int x, int y, double value, double maximum, unsigned int fillColour,
+                 unsigned int backColour) {
+    const long long left = static_cast<long long>(x) + 1, top = static_cast<long long>(y) + 1;
+    if (backColour != 0) {
+        KitDrawRect(ClampToInt(left), ClampToInt(top), ClampToInt(left + kMiniBarLength - 1),
+                    ClampToInt(top + 2), backColour, 1);
+    }
+    int filled = maximum > 0 ? TruncateToInt(kMiniBarLength * value / maximum) : 0;
+    filled = filled < 0 ? 0 : (filled > kMiniBarLength ? kMiniBarLength : filled);
+    KitDrawRect(ClampToInt(left), ClampToInt(top), ClampToInt(left + filled), ClampToInt(top + 2), fillColour,
+                1);
+}
