@@ -1,0 +1,59 @@
+// The headless backend: no window, no audio device, no display needed. Draws go through
+// SDL's software renderer into a 1024 x 768 surface that tests read back or save.
+#include <SDL.h>
+
+#include "kit/backend.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+struct HeadlessState {
+    SDL_Surface* backBuffer = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+HeadlessState gHeadless;
+
+void EndHeadless() {
+    if (gHeadless.renderer != nullptr) SDL_DestroyRenderer(gHeadless.renderer);
+    if (gHeadless.backBuffer != nullptr) SDL_FreeSurface(gHeadless.backBuffer);
+    gHeadless = HeadlessState{};
+}
+
+// The software renderer needs no video subsystem, so nothing here touches a display.
+SDL_Renderer* StartHeadless(const WindowSettings&, std::string& error) {
+    gHeadless.backBuffer =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (gHeadless.backBuffer != nullptr)
+        gHeadless.renderer = SDL_CreateSoftwareRenderer(gHeadless.backBuffer);
+    if (gHeadless.renderer == nullptr) {
+        error = std::string("cannot create the headless back buffer: ") + SDL_GetError();
+        EndHeadless();
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(gHeadless.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gHeadless.renderer);
+    return gHeadless.renderer;
+}
+
+int PumpNothing() {
+    return 0;
+}
+void PresentNothing() {}
+void WarpNothing(int, int) {}
+void IgnoreSettings(const WindowSettings&) {}
+
+}  // namespace
+
+const BackendOps& HeadlessBackendOps() {
+    static const BackendOps ops{.useAudioDevice = false,
+                                .virtualClock = true,
+                                .start = StartHeadless,
+                                .end = EndHeadless,
+                                .pumpEvents = PumpNothing,
+                                .present = PresentNothing,
+                                .warpMouse = WarpNothing,
+                                .applySettings = IgnoreSettings};
+    return ops;
+}

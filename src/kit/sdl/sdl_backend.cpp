@@ -1,0 +1,207 @@
+// The real backend: one SDL window showing the 1024 x 768 screen letterboxed at any window
+// size, with mouse and keyboard from its events.
+//
+// The game draws into a render-target texture rather than the window itself: the back
+// buffer then keeps its content across presents (the game never clears it), and frames and
+// screenshots read back at exactly 1024 x 768 whatever the window's size.
+#include <SDL.h>
+
+#include <string>
+
+#include "kit/backend.h"
+#include "kit/input.h"
+#include "kit/window_icon.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+struct SdlState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* backBuffer = nullptr;
+    int iconId = 0;
+    bool iconPending = false;
+};
+SdlState gSdl;
+
+void EndSdl() {
+    if (gSdl.backBuffer != nullptr) SDL_DestroyTexture(gSdl.backBuffer);
+    if (gSdl.renderer != nullptr) SDL_DestroyRenderer(gSdl.renderer);
+    if (gSdl.window != nullptr) SDL_DestroyWindow(gSdl.window);
+    gSdl = SdlState{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Uint32 WindowFlags(bool windowed) {
+    return windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// An accelerated renderer when there is one, else SDL's software renderer; either must be
+// able to draw into textures.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer != nullptr) return renderer;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+bool CreateBackBuffer() {
+    gSdl.backBuffer = SDL_CreateTexture(gSdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        kScreenWidth, kScreenHeight);
+    if (gSdl.backBuffer == nullptr) return false;
+    SDL_SetTextureBlendMode(gSdl.backBuffer, SDL_BLENDMODE_NONE);
+    // Smooth when the window stretches the screen; exact at the native size either way.
+    SDL_SetTextureScaleMode(gSdl.backBuffer, SDL_ScaleModeLinear);
+    if (SDL_SetRenderTarget(gSdl.renderer, gSdl.backBuffer) != 0) return false;
+    SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gSdl.renderer);
+    return true;
+}
+
+void ApplySdlSettings(const WindowSettings& settings) {
+    SDL_ShowCursor(settings.cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    if (gSdl.window == nullptr) return;
+    SDL_SetWindowTitle(gSdl.window, settings.caption.c_str());
+    const bool windowedNow = (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (windowedNow != settings.windowed)
+        SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
+}
+
+// SDL quietly falls back to drivers that show nothing when no display can be reached; the
+// player would then face a game running where nobody can see it. They count only when asked
+// for by name.
+bool ShowsNothing(const char* driver) {
+    if (driver == nullptr) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+}
+
+SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a display (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        error = "no display found (DISPLAY or WAYLAND_DISPLAY not usable)";
+        EndSdl();
+        return nullptr;
+    }
+    // Full screen opens at the display's corner: without a window manager to move it, a
+    // centred window would keep its offset and every mouse position would be off by it.
+    SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    if (!settings.windowed && SDL_GetDisplayBounds(0, &display) != 0) display = {0, 0, 0, 0};
+    gSdl.window = SDL_CreateWindow(settings.caption.c_str(), display.x, display.y, kScreenWidth,
+                                   kScreenHeight, WindowFlags(settings.windowed));
+    if (gSdl.window == nullptr) {
+        error = std::string("cannot open the window (") + SDL_GetError() + ")";
+        EndSdl();
+        return nullptr;
+    }
+    gSdl.renderer = CreateRenderer(gSdl.window);
+    if (gSdl.renderer == nullptr ||
+        SDL_RenderSetLogicalSize(gSdl.renderer, kScreenWidth, kScreenHeight) != 0 || !CreateBackBuffer()) {
+        error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
+        EndSdl();
+        return nullptr;
+    }
+    // The game names its archives only after the kit starts, so the icon (which may live in
+    // one) is looked up at the first present.
+    gSdl.iconId = settings.iconId;
+    gSdl.iconPending = true;
+    ApplySdlSettings(settings);
+    return gSdl.renderer;
+}
+
+int ButtonBit(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return kPumpClose;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            InputSetKey(DirectInputCode(event.key.keysym.scancode), down);
+            const bool screenshot =
+                down && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12;
+            return screenshot ? kPumpScreenshot : 0;
+        }
+        // Positions arrive in logical pixels: the renderer's logical size converts them.
+        case SDL_MOUSEMOTION:
+            InputSetMouse(event.motion.x, event.motion.y);
+            return 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            InputSetMouse(event.button.x, event.button.y);
+            InputSetButton(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+            return 0;
+        case SDL_MOUSEWHEEL:
+            InputAddWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            return 0;
+        case SDL_WINDOWEVENT:
+            // Releases that happen while another window has the focus never reach us.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputReleaseHeld();
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+int PumpSdl() {
+    int result = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) result |= HandleEvent(event);
+    return result;
+}
+
+void PresentSdl() {
+    if (gSdl.iconPending) {
+        gSdl.iconPending = false;
+        ApplyWindowIcon(gSdl.window, gSdl.iconId);
+    }
+    SDL_SetRenderTarget(gSdl.renderer, nullptr);
+    SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gSdl.renderer);
+    SDL_RenderCopy(gSdl.renderer, gSdl.backBuffer, nullptr, nullptr);
+    SDL_RenderPresent(gSdl.renderer);
+    SDL_SetRenderTarget(gSdl.renderer, gSdl.backBuffer);
+}
+
+// Logical-to-window conversion uses the window's own scale, which only holds while the
+// window, not the back buffer, is the render target.
+void WarpSdl(int x, int y) {
+    int windowX = 0, windowY = 0;
+    SDL_SetRenderTarget(gSdl.renderer, nullptr);
+    SDL_RenderLogicalToWindow(gSdl.renderer, float(x) + 0.5f, float(y) + 0.5f, &windowX, &windowY);
+    SDL_SetRenderTarget(gSdl.renderer, gSdl.backBuffer);
+    SDL_WarpMouseInWindow(gSdl.window, windowX, windowY);
+}
+
+}  // namespace
+
+const BackendOps& SdlBackendOps() {
+    static const BackendOps ops{.useAudioDevice = true,
+                                .virtualClock = false,
+                                .start = StartSdl,
+                                .end = EndSdl,
+                                .pumpEvents = PumpSdl,
+                                .present = PresentSdl,
+                                .warpMouse = WarpSdl,
+                                .applySettings = ApplySdlSettings};
+    return ops;
+}

@@ -1,0 +1,593 @@
+// Images and drawing, shared by both backends: the image table, the blend state, every draw
+// operation, draw recording, and reading or saving the back buffer.
+//
+// A file loaded once becomes one texture (a Picture); each handle is an ImageSlot that names
+// a rectangle of it, so the cells of a grid are independent handles sharing one texture.
+// Handles carry the slot's generation, so a handle kept after its image was freed stays dead
+// even when the slot is reused.
+#include "kit/video.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "kit/files.h"
+#include "kit/harness.h"
+#include "kit/kit.h"
+#include "kit/png_image.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kMaxImages = 1 << 16;  // live handles at once
+constexpr int kMaxGenerations = 32767;
+constexpr std::size_t kMaxImageFileBytes = 64u << 20;
+constexpr std::size_t kMaxRecordedDraws = 1u << 20;
+// Turned or scaled draws larger than this go through triangles, which are clipped to the
+// screen, instead of a copy whose software path would first build the whole turned picture.
+constexpr float kMaxCopyExSide = 4096.0f;
+// Beyond this a scale is nonsense (and would defeat the clipping arithmetic).
+constexpr float kMaxTurnedSide = 1.0e7f;
+// Copies placed beyond this are off the screen (pictures are at most 8192 wide, turned
+// copies at most kMaxCopyExSide), so they are skipped before any rasteriser sees them.
+constexpr float kMaxCoordinate = 32768.0f;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* opaque = nullptr;  // alpha forced to 255; made on the first draw that needs it
+    SDL_ScaleMode textureScale = SDL_ScaleModeNearest;
+    SDL_ScaleMode opaqueScale = SDL_ScaleModeNearest;
+    int width = 0, height = 0;
+    bool translucent = false;  // some pixel has alpha below 255
+    int users = 0;             // live handles drawing from it
+};
+
+struct ImageSlot {
+    int handle = 0;  // 0 = free
+    int generation = 0;
+    int picture = -1;
+    SDL_Rect cell{};
+};
+
+struct VideoState {
+    SDL_Renderer* renderer = nullptr;
+    bool headless = false;
+    std::vector<Picture> pictures;
+    std::vector<int> freePictures;
+    std::vector<ImageSlot> slots;
+    std::vector<int> freeSlots;
+    int liveImages = 0;
+    int blendMode = 0;
+    int blendParam = 255;
+    int filter = 0;
+    bool forceTransformPath = false;
+};
+VideoState gVideo;
+
+bool gHeadlessRender = true;
+bool gRecording = false;
+std::vector<KitDrawCall> gRecorded;
+
+bool Rasterising() {
+    return gVideo.renderer != nullptr && (!gVideo.headless || gHeadlessRender);
+}
+
+// ---- the image table -----------------------------------------------------------------
+
+ImageSlot* FindImage(int handle) {
+    if (handle <= 0) return nullptr;
+    const int index = (handle - 1) % kMaxImages;
+    if (index >= int(gVideo.slots.size())) return nullptr;
+    ImageSlot& slot = gVideo.slots[index];
+    return slot.handle == handle ? &slot : nullptr;
+}
+
+int FreeSlotCount() {
+    return kMaxImages - gVideo.liveImages;
+}
+
+int NewSlot(int picture, SDL_Rect cell) {
+    int index;
+    if (!gVideo.freeSlots.empty()) {
+        index = gVideo.freeSlots.back();
+        gVideo.freeSlots.pop_back();
+    } else {
+        index = int(gVideo.slots.size());
+        gVideo.slots.emplace_back();
+    }
+    ImageSlot& slot = gVideo.slots[index];
+    slot.handle = slot.generation * kMaxImages + index + 1;
+    slot.picture = picture;
+    slot.cell = cell;
+    gVideo.pictures[picture].users++;
+    gVideo.liveImages++;
+    return slot.handle;
+}
+
+void DestroyPicture(int index) {
+    Picture& picture = gVideo.pictures[index];
+    if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+    if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
+    picture = Picture{};
+    gVideo.freePictures.push_back(index);
+}
+
+void ReleaseSlot(ImageSlot& slot) {
+    Picture& picture = gVideo.pictures[slot.picture];
+    if (--picture.users == 0) DestroyPicture(slot.picture);
+    const int index = int(&slot - gVideo.slots.data());
+    slot.handle = 0;
+    slot.picture = -1;
+    slot.generation = (slot.generation + 1) % kMaxGenerations;
+    gVideo.freeSlots.push_back(index);
+    gVideo.liveImages--;
+}
+
+SDL_Texture* UploadTexture(std::vector<std::uint8_t>& rgba, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) return nullptr;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+    if (SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+bool HasTranslucentPixel(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return true;
+    return false;
+}
+
+// Decodes the file into a new picture; its index, or -1.
+int LoadPicture(const char* path) {
+    if (gVideo.renderer == nullptr || path == nullptr) return -1;
+    std::vector<std::uint8_t> bytes;
+    if (!KitReadWholeFile(path, bytes, kMaxImageFileBytes)) return -1;
+    RgbaPicture decoded;
+    if (!DecodePng(bytes.data(), bytes.size(), decoded)) return -1;
+    bytes = {};
+    Picture picture;
+    picture.width = decoded.width;
+    picture.height = decoded.height;
+    picture.translucent = HasTranslucentPixel(decoded.pixels);
+    picture.texture = UploadTexture(decoded.pixels, decoded.width, decoded.height);
+    if (picture.texture == nullptr) return -1;
+    int index;
+    if (!gVideo.freePictures.empty()) {
+        index = gVideo.freePictures.back();
+        gVideo.freePictures.pop_back();
+        gVideo.pictures[index] = picture;
+    } else {
+        index = int(gVideo.pictures.size());
+        gVideo.pictures.push_back(picture);
+    }
+    return index;
+}
+
+// The grid's arguments make sense on their own (the picture's size is checked later).
+bool GridArgumentsValid(int total, int columns, int rows, int cellWidth, int cellHeight, const int* handles) {
+    if (handles == nullptr || total <= 0 || columns <= 0 || rows <= 0) return false;
+    if (cellWidth <= 0 || cellHeight <= 0 || cellWidth > kMaxPictureSide || cellHeight > kMaxPictureSide)
+        return false;
+    return std::int64_t(columns) * rows >= total && total <= kMaxImages;
+}
+
+// ---- drawing -------------------------------------------------------------------------
+
+void Record(const char* op, int handle, float x, float y, double scale, double angle, unsigned colour,
+            int transparent) {
+    if (!gRecording || gRecorded.size() >= kMaxRecordedDraws) return;
+    KitDrawCall call;
+    call.op = op;
+    call.handle = handle;
+    call.x = x;
+    call.y = y;
+    call.scale = scale;
+    call.angle = angle;
+    call.blendMode = gVideo.blendMode;
+    call.blendParam = gVideo.blendParam;
+    call.colour = colour;
+    call.transparent = transparent;
+    gRecorded.push_back(call);
+}
+
+// Opacity of the current blend for pictures and rectangles.
+Uint8 BlendOpacity() {
+    return gVideo.blendMode == 0 ? 255 : Uint8(gVideo.blendParam);
+}
+
+bool BlendShowsNothing() {
+    return gVideo.blendMode != 0 && gVideo.blendParam == 0;
+}
+
+SDL_BlendMode SdlBlendMode(bool honourAlpha) {
+    if (gVideo.blendMode == 2) return SDL_BLENDMODE_ADD;
+    if (gVideo.blendMode == 1) return SDL_BLENDMODE_BLEND;
+    return honourAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+}
+
+// A copy of the picture with every pixel opaque, read back through a render target since
+// static textures cannot be read directly.
+SDL_Texture* MakeOpaqueCopy(const Picture& picture) {
+    SDL_Renderer* renderer = gVideo.renderer;
+    SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
+                                             picture.width, picture.height);
+    if (scratch == nullptr) return nullptr;
+    std::vector<std::uint8_t> pixels(std::size_t(picture.width) * picture.height * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    bool read = false;
+    if (SDL_SetRenderTarget(renderer, scratch) == 0) {
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
+        read = SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.data(),
+                                    picture.width * 4) == 0;
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_DestroyTexture(scratch);
+    if (!read) return nullptr;
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+                                          picture.width, picture.height);
+    if (copy != nullptr && SDL_UpdateTexture(copy, nullptr, pixels.data(), picture.width * 4) != 0) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    return copy;
+}
+
+void ChooseScaleMode(SDL_Texture* texture, SDL_ScaleMode& current, bool transformed) {
+    const SDL_ScaleMode wanted =
+        transformed && gVideo.filter == 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (wanted == current) return;
+    // The mode applies to draws still queued, so they go out first.
+    SDL_RenderFlush(gVideo.renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+    current = wanted;
+}
+
+struct DrawSource {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect cell{};
+    int textureWidth = 0, textureHeight = 0;
+};
+
+// The texture and cell to draw `handle` with under the current blend, its state set up;
+// false when nothing should reach the back buffer.
+bool PrepareImageDraw(int handle, int transparent, bool transformed, DrawSource& out) {
+    if (!Rasterising() || BlendShowsNothing()) return false;
+    ImageSlot* slot = FindImage(handle);
+    if (slot == nullptr) return false;
+    Picture& picture = gVideo.pictures[slot->picture];
+    const bool honourAlpha = transparent != 0;
+    // Blend "none" without the flag copies colour only, so only the blended modes need the
+    // picture's alpha taken out.
+    const bool needOpaque = !honourAlpha && picture.translucent && gVideo.blendMode != 0;
+    if (needOpaque && picture.opaque == nullptr) picture.opaque = MakeOpaqueCopy(picture);
+    const bool useOpaque = needOpaque && picture.opaque != nullptr;
+    out.texture = useOpaque ? picture.opaque : picture.texture;
+    ChooseScaleMode(out.texture, useOpaque ? picture.opaqueScale : picture.textureScale, transformed);
+    SDL_SetTextureBlendMode(out.texture, SdlBlendMode(honourAlpha));
+    SDL_SetTextureAlphaMod(out.texture, BlendOpacity());
+    out.cell = slot->cell;
+    out.textureWidth = picture.width;
+    out.textureHeight = picture.height;
+    return true;
+}
+
+bool Reasonable(float value) {
+    return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
+}
+
+struct ClipVertex {
+    float x, y, u, v;
+};
+
+float Axis(const ClipVertex& vertex, int axis) {
+    return axis == 0 ? vertex.x : vertex.y;
+}
+
+// One Sutherland-Hodgman pass: keeps the part of the polygon on the inner side of
+// axis = limit (below it when keepBelow). Texture coordinates are cut along with positions.
+int ClipPass(const ClipVertex* in, int count, ClipVertex* out, int axis, float limit, bool keepBelow) {
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % count];
+        const float da = keepBelow ? limit - Axis(a, axis) : Axis(a, axis) - limit;
+        const float db = keepBelow ? limit - Axis(b, axis) : Axis(b, axis) - limit;
+        if (da >= 0) out[written++] = a;
+        if ((da >= 0) != (db >= 0)) {
+            const float t = da / (da - db);
+            out[written++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                              a.v + (b.v - a.v) * t};
+        }
+    }
+    return written;
+}
+
+// The triangle cut to a band around the screen: the software rasteriser's fixed-point
+// arithmetic overflows on far-off corners, and nothing there can show anyway.
+int ClipTriangle(const ClipVertex triangle[3], ClipVertex out[9]) {
+    ClipVertex scratch[9];
+    int count = ClipPass(triangle, 3, scratch, 0, -float(kScreenWidth), false);
+    count = ClipPass(scratch, count, out, 0, 2.0f * kScreenWidth, true);
+    count = ClipPass(out, count, scratch, 1, -float(kScreenHeight), false);
+    return ClipPass(scratch, count, out, 1, 2.0f * kScreenHeight, true);
+}
+
+// Draws the cell onto four corners (top-left, top-right, bottom-right, bottom-left) as two
+// triangles. Geometry ignores the texture's alpha modulation, so the opacity rides in the
+// vertex colours.
+void DrawCellOnCorners(const DrawSource& source, const SDL_FPoint corners[4]) {
+    const float u0 = float(source.cell.x) / float(source.textureWidth);
+    const float v0 = float(source.cell.y) / float(source.textureHeight);
+    const float u1 = float(source.cell.x + source.cell.w) / float(source.textureWidth);
+    const float v1 = float(source.cell.y + source.cell.h) / float(source.textureHeight);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    ClipVertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, uv[i].x, uv[i].y};
+    const SDL_Color colour{255, 255, 255, BlendOpacity()};
+    SDL_Vertex vertices[18];
+    int indices[42];
+    int vertexCount = 0, indexCount = 0;
+    const ClipVertex triangles[2][3] = {{quad[0], quad[1], quad[2]}, {quad[0], quad[2], quad[3]}};
+    for (const auto& triangle : triangles) {
+        ClipVertex clipped[9];
+        const int count = ClipTriangle(triangle, clipped);
+        for (int i = 1; i + 1 < count; ++i) {
+            indices[indexCount++] = vertexCount;
+            indices[indexCount++] = vertexCount + i;
+            indices[indexCount++] = vertexCount + i + 1;
+        }
+        for (int i = 0; i < count; ++i)
+            vertices[vertexCount++] =
+                SDL_Vertex{{clipped[i].x, clipped[i].y}, colour, {clipped[i].u, clipped[i].v}};
+    }
+    if (indexCount > 0)
+        SDL_RenderGeometry(gVideo.renderer, source.texture, vertices, vertexCount, indices, indexCount);
+}
+
+void DrawTurnedAsTriangles(const DrawSource& source, float centreX, float centreY, float scale,
+                           double angle) {
+    const float halfWidth = source.cell.w * scale * 0.5f;
+    const float halfHeight = source.cell.h * scale * 0.5f;
+    const float c = float(std::cos(angle)), s = float(std::sin(angle));
+    const float local[4][2] = {{-halfWidth, -halfHeight},
+                               {halfWidth, -halfHeight},
+                               {halfWidth, halfHeight},
+                               {-halfWidth, halfHeight}};
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {centreX + local[i][0] * c - local[i][1] * s,
+                      centreY + local[i][0] * s + local[i][1] * c};
+    }
+    DrawCellOnCorners(source, corners);
+}
+
+}  // namespace
+
+// ---- backend side --------------------------------------------------------------------
+
+void VideoStart(SDL_Renderer* renderer, bool headless) {
+    gVideo.renderer = renderer;
+    gVideo.headless = headless;
+}
+
+// The slot table and its generations outlive a restart, so handles from an earlier run
+// stay dead.
+void VideoEnd() {
+    KitFreeAllImages(0);
+    gVideo.renderer = nullptr;
+    gVideo.blendMode = 0;
+    gVideo.blendParam = 255;
+    gVideo.filter = 0;
+    gHeadlessRender = true;
+}
+
+void VideoForceTransformPath(bool enabled) {
+    gVideo.forceTransformPath = enabled;
+}
+
+// ---- images --------------------------------------------------------------------------
+
+int KitLoadImage(const char* path, int) {
+    if (FreeSlotCount() < 1) return -1;
+    const int picture = LoadPicture(path);
+    if (picture < 0) return -1;
+    const Picture& loaded = gVideo.pictures[picture];
+    return NewSlot(picture, SDL_Rect{0, 0, loaded.width, loaded.height});
+}
+
+int KitLoadImageGrid(const char* path, int total, int columns, int rows, int cellWidth, int cellHeight,
+                     int* handles, int) {
+    if (!GridArgumentsValid(total, columns, rows, cellWidth, cellHeight, handles)) return -1;
+    if (FreeSlotCount() < total) return -1;
+    const int picture = LoadPicture(path);
+    if (picture < 0) return -1;
+    const Picture& loaded = gVideo.pictures[picture];
+    const int usedColumns = std::min(columns, total);
+    const int usedRows = (total + columns - 1) / columns;
+    if (std::int64_t(usedColumns) * cellWidth > loaded.width ||
+        std::int64_t(usedRows) * cellHeight > loaded.height) {
+        DestroyPicture(picture);
+        return -1;
+    }
+    for (int i = 0; i < total; ++i) {
+        const SDL_Rect cell{(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight};
+        handles[i] = NewSlot(picture, cell);
+    }
+    return 0;
+}
+
+int KitFreeImage(int handle, int) {
+    ImageSlot* slot = FindImage(handle);
+    if (slot == nullptr) return -1;
+    ReleaseSlot(*slot);
+    return 0;
+}
+
+int KitFreeAllImages(int) {
+    for (ImageSlot& slot : gVideo.slots)
+        if (slot.handle != 0) ReleaseSlot(slot);
+    return 0;
+}
+
+int KitImageSize(int handle, int* width, int* height) {
+    const ImageSlot* slot = FindImage(handle);
+    if (slot == nullptr) return -1;
+    if (width != nullptr) *width = slot->cell.w;
+    if (height != nullptr) *height = slot->cell.h;
+    return 0;
+}
+
+int KitLiveImageCount() {
+    return gVideo.liveImages;
+}
+
+// ---- draws ---------------------------------------------------------------------------
+
+int KitDrawImage(int x, int y, int handle, int transparent) {
+    Record("image", handle, float(x), float(y), 1, 0, 0, transparent);
+    if (!Reasonable(float(x)) || !Reasonable(float(y))) return 0;
+    DrawSource source;
+    if (!PrepareImageDraw(handle, transparent, false, source)) return 0;
+    const SDL_Rect target{x, y, source.cell.w, source.cell.h};
+    SDL_RenderCopy(gVideo.renderer, source.texture, &source.cell, &target);
+    return 0;
+}
+
+int KitDrawImageF(float x, float y, int handle, int transparent) {
+    Record("imageF", handle, x, y, 1, 0, 0, transparent);
+    if (!Reasonable(x) || !Reasonable(y)) return 0;
+    DrawSource source;
+    if (!PrepareImageDraw(handle, transparent, false, source)) return 0;
+    const SDL_FRect target{x, y, float(source.cell.w), float(source.cell.h)};
+    SDL_RenderCopyF(gVideo.renderer, source.texture, &source.cell, &target);
+    return 0;
+}
+
+int KitDrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int) {
+    Record("rotated", handle, float(x), float(y), scale, angle, 0, transparent);
+    if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0) return 0;
+    // A negative scale mirrors through the centre, which is half a turn.
+    if (scale < 0) {
+        scale = -scale;
+        angle += kPi;
+    }
+    const bool plain = angle == 0 && scale == 1 && !gVideo.forceTransformPath;
+    DrawSource source;
+    if (!PrepareImageDraw(handle, transparent, !plain, source)) return 0;
+    if (plain) {
+        if (!Reasonable(float(x)) || !Reasonable(float(y))) return 0;
+        const SDL_Rect target{x - source.cell.w / 2, y - source.cell.h / 2, source.cell.w, source.cell.h};
+        SDL_RenderCopy(gVideo.renderer, source.texture, &source.cell, &target);
+        return 0;
+    }
+    const float width = float(source.cell.w * scale), height = float(source.cell.h * scale);
+    if (width > kMaxTurnedSide || height > kMaxTurnedSide) return 0;
+    if (width > kMaxCopyExSide || height > kMaxCopyExSide) {
+        DrawTurnedAsTriangles(source, float(x), float(y), float(scale), angle);
+        return 0;
+    }
+    if (!Reasonable(float(x)) || !Reasonable(float(y))) return 0;
+    const SDL_FRect target{x - width * 0.5f, y - height * 0.5f, width, height};
+    const double degrees = std::fmod(angle, 2 * kPi) * (180.0 / kPi);
+    SDL_RenderCopyExF(gVideo.renderer, source.texture, &source.cell, &target, degrees, nullptr,
+                      SDL_FLIP_NONE);
+    return 0;
+}
+
+int KitDrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
+                     int transparent) {
+    Record("quad", handle, float(x1), float(y1), 1, 0, 0, transparent);
+    const SDL_FPoint corners[4] = {
+        {float(x1), float(y1)}, {float(x2), float(y2)}, {float(x3), float(y3)}, {float(x4), float(y4)}};
+    DrawSource source;
+    if (!PrepareImageDraw(handle, transparent, true, source)) return 0;
+    DrawCellOnCorners(source, corners);
+    return 0;
+}
+
+int KitDrawRect(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
+    Record("rect", 0, float(x1), float(y1), 1, 0, colour, 0);
+    if (!Rasterising() || BlendShowsNothing()) return 0;
+    // Far-off corners are pulled in: the rectangle still covers the same part of the screen.
+    const int limit = int(kMaxCoordinate);
+    x1 = std::clamp(x1, -limit, limit), x2 = std::clamp(x2, -limit, limit);
+    y1 = std::clamp(y1, -limit, limit), y2 = std::clamp(y2, -limit, limit);
+    const SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    if (rect.w == 0 || rect.h == 0) return 0;
+    SDL_SetRenderDrawBlendMode(gVideo.renderer, SdlBlendMode(false));
+    SDL_SetRenderDrawColor(gVideo.renderer, Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour),
+                           BlendOpacity());
+    if (filled != 0)
+        SDL_RenderFillRect(gVideo.renderer, &rect);
+    else
+        SDL_RenderDrawRect(gVideo.renderer, &rect);
+    return 0;
+}
+
+unsigned int KitColour(int red, int green, int blue) {
+    return (unsigned(std::clamp(red, 0, 255)) << 16) | (unsigned(std::clamp(green, 0, 255)) << 8) |
+           unsigned(std::clamp(blue, 0, 255));
+}
+
+int KitSetBlend(int mode, int param) {
+    if (mode < 0 || mode > 2) return -1;
+    gVideo.blendMode = mode;
+    gVideo.blendParam = std::clamp(param, 0, 255);
+    return 0;
+}
+
+int KitGetBlend(int* mode, int* param) {
+    if (mode != nullptr) *mode = gVideo.blendMode;
+    if (param != nullptr) *param = gVideo.blendParam;
+    return 0;
+}
+
+int KitSetFilter(int mode) {
+    gVideo.filter = mode == 1 ? 1 : 0;
+    return 0;
+}
+
+// ---- harness -------------------------------------------------------------------------
+
+void KitHeadlessRender(bool enabled) {
+    gHeadlessRender = enabled;
+}
+
+std::vector<std::uint8_t> KitReadFrame() {
+    if (!Rasterising()) return {};
+    std::vector<std::uint8_t> rgba(std::size_t(kScreenWidth) * kScreenHeight * 4);
+    if (SDL_RenderReadPixels(gVideo.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                             kScreenWidth * 4) != 0)
+        return {};
+    // The screen has no transparency, whatever blend "none" copied into the alpha channel.
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return rgba;
+}
+
+int KitSaveFrame(const char* pngPath) {
+    const std::vector<std::uint8_t> rgba = KitReadFrame();
+    if (rgba.empty()) return -1;
+    return EncodePngFile(pngPath, rgba.data(), kScreenWidth, kScreenHeight) ? 0 : -1;
+}
+
+void KitRecordDraws(bool enabled) {
+    gRecording = enabled;
+}
+const std::vector<KitDrawCall>& KitRecordedDraws() {
+    return gRecorded;
+}
+void KitClearRecordedDraws() {
+    gRecorded.clear();
+}
