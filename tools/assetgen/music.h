@@ -1,0 +1,25 @@
+// The game's music: each piece composed in its own file, and the step that renders, encodes and
+// writes a piece with its loop point file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "music_score.h"
+
+Song TitleSong();        // "title000": the theme, bright and hopeful
+Song StageSelectSong();  // "stageSelect000": a bouncy swing while choosing
+Song TutorialSong();     // "tutorial003": a gentle kitchen waltz
+Song GameClearSong();    // "gameclear000": a fanfare, then a warm held chord
+Song GameOverSong();     // "gameover000": a sigh, then a soft minor chord
+
+struct MusicPiece {
+    const char* name;
+    Song (*compose)();
+};
+const std::vector<MusicPiece>& MusicPieces();
+
+// Renders `song` into audio/bgm/<name>.ogg and .txt under `dataDir`; one summary line in `report`.
+bool MakeMusicPiece(const std::filesystem::path& dataDir, const Song& song, std::string& report,
+                    std::string& error);

@@ -1,0 +1,195 @@
+// The contact sheet: every generated picture on one labelled page, read back from the files the
+// game will load, with cell grids marked and small pictures enlarged, plus the palette.
+#include "sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kPageWidth = 1400;
+constexpr int kMargin = 32;
+constexpr int kGap = 24;
+constexpr int kLabelHeight = 40;
+constexpr int kPad = 12;
+
+const char* KindName(PictureKind kind) {
+    switch (kind) {
+        case PictureKind::Plain:
+            return "plain";
+        case PictureKind::Divided:
+            return "divided";
+        case PictureKind::Animation:
+            return "animation";
+    }
+    return "";
+}
+
+std::string Describe(const PictureRecord& p) {
+    std::string text = std::string(KindName(p.kind)) + "  ";
+    if (p.kind == PictureKind::Plain) {
+        text += std::to_string(p.grid.cellWidth) + " x " + std::to_string(p.grid.cellHeight);
+    } else {
+        text += std::to_string(p.grid.cells) + " cells of " + std::to_string(p.grid.cellWidth) + " x " +
+                std::to_string(p.grid.cellHeight);
+    }
+    if (p.kind == PictureKind::Animation) {
+        text += ", hold " + std::to_string(p.timing.hold) +
+                (p.timing.endMode == kEndLoop ? ", loops" : ", stops");
+    }
+    return text;
+}
+
+// Small pictures are shown larger so their pixels can be judged; wide ones shrink to the page.
+double ScaleFor(int width, int height) {
+    double scale = height <= 24 ? 3 : height <= 40 ? 2 : 1;
+    double room = kPageWidth - 2 * kMargin - 2 * kPad;
+    return std::min(scale, room / std::max(1, width));
+}
+
+void Checker(cairo_t* cr, double x, double y, double w, double h) {
+    const double size = 8;
+    SetColour(cr, Hex(0x8a8f9e));
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    SetColour(cr, Hex(0x767b8a));
+    for (int row = 0; row * size < h; ++row) {
+        for (int col = (row % 2); col * size < w; col += 2) {
+            cairo_rectangle(cr, x + col * size, y + row * size, std::min(size, w - col * size),
+                            std::min(size, h - row * size));
+        }
+    }
+    cairo_fill(cr);
+}
+
+struct Card {
+    const PictureRecord* picture;
+    cairo_surface_t* image;
+    double scale;
+    int width, height;  // whole card
+};
+
+void DrawCard(cairo_t* cr, const Card& card, double x, double y) {
+    Panel(cr, x, y, card.width, card.height, 10, {palette::creamLight, palette::cream, palette::creamShade},
+          2);
+    const PictureRecord& p = *card.picture;
+    SelectFont(cr, FontKind::UiBold, 15);
+    DrawText(cr, p.name.c_str(), x + kPad, y + kPad + 13, palette::outline);
+    SelectFont(cr, FontKind::Ui, 12);
+    std::string about = Describe(p);
+    if (card.scale != 1)
+        about += "   (shown x" + std::to_string(static_cast<int>(std::lround(card.scale))) + ")";
+    DrawText(cr, about.c_str(), x + kPad, y + kPad + 30, palette::outlineSoft);
+
+    double ix = x + kPad, iy = y + kPad + kLabelHeight;
+    int w = cairo_image_surface_get_width(card.image), h = cairo_image_surface_get_height(card.image);
+    Checker(cr, ix, iy, w * card.scale, h * card.scale);
+    cairo_save(cr);
+    cairo_translate(cr, ix, iy);
+    cairo_scale(cr, card.scale, card.scale);
+    cairo_set_source_surface(cr, card.image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), card.scale > 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    // The cell grid the game cuts along.
+    if (p.kind != PictureKind::Plain) {
+        SetColour(cr, WithAlpha(palette::butter, 0.7));
+        cairo_set_line_width(cr, 1);
+        for (int c = 1; c < p.grid.columns; ++c) {
+            double gx = std::floor(ix + c * p.grid.cellWidth * card.scale) + 0.5;
+            cairo_move_to(cr, gx, iy);
+            cairo_line_to(cr, gx, iy + h * card.scale);
+        }
+        for (int r = 1; r < p.grid.rows; ++r) {
+            double gy = std::floor(iy + r * p.grid.cellHeight * card.scale) + 0.5;
+            cairo_move_to(cr, ix, gy);
+            cairo_line_to(cr, ix + w * card.scale, gy);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+int PaletteHeight() {
+    return 130;
+}
+
+void DrawPalette(cairo_t* cr, double x, double y) {
+    SelectFont(cr, FontKind::Display, 20);
+    DrawText(cr, "Palette", x, y + 20, palette::outline);
+    const int count = static_cast<int>(std::size(palette::swatches));
+    const double size = (kPageWidth - 2 * kMargin) / static_cast<double>(count);
+    SelectFont(cr, FontKind::Ui, 9);
+    for (int i = 0; i < count; ++i) {
+        double sx = x + i * size;
+        cairo_rectangle(cr, sx + 1, y + 32, size - 2, 48);
+        SetColour(cr, palette::swatches[i].colour);
+        cairo_fill_preserve(cr);
+        StrokeOutline(cr, 1, palette::outline);
+        cairo_save(cr);
+        cairo_translate(cr, sx + size / 2 + 3, y + 88);
+        cairo_rotate(cr, kPi / 2.6);
+        DrawText(cr, palette::swatches[i].name, 0, 0, palette::outline);
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace
+
+bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, std::string& error) {
+    std::vector<Card> cards;
+    for (const PictureRecord& p : log.pictures) {
+        cairo_surface_t* image = cairo_image_surface_create_from_png(p.file.c_str());
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(image);
+            error = "the contact sheet cannot read back " + p.file.string();
+            return false;
+        }
+        int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+        double scale = ScaleFor(w, h);
+        int cardWidth = std::max(220, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
+        int cardHeight = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
+        cards.push_back({&p, image, scale, cardWidth, cardHeight});
+    }
+    // Shelves: cards left to right, a new row when the page is full.
+    struct Placed {
+        double x, y;
+    };
+    std::vector<Placed> places;
+    double x = kMargin, y = kMargin + 70, rowHeight = 0;
+    for (const Card& card : cards) {
+        if (x + card.width > kPageWidth - kMargin && x > kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += card.width + kGap;
+        rowHeight = std::max(rowHeight, static_cast<double>(card.height));
+    }
+    const int height = static_cast<int>(y + rowHeight + kGap + PaletteHeight() + kMargin);
+
+    Canvas canvas = MakeCanvas(kPageWidth, height);
+    cairo_t* cr = canvas.cr;
+    cairo_pattern_t* background = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(background, 0, palette::cream.r, palette::cream.g, palette::cream.b);
+    cairo_pattern_add_color_stop_rgb(background, 1, palette::creamShade.r, palette::creamShade.g,
+                                     palette::creamShade.b);
+    cairo_set_source(cr, background);
+    cairo_paint(cr);
+    cairo_pattern_destroy(background);
+    SelectFont(cr, FontKind::Display, 34);
+    DrawText(cr, "Quorvane media sheet", kMargin, kMargin + 30, palette::outline);
+    SelectFont(cr, FontKind::Ui, 14);
+    std::string subtitle = std::to_string(cards.size()) + " pictures made by tools/assetgen";
+    DrawText(cr, subtitle.c_str(), kMargin, kMargin + 54, palette::outlineSoft);
+    for (std::size_t i = 0; i < cards.size(); ++i) DrawCard(cr, cards[i], places[i].x, places[i].y);
+    DrawPalette(cr, kMargin, y + rowHeight + kGap);
+
+    for (Card& card : cards) cairo_surface_destroy(card.image);
+    cairo_surface_flush(canvas.surface);
+    bool ok = cairo_surface_write_to_png(canvas.surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    FreeCanvas(canvas);
+    if (!ok) error = "cannot write " + file.string();
+    return ok;
+}
