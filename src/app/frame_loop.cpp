@@ -56,7 +56,8 @@ void HandlePause(const SceneEntry& scene) {
 
 bool BeginPass() {
     PaceFrame();
-    if (gPassCount > 0) SessionClosePass(gPassCount);
+    // A pass that ended the program (window closed inside it) is not a finished pass.
+    if (gPassCount > 0 && !gWindowClosed) SessionClosePass(gPassCount);
     ++gPassCount;
     KitPresent();
     SessionApplyInput(gPassCount);
