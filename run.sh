@@ -33,8 +33,15 @@ install_missing
 build
 
 if [ "${1:-}" = "test" ]; then
-  cd build
-  exec ctest --output-on-failure --parallel "$(nproc)"
+  (cd build && ctest --output-on-failure --parallel "$(nproc)")
+  # The whole program once more under the address and undefined-behaviour sanitizers.
+  if [ ! -f build/sanitized/CMakeCache.txt ]; then
+    CC=clang CXX=clang++ cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUORVANE_SANITIZE=ON -DQUORVANE_EXTRAS=OFF
+  fi
+  cmake --build build/sanitized --parallel "$(nproc)" --target test_scenario
+  cd build/sanitized
+  exec ctest --output-on-failure -R test_scenario
 fi
 
 cd build/game
