@@ -1,9 +1,12 @@
 // The mixer: sums every sounding voice into stereo float, fed to an SDL audio device or, with no
 // device, advanced by the frame clock so sounds still end and music still streams.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
@@ -144,9 +147,20 @@ SDL_AudioDeviceID OpenDevice() {
     return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
+// Probing for sound on a machine with no sound card and no sound server only fills the
+// terminal with the sound libraries' complaints; go straight to the dummy driver there.
+bool MachineMayHaveSound() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    if (access("/dev/snd", F_OK) == 0) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::string base(runtime);
+    return access((base + "/pulse/native").c_str(), F_OK) == 0 || access((base + "/pipewire-0").c_str(), F_OK) == 0;
+}
+
 // The machine's own sound first, then the dummy driver; false leaves the mixer silent.
 bool StartDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (MachineMayHaveSound() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         gMixer.device = OpenDevice();
         if (gMixer.device) {
             gMixer.ownsSubsystem = true;
