@@ -1,7 +1,6 @@
 // Cost of the mixer: a busy moment of play (24 effect voices and the music) per second of sound.
 // "cpu_per_second_played" is the work per second of sound: 10ms would be 1% of one core.
 #include <benchmark/benchmark.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
 #include "kit/kit.h"
+#include "support/ogg_fixture.h"
 
 namespace {
 
@@ -57,68 +57,21 @@ std::string EffectWav(int index) {
 
 // Eight seconds of stereo chords, encoded as the game's music is.
 std::string MusicOgg(int rate) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 2, rate, 0.4f);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 3);
-    ogg_packet head, commentPacket, codebooks;
-    vorbis_analysis_headerout(&dsp, &comment, &head, &commentPacket, &codebooks);
-    ogg_stream_packetin(&stream, &head);
-    ogg_stream_packetin(&stream, &commentPacket);
-    ogg_stream_packetin(&stream, &codebooks);
-    std::string out;
-    ogg_page page;
-    auto append = [&out, &page] {
-        out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
-        out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
-    };
-    while (ogg_stream_flush(&stream, &page)) append();
-    auto drain = [&] {
-        ogg_packet packet;
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) append();
-            }
-        }
-    };
     const double chord[] = {220, 277.18, 329.63, 440, 554.37};
-    const int frames = rate * 8;
-    for (int done = 0; done < frames; done += 1024) {
-        int count = std::min(1024, frames - done);
-        float** buffer = vorbis_analysis_buffer(&dsp, count);
-        for (int i = 0; i < count; ++i) {
-            double t = static_cast<double>(done + i) / rate;
+    return EncodeOggVorbis(
+        rate, 2, rate * 8,
+        [rate, &chord](int frame, float* out) {
+            const double t = static_cast<double>(frame) / rate;
             double left = 0, right = 0;
             for (int n = 0; n < 5; ++n) {
                 double v = 0.08 * std::sin(2 * kPi * chord[n] * (1 + 0.5 * std::floor(t)) * t);
                 left += v * (n % 2 ? 0.6 : 1.0);
                 right += v * (n % 2 ? 1.0 : 0.6);
             }
-            buffer[0][i] = static_cast<float>(left);
-            buffer[1][i] = static_cast<float>(right);
-        }
-        vorbis_analysis_wrote(&dsp, count);
-        drain();
-    }
-    vorbis_analysis_wrote(&dsp, 0);
-    drain();
-    while (ogg_stream_flush(&stream, &page)) append();
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+            out[0] = static_cast<float>(left);
+            out[1] = static_cast<float>(right);
+        },
+        3);
 }
 
 int LoadBytes(const std::string& bytes) {
