@@ -314,20 +314,67 @@ int ClipPass(const ClipVertex* in, int count, ClipVertex* out, int axis, float l
     return written;
 }
 
-// The triangle cut to a band around the screen: the software rasteriser's fixed-point
-// arithmetic overflows on far-off corners, and nothing there can show anyway.
+// The triangle cut to a narrow band around the screen: the software rasteriser's fixed-point
+// arithmetic overflows on far-off corners (a band of a whole screen each way is already too
+// wide for a magnified picture), and nothing there can show anyway.
+constexpr float kClipMargin = 64.0f;
 int ClipTriangle(const ClipVertex triangle[3], ClipVertex out[9]) {
     ClipVertex scratch[9];
-    int count = ClipPass(triangle, 3, scratch, 0, -float(kScreenWidth), false);
-    count = ClipPass(scratch, count, out, 0, 2.0f * kScreenWidth, true);
-    count = ClipPass(out, count, scratch, 1, -float(kScreenHeight), false);
-    return ClipPass(scratch, count, out, 1, 2.0f * kScreenHeight, true);
+    int count = ClipPass(triangle, 3, scratch, 0, -kClipMargin, false);
+    count = ClipPass(scratch, count, out, 0, kScreenWidth + kClipMargin, true);
+    count = ClipPass(out, count, scratch, 1, -kClipMargin, false);
+    return ClipPass(scratch, count, out, 1, kScreenHeight + kClipMargin, true);
+}
+
+// One axis of an upright stretched copy: the part of [low, high) that shows on a screen of
+// `extent`, as a whole-pixel span of the cell (first, count) and where that span lands.
+struct CopySpan {
+    int first = 0, count = 0;
+    float at = 0, length = 0;
+};
+
+bool VisibleSpan(float low, float high, bool flipped, int cellSize, float extent, CopySpan& out) {
+    const float shownLow = std::max(low, 0.0f), shownHigh = std::min(high, extent);
+    if (shownHigh <= shownLow) return false;
+    const float perPixel = float(cellSize) / (high - low);  // cell pixels per screen pixel
+    const float from = flipped ? (high - shownHigh) * perPixel : (shownLow - low) * perPixel;
+    const float to = flipped ? (high - shownLow) * perPixel : (shownHigh - low) * perPixel;
+    out.first = std::clamp(int(std::floor(from)), 0, cellSize - 1);
+    out.count = std::clamp(int(std::ceil(to)), out.first + 1, cellSize) - out.first;
+    out.length = float(out.count) / perPixel;
+    out.at = flipped ? high - float(out.first + out.count) / perPixel : low + float(out.first) / perPixel;
+    return true;
+}
+
+// A quad whose corners make an upright rectangle (meters, huge unturned pictures) is a plain
+// stretched copy of the part that shows: exact, cheap at any size, and clear of the software
+// renderer's triangle filler, which crashes on large pictures in SDL 2.26.
+bool DrawUprightCorners(const DrawSource& source, const SDL_FPoint c[4]) {
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    if (c[0].x == c[1].x || c[0].y == c[3].y) return true;  // no area: nothing shows
+    CopySpan across, down;
+    const bool flipX = c[1].x < c[0].x, flipY = c[3].y < c[0].y;
+    if (!VisibleSpan(std::min(c[0].x, c[1].x), std::max(c[0].x, c[1].x), flipX, source.cell.w,
+                     float(kScreenWidth), across) ||
+        !VisibleSpan(std::min(c[0].y, c[3].y), std::max(c[0].y, c[3].y), flipY, source.cell.h,
+                     float(kScreenHeight), down))
+        return true;
+    const SDL_Rect part{source.cell.x + across.first, source.cell.y + down.first, across.count, down.count};
+    const SDL_FRect target{across.at, down.at, across.length, down.length};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopyF(gVideo.renderer, source.texture, &part, &target);
+    else
+        SDL_RenderCopyExF(gVideo.renderer, source.texture, &part, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 // Draws the cell onto four corners (top-left, top-right, bottom-right, bottom-left) as two
 // triangles. Geometry ignores the texture's alpha modulation, so the opacity rides in the
 // vertex colours.
 void DrawCellOnCorners(const DrawSource& source, const SDL_FPoint corners[4]) {
+    if (DrawUprightCorners(source, corners)) return;
     const float u0 = float(source.cell.x) / float(source.textureWidth);
     const float v0 = float(source.cell.y) / float(source.textureHeight);
     const float u1 = float(source.cell.x + source.cell.w) / float(source.textureWidth);

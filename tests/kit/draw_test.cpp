@@ -135,6 +135,38 @@ TEST_F(Drawing, QuadCarriesTheOpacity) {
     EXPECT_EQ(LitBox(frame), (std::array<int, 4>{200, 200, 299, 249}));
 }
 
+TEST_F(Drawing, UprightQuadsOfLargePicturesStretchMirrorAndCrop) {
+    // A full-screen picture: left half red, right half blue. Upright quads of large pictures
+    // once crashed the software renderer's triangle filler.
+    std::vector<std::uint32_t> pixels(1024 * 768);
+    for (int i = 0; i < 1024 * 768; ++i) pixels[i] = (i % 1024) < 512 ? 0xFF0000FF : 0x0000FFFF;
+    WriteFile("wide.png", MakeRgbaPng(1024, 768, pixels));
+    const int wide = KitLoadImage("wide.png", 0);
+    ASSERT_GT(wide, 0);
+    struct Case {
+        int left, top, right, bottom;  // corners as given: right < left mirrors
+        int probeX;
+        Rgb expected;
+    } cases[] = {
+        {0, 0, 1024, 768, 100, {255, 0, 0}},
+        {1024, 0, 0, 768, 100, {0, 0, 255}},          // mirrored
+        {-1024, -100, 1024, 868, 100, {0, 0, 255}},   // hangs off the left: only the right half shows
+        {-9000, -9000, 9048, 9768, 700, {0, 0, 255}},  // the halves meet at x = 24
+    };
+    for (const auto& c : cases) {
+        Clear(KitColour(0, 0, 0));
+        KitSetBlend(1, 255);
+        KitDrawImageQuad(c.left, c.top, c.right, c.top, c.right, c.bottom, c.left, c.bottom, wide, 1);
+        const std::vector<std::uint8_t> frame = KitReadFrame();
+        EXPECT_TRUE(Near(PixelAt(frame, c.probeX, 384), c.expected))
+            << c.left << ": " << Show(PixelAt(frame, c.probeX, 384));
+    }
+    Clear(KitColour(0, 0, 0));
+    KitSetBlend(1, 255);
+    KitDrawImageQuad(100, 100, 612, 100, 612, 484, 100, 484, wide, 1);  // half size, in place
+    EXPECT_EQ(LitBox(KitReadFrame()), (std::array<int, 4>{100, 100, 611, 483}));
+}
+
 TEST_F(Drawing, PlainAndTurnedPathsPlaceTheSamePixels) {
     KitSetFilter(0);
     Clear(0);

@@ -22,45 +22,45 @@ bool Decode(const std::string& bytes, RgbaPicture& out) {
 
 struct DecodeCase {
     const char* name;
-    PngSpec spec;
+    PngLayout layout;
     std::array<int, 4> firstPixel, lastPixel;
 };
 
-PngSpec Spec(int w, int h, int type, int depth, std::vector<std::uint8_t> rows, bool interlaced = false) {
-    PngSpec spec;
-    spec.width = w, spec.height = h, spec.colourType = type, spec.bitDepth = depth;
-    spec.rows = std::move(rows);
-    spec.interlaced = interlaced;
-    return spec;
+PngLayout Layout(int w, int h, int type, int depth, std::vector<std::uint8_t> rows, bool interlaced = false) {
+    PngLayout layout;
+    layout.width = w, layout.height = h, layout.colourType = type, layout.bitDepth = depth;
+    layout.rows = std::move(rows);
+    layout.interlaced = interlaced;
+    return layout;
 }
 
 std::vector<DecodeCase> DecodeCases() {
     std::vector<DecodeCase> cases;
     cases.push_back({"rgba8",
-                     Spec(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 250, 251, 252, 253}),
+                     Layout(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 250, 251, 252, 253}),
                      {1, 2, 3, 4},
                      {250, 251, 252, 253}});
     cases.push_back({"rgb8 gains opaque alpha",
-                     Spec(2, 1, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7, 6, 5, 4}),
+                     Layout(2, 1, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7, 6, 5, 4}),
                      {9, 8, 7, 255},
                      {6, 5, 4, 255}});
-    PngSpec palette = Spec(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 1, 0});
+    PngLayout palette = Layout(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 1, 0});
     palette.palette = {{255, 0, 0}, {0, 255, 0}};
     palette.paletteAlpha = {255, 0};
     cases.push_back({"palette with transparency", palette, {255, 0, 0, 255}, {255, 0, 0, 255}});
-    PngSpec palette2 = Spec(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0b00011000});
+    PngLayout palette2 = Layout(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0b00011000});
     palette2.palette = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
     cases.push_back({"two-bit palette", palette2, {10, 20, 30, 255}, {70, 80, 90, 255}});
     cases.push_back({"one-bit grey",
-                     Spec(2, 1, PNG_COLOR_TYPE_GRAY, 1, {0b10000000}),
+                     Layout(2, 1, PNG_COLOR_TYPE_GRAY, 1, {0b10000000}),
                      {255, 255, 255, 255},
                      {0, 0, 0, 255}});
     cases.push_back(
-        {"grey8", Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}), {0, 0, 0, 255}, {200, 200, 200, 255}});
+        {"grey8", Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}), {0, 0, 0, 255}, {200, 200, 200, 255}});
     // 16-bit samples v * 257 scale to exactly v.
     cases.push_back(
         {"grey alpha 16",
-         Spec(1, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80, 0x0A, 0x0A, 0xFF, 0xFF}),
+         Layout(1, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80, 0x0A, 0x0A, 0xFF, 0xFF}),
          {255, 255, 255, 128},
          {10, 10, 10, 255}});
     std::vector<std::uint8_t> rgb16;
@@ -71,7 +71,7 @@ std::vector<DecodeCase> DecodeCases() {
         }
     }
     cases.push_back({"interlaced rgb16",
-                     Spec(3, 3, PNG_COLOR_TYPE_RGB, 16, rgb16, true),
+                     Layout(3, 3, PNG_COLOR_TYPE_RGB, 16, rgb16, true),
                      {0, 1, 2, 255},
                      {160, 161, 162, 255}});
     return cases;
@@ -81,12 +81,12 @@ TEST(PngDecode, EveryColourTypeBecomesRgba8) {
     for (const DecodeCase& c : DecodeCases()) {
         SCOPED_TRACE(c.name);
         RgbaPicture picture;
-        ASSERT_TRUE(Decode(MakePng(c.spec), picture));
-        EXPECT_EQ(picture.width, c.spec.width);
-        EXPECT_EQ(picture.height, c.spec.height);
-        ASSERT_EQ(picture.pixels.size(), std::size_t(c.spec.width) * c.spec.height * 4);
+        ASSERT_TRUE(Decode(MakePng(c.layout), picture));
+        EXPECT_EQ(picture.width, c.layout.width);
+        EXPECT_EQ(picture.height, c.layout.height);
+        ASSERT_EQ(picture.pixels.size(), std::size_t(c.layout.width) * c.layout.height * 4);
         EXPECT_EQ(PixelOf(picture, 0, 0), c.firstPixel);
-        EXPECT_EQ(PixelOf(picture, c.spec.width - 1, c.spec.height - 1), c.lastPixel);
+        EXPECT_EQ(PixelOf(picture, c.layout.width - 1, c.layout.height - 1), c.lastPixel);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec {
+struct PngLayout {
     int width = 2, height = 2;
     int colourType = PNG_COLOR_TYPE_RGB_ALPHA;
     int bitDepth = 8;
@@ -22,7 +22,7 @@ inline void AppendToString(png_structp png, png_bytep data, png_size_t size) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
 }
 
-inline std::string MakePng(const PngSpec& spec) {
+inline std::string MakePng(const PngLayout& layout) {
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -31,17 +31,17 @@ inline std::string MakePng(const PngSpec& spec) {
         return "";
     }
     png_set_write_fn(png, &out, AppendToString, nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colourType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
-    if (!spec.paletteAlpha.empty())
-        png_set_tRNS(png, info, spec.paletteAlpha.data(), int(spec.paletteAlpha.size()), nullptr);
+    if (!layout.palette.empty()) png_set_PLTE(png, info, layout.palette.data(), int(layout.palette.size()));
+    if (!layout.paletteAlpha.empty())
+        png_set_tRNS(png, info, layout.paletteAlpha.data(), int(layout.paletteAlpha.size()), nullptr);
     png_write_info(png, info);
-    if (spec.interlaced) png_set_interlace_handling(png);
-    const std::size_t stride = spec.rows.size() / spec.height;
-    std::vector<png_bytep> rows(spec.height);
-    for (int y = 0; y < spec.height; ++y) rows[y] = const_cast<png_bytep>(spec.rows.data() + y * stride);
+    if (layout.interlaced) png_set_interlace_handling(png);
+    const std::size_t stride = layout.rows.size() / layout.height;
+    std::vector<png_bytep> rows(layout.height);
+    for (int y = 0; y < layout.height; ++y) rows[y] = const_cast<png_bytep>(layout.rows.data() + y * stride);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -50,16 +50,16 @@ inline std::string MakePng(const PngSpec& spec) {
 
 // A picture of RGBA pixels, one colour per pixel.
 inline std::string MakeRgbaPng(int width, int height, const std::vector<std::uint32_t>& rgbaPixels) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
+    PngLayout layout;
+    layout.width = width;
+    layout.height = height;
     for (std::uint32_t p : rgbaPixels) {
-        spec.rows.push_back(std::uint8_t(p >> 24));
-        spec.rows.push_back(std::uint8_t(p >> 16));
-        spec.rows.push_back(std::uint8_t(p >> 8));
-        spec.rows.push_back(std::uint8_t(p));
+        layout.rows.push_back(std::uint8_t(p >> 24));
+        layout.rows.push_back(std::uint8_t(p >> 16));
+        layout.rows.push_back(std::uint8_t(p >> 8));
+        layout.rows.push_back(std::uint8_t(p));
     }
-    return MakePng(spec);
+    return MakePng(layout);
 }
 
 inline std::string MakeSolidPng(int width, int height, std::uint32_t rgba) {
