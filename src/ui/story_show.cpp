@@ -1,32 +1,195 @@
-// The story show (scene 30): the shows themselves come with the field and dust; for now the
-// scene counts its frames over a dark backdrop.
+// The story show (scene 30): loading a show, stepping its pictures and script lines, and
+// drawing it over its field.
 #include "ui/story_show.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "actors/dust.h"
 #include "app/blend_state.h"
+#include "app/input.h"
 #include "app/scenes.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
 
-StoryShow gStoryShow;
+StoryShowState gStoryShow;
 
-void StoryShowEnter() {
-    gStoryShow = StoryShow{};
-    // A show that cannot be read must not strand the player on a black screen.
-    int file = OpenDataFile("data\\storyShow\\", gPendingStory, ".txt");
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+void ResetStoryShow() {
+    StoryShowState& show = gStoryShow;
+    show.lines.clear();
+    show.actors.clear();
+    for (Animation& animation : show.animations) {
+        FreeAnimation(animation);
+        animation = Animation{};
+    }
+    show.frame = 0;
+    show.requestedScene = 0;
+    show.skipTarget = 0;
+}
+
+// Every "#USE_BGM" block; a block whose slot is outside 0-7 is left before its name line.
+void ReadMusicNames(int file, NameRecord (&music)[kMusicSlotCount]) {
+    if (KitSeekFile(file, 0, 0) != 0) return;
+    while (FindSection(file, "#USE_BGM") == 0) {
+        const int slot = ReadIntLine(file);
+        if (slot >= 0 && slot < kMusicSlotCount) ReadTextLine(file, music[slot]);
+    }
+}
+
+// Every "#NEW_STORYSHOWSCRIPT" block, up to the show's capacity, in file order.
+void ReadScript(int file, std::vector<StoryLine>& script) {
+    if (KitSeekFile(file, 0, 0) != 0) return;
+    while (script.size() < static_cast<std::size_t>(kStoryLineCapacity) &&
+           FindSection(file, "#NEW_STORYSHOWSCRIPT") == 0) {
+        StoryLine line;
+        // A negative start frame wraps to a frame the show never reaches.
+        line.startFrame = static_cast<std::uint32_t>(ReadIntLine(file));
+        line.commandNumber = ReadIntLine(file);
+        for (NameRecord& text : line.texts) ReadTextLine(file, text);
+        line.inUse = 1;
+        script.push_back(line);
+    }
+}
+
+void GlideActor(StoryActor& actor) {
+    if (actor.frameCount < actor.lifetime) actor.frameCount += 1;
+    if (actor.frameCount < actor.lifetime) {
+        const float t = static_cast<float>(actor.frameCount) / static_cast<float>(actor.lifetime);
+        const Motion& a = actor.startPose;
+        const Motion& b = actor.endPose;
+        Motion& now = actor.currentPose;
+        now.x = a.x + (b.x - a.x) * t;
+        now.y = a.y + (b.y - a.y) * t;
+        now.heading = a.heading + (b.heading - a.heading) * t;
+        now.speed = a.speed + (b.speed - a.speed) * t;
+    } else {
+        actor.currentPose = actor.endPose;
+    }
+}
+
+// Actors are stepped before the lines run, so a new picture shows its start pose for one
+// frame before it starts to glide.
+void StepActors() {
+    std::erase_if(gStoryShow.actors, [](const StoryActor& actor) { return actor.done != 0; });
+    for (StoryActor& actor : gStoryShow.actors) {
+        GlideActor(actor);
+        StepAnimation(actor.player);
+        if (actor.frameCount >= actor.lifetime) actor.done = 1;
+    }
+}
+
+void RunDueLines() {
+    std::vector<StoryLine>& lines = gStoryShow.lines;
+    for (StoryLine& line : lines) {
+        if (line.startFrame > gStoryShow.frame) break;
+        if (line.routine != nullptr) line.routine(line, StoryPhase::Run);
+        if (!line.keepsRunning) line.done = 1;
+    }
+    std::erase_if(lines, [](const StoryLine& line) { return line.done != 0; });
+}
+
+void DrawActors() {
+    SetBlend(1, 255);
+    for (const StoryActor& actor : gStoryShow.actors) {
+        const Motion& pose = actor.currentPose;
+        DrawAnimationAt(actor.player, TruncateToInt(pose.x), TruncateToInt(pose.y), pose.heading, pose.speed);
+    }
+}
+
+}  // namespace
+
+const Animation* FindOrLoadStoryAnimation(const char* name) {
+    const NameRecord wanted = MediaName(name);
+    if (!IsBareName(wanted)) return nullptr;
+    // A record that was tried keeps its name, so a name that failed once is not tried again
+    // and holds its place; once all 256 are taken, further names show nothing.
+    for (Animation& animation : gStoryShow.animations) {
+        if (!animation.name.set) {
+            LoadAnimation(wanted.text, animation);
+            animation.name = wanted;
+            return animation.loaded ? &animation : nullptr;
+        }
+        if (std::strcmp(animation.name.text, wanted.text) == 0)
+            return animation.loaded ? &animation : nullptr;
+    }
+    return nullptr;
+}
+
+void LoadStoryShow(const NameRecord& name) {
+    ResetStoryShow();
+    const int file = OpenDataFile(kStoryDirectory, name, ".txt");
     if (file == 0) {
         gStoryShow.requestedScene = kSceneTitle;
+        gStoryShow.skipTarget = kSceneTitle;
         return;
     }
+    NameRecord music[kMusicSlotCount];
+    NameRecord fieldName;
+    std::vector<StoryLine> script;
+    ReadMusicNames(file, music);
+    if (FindSectionFromStart(file, "#USE_FIELD") == 0) ReadTextLine(file, fieldName);
+    ReadScript(file, script);
     KitCloseFile(file);
+
+    for (int slot = 0; slot < kMusicSlotCount; ++slot) {
+        if (music[slot].set) LoadMusic(slot, music[slot].text);
+    }
+    if (fieldName.set) LoadField(fieldName.text);
+    // Load steps run in file order, so the last end-show line of the file sets the skip target.
+    gStoryShow.lines.reserve(script.size());
+    for (const StoryLine& line : script) {
+        gStoryShow.lines.push_back(line);
+        ChooseStoryCommand(gStoryShow.lines.back());
+    }
 }
-void StoryAndTutorialCleanup() { gStoryShow = StoryShow{}; }
-void StoryShowUpdate() { ++gStoryShow.frame; }
+
+void StoryShowEnter() {
+    LoadStoryShow(gPendingStory);
+    std::stable_sort(gStoryShow.lines.begin(), gStoryShow.lines.end(),
+                     [](const StoryLine& a, const StoryLine& b) { return a.startFrame < b.startFrame; });
+    gStoryShow.frame = 0;
+    // The field has just loaded its dust settings; only the clouds of the scene before go.
+    EmptyDustLists();
+}
+
+void StoryAndTutorialCleanup() {
+    ClearMap();
+    ResetField();
+    ResetDust();
+    ResetStoryShow();
+}
+
+void StoryShowUpdate() {
+    gStoryShow.frame += 1;
+    StepActors();
+    RunDueLines();
+    FieldStep();
+    UpdateDust();
+    StepMusicFade();
+    if (gInput.escape == -1) gStoryShow.requestedScene = gStoryShow.skipTarget;
+}
 
 void StoryShowDraw() {
-    SetBlend(0, 255);
-    KitDrawRect(0, 0, 1024, 768, KitColour(12, 10, 20), 1);
+    SetBlend(1, 255);
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(0, 0, 0), 1);
+    DrawBottomLayers();
+    DrawActors();
+    DrawDust();
+    DrawTopLayersAndFlash();
 }
 
 void TraceStoryShow(std::string& out) {
-    out += ",\"story\":{\"frame\":" + std::to_string(gStoryShow.frame) + "}";
+    const StoryShowState& show = gStoryShow;
+    out += ",\"story\":{\"frame\":" + std::to_string(show.frame) +
+           ",\"lines\":" + std::to_string(show.lines.size()) +
+           ",\"actors\":" + std::to_string(show.actors.size()) +
+           ",\"particles\":" + std::to_string(gDust.particles.size()) +
+           ",\"flash\":" + std::to_string(gField.flash.opacity) +
+           ",\"requested\":" + std::to_string(show.requestedScene) +
+           ",\"skip\":" + std::to_string(show.skipTarget) + "}";
 }

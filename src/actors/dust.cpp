@@ -1,0 +1,170 @@
+// Releasing, moving, pushing and drawing dust, and reading the dust settings.
+#include "actors/dust.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/blend_state.h"
+#include "kit/kit.h"
+#include "media/text_file.h"
+
+Dust gDust;
+bool gDustEnabled = true;
+
+namespace {
+
+// A particle or blast this faint or weak is gone.
+constexpr float kDustGone = 0.01f;
+constexpr int kScatter = 12;  // a released particle lands within 6 pixels of the one before
+
+int RandomPicture() {
+    const int cells = gDust.settings.pictures.cellCount;
+    return KitRandom(cells > 1 ? cells - 1 : 0);
+}
+
+float Scatter() {
+    return static_cast<float>(KitRandom(kScatter) - kScatter / 2);
+}
+
+bool HasRoomForParticle() {
+    return gDust.particles.size() < static_cast<std::size_t>(kDustParticleCapacity);
+}
+
+void AppendBlast(float x, float y, float strength) {
+    if (gDust.blasts.size() >= static_cast<std::size_t>(kDustBlastCapacity)) return;
+    DustBlast blast;
+    blast.motion.x = x;
+    blast.motion.y = y;
+    blast.strength = strength;
+    gDust.blasts.push_back(blast);
+}
+
+void ReadSettings(int file, DustSettings& settings, NameRecord& pictures) {
+    ReadTextLine(file, pictures);
+    settings.windX = ReadDecimalLine(file);
+    settings.windY = ReadDecimalLine(file);
+    settings.blastPush = ReadDecimalLine(file);
+    settings.blastDecay = ReadDecimalLine(file);
+    settings.blastReach = ReadDecimalLine(file);
+    settings.particleDrag = ReadDecimalLine(file);
+    settings.particlesPerAmount = ReadIntLine(file);
+    settings.particleFade = ReadDecimalLine(file);
+}
+
+void MoveParticles() {
+    const DustSettings& settings = gDust.settings;
+    for (DustParticle& particle : gDust.particles) {
+        Motion& m = particle.motion;
+        m.x += m.vx;
+        m.y += m.vy;
+        m.vx *= settings.particleDrag;
+        m.vy *= settings.particleDrag;
+        m.x += settings.windX;
+        m.y += settings.windY;
+        particle.opacity *= settings.particleFade;
+        if (particle.opacity <= kDustGone) particle.dead = true;
+    }
+}
+
+// Pushes every particle inside the blast's reach straight away from its centre, hardest at
+// the centre and not at all at the rim.
+void Push(const DustBlast& blast) {
+    const DustSettings& settings = gDust.settings;
+    const float reach = settings.blastReach * blast.strength;
+    const float reachSquared = reach * reach;
+    const float power = blast.strength * settings.blastPush;
+    for (DustParticle& particle : gDust.particles) {
+        Motion& m = particle.motion;
+        const float dx = m.x - blast.motion.x;
+        const float dy = m.y - blast.motion.y;
+        const float distanceSquared = dx * dx + dy * dy;
+        if (!(distanceSquared < reachSquared)) continue;
+        const float angle = WrapAngle(std::atan2(dy, dx));
+        const float push = (1.0f - distanceSquared / reachSquared) * power;
+        m.vx += std::cos(angle) * push;
+        m.vy += std::sin(angle) * push;
+    }
+}
+
+void StepBlasts() {
+    for (DustBlast& blast : gDust.blasts) {
+        Push(blast);
+        blast.strength *= gDust.settings.blastDecay;
+        if (blast.strength <= kDustGone) blast.dead = true;
+    }
+}
+
+}  // namespace
+
+void ResetDust() {
+    FreeDividedGraphic(gDust.settings.pictures);
+    gDust.settings = DustSettings{};
+    EmptyDustLists();
+}
+
+void EmptyDustLists() {
+    gDust.particles.clear();
+    gDust.blasts.clear();
+}
+
+void LoadDust(const char* name) {
+    const int file = OpenDataFile(kDustDirectory, name, ".txt");
+    if (file == 0) return;
+    if (FindSection(file, "#DATA") != 0) {
+        KitCloseFile(file);
+        return;
+    }
+    DustSettings& settings = gDust.settings;
+    NameRecord pictures;
+    ReadSettings(file, settings, pictures);
+    KitCloseFile(file);
+    FreeDividedGraphic(settings.pictures);
+    LoadDividedGraphic(settings.pictures, pictures.text);
+}
+
+void ReleaseDust(float x, float y, float amount, float f1, float f2) {
+    if (!gDustEnabled) return;
+    const float wanted = static_cast<float>(gDust.settings.particlesPerAmount) * amount * f1;
+    const int count = TruncateToInt(wanted);
+    DustParticle particle;
+    particle.motion.x = x;
+    particle.motion.y = y;
+    for (int i = 0; i < count && HasRoomForParticle(); ++i) {
+        particle.motion.x += Scatter();
+        particle.motion.y += Scatter();
+        particle.picture = RandomPicture();
+        particle.opacity = (amount + static_cast<float>(KitRandom(40000)) * 0.00001f) * f2;
+        gDust.particles.push_back(particle);
+    }
+    AppendBlast(x, y, amount);
+}
+
+void ReleaseDustParticle(float x, float y) {
+    if (!gDustEnabled || !HasRoomForParticle()) return;
+    DustParticle particle;
+    particle.motion.x = x + Scatter();
+    particle.motion.y = y + Scatter();
+    particle.picture = RandomPicture();
+    gDust.particles.push_back(particle);
+}
+
+void AddDustBlast(float x, float y, float strength) {
+    AppendBlast(x, y, strength);
+}
+
+void UpdateDust() {
+    if (!gDustEnabled) return;
+    std::erase_if(gDust.particles, [](const DustParticle& p) { return p.dead; });
+    std::erase_if(gDust.blasts, [](const DustBlast& b) { return b.dead; });
+    MoveParticles();
+    StepBlasts();
+}
+
+void DrawDust() {
+    if (!gDustEnabled) return;
+    const DividedGraphic& pictures = gDust.settings.pictures;
+    for (const DustParticle& particle : gDust.particles) {
+        SetBlend(1, TruncateToInt(particle.opacity * 255.0f));
+        DrawCellRotated(particle.picture, pictures, particle.motion.x, particle.motion.y, 0.0f, 1.0);
+    }
+}

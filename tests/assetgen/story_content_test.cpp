@@ -1,0 +1,218 @@
+// The heroes' walking and flying pictures, the fields and the opening show's score as the
+// generator and the data tree ship them: real frames in every direction, nothing cut off at a
+// cell's edge, screen-sized layers, open walls where the field promises them, and music that
+// lasts the whole show.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = fs::path(QUORVANE_GAME_DIR) / "data";
+
+// The file's lines, split at CR LF as the game's reader splits them.
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The number after the last "=", as the game reads a value line.
+int IntValue(const std::string& line) {
+    std::size_t equals = line.rfind('=');
+    return std::atoi(line.c_str() + (equals == std::string::npos ? 0 : equals + 1));
+}
+
+// The `count` lines that follow the first line equal to `tag`, from line `from` on.
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& tag,
+                                 std::size_t count, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i] != tag) continue;
+        std::vector<std::string> values(
+            lines.begin() + static_cast<long>(i + 1),
+            lines.begin() + static_cast<long>(std::min(lines.size(), i + 1 + count)));
+        return values;
+    }
+    return {};
+}
+
+struct Rgba {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+    const unsigned char* At(int x, int y) const {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
+};
+
+bool ReadPng(const fs::path& file, Rgba& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
+}
+
+std::string CellBytes(const Rgba& image, int x0, int y0, int w, int h) {
+    std::string bytes;
+    for (int y = y0; y < y0 + h; ++y)
+        bytes.append(reinterpret_cast<const char*>(image.At(x0, y)), static_cast<std::size_t>(w) * 4);
+    return bytes;
+}
+
+// The most opaque pixel on the outermost ring of a cell: a figure drawn too big is cut there.
+int EdgeAlpha(const Rgba& image, int x0, int y0, int w, int h) {
+    int most = 0;
+    for (int x = x0; x < x0 + w; ++x)
+        most = std::max({most, int(image.At(x, y0)[3]), int(image.At(x, y0 + h - 1)[3])});
+    for (int y = y0; y < y0 + h; ++y)
+        most = std::max({most, int(image.At(x0, y)[3]), int(image.At(x0 + w - 1, y)[3])});
+    return most;
+}
+
+}  // namespace
+
+TEST(StoryContent, HeroesWalkAndFlyInEightDirectionsWithRealFrames) {
+    for (const char* name : {"tavin", "viruz"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines =
+            Lines(kData / "graphic/animation" / (std::string(name) + ".txt"));
+        const std::vector<std::string> grid = Section(lines, "#DATA", 7);
+        const std::vector<std::string> dir = Section(lines, "#DIR_DATA", 2);
+        ASSERT_EQ(grid.size(), 7u);
+        ASSERT_EQ(dir.size(), 2u);
+        const int cells = IntValue(grid[0]), columns = IntValue(grid[1]), w = IntValue(grid[3]),
+                  h = IntValue(grid[4]);
+        EXPECT_EQ(IntValue(dir[0]), 8);
+        ASSERT_EQ(cells % 8, 0);
+        const int perDirection = cells / 8;
+        EXPECT_GE(perDirection, 4) << "a walk or wing beat needs at least four frames";
+        EXPECT_LE(cells, 64);
+        Rgba image;
+        ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (std::string(name) + ".png"), image));
+        std::set<std::string> firstFrames;
+        for (int d = 0; d < 8; ++d) {
+            std::set<std::string> frames;
+            for (int f = 0; f < perDirection; ++f) {
+                const int i = d * perDirection + f, x = (i % columns) * w, y = (i / columns) * h;
+                std::string bytes = CellBytes(image, x, y, w, h);
+                if (f == 0) firstFrames.insert(bytes);
+                frames.insert(bytes);
+                EXPECT_LE(EdgeAlpha(image, x, y, w, h), 16)
+                    << "direction " << d << " frame " << f << " is cut off";
+            }
+            EXPECT_GE(frames.size(), static_cast<std::size_t>(perDirection) - 1)
+                << "direction " << d << " repeats one picture instead of moving";
+        }
+        EXPECT_EQ(firstFrames.size(), 8u) << "each direction must look its own way";
+    }
+}
+
+TEST(StoryContent, ShowPicturesStayInsideTheirCells) {
+    // The knocked-down figure and every picture the shows glide about.
+    std::vector<std::string> names = {"tavin_dead"};
+    for (const auto& entry : fs::directory_iterator(kData / "graphic/animation")) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".png" && stem.rfind("story_", 0) == 0) names.push_back(stem);
+    }
+    EXPECT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        const std::vector<std::string> grid =
+            Section(Lines(kData / "graphic/animation" / (name + ".txt")), "#DATA", 5);
+        ASSERT_EQ(grid.size(), 5u) << name;
+        Rgba image;
+        ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (name + ".png"), image)) << name;
+        const int columns = IntValue(grid[1]), w = IntValue(grid[3]), h = IntValue(grid[4]);
+        for (int i = 0; i < IntValue(grid[0]); ++i)
+            EXPECT_LE(EdgeAlpha(image, (i % columns) * w, (i / columns) * h, w, h), 16)
+                << name << " cell " << i;
+    }
+}
+
+TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
+    for (const char* field : {"hill", "storyHill"}) {
+        SCOPED_TRACE(field);
+        const std::vector<std::string> lines =
+            Lines(kData / "gameDetail/field" / (std::string(field) + ".txt"));
+        int layers = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] != "#LAYER_DATA") continue;
+            ASSERT_LT(i + 6, lines.size());
+            const int group = IntValue(lines[i + 1]), index = IntValue(lines[i + 2]);
+            const std::string picture = lines[i + 3];
+            EXPECT_TRUE(index >= 0 && index <= 4) << picture;
+            Rgba image;
+            ASSERT_TRUE(ReadPng(kData / "graphic/plain" / (picture + ".png"), image)) << picture;
+            EXPECT_EQ(image.width, 1024) << picture;
+            EXPECT_EQ(image.height, 768) << picture;
+            if (group == 0 && index == 0) {
+                // The backmost layer is the whole backdrop: no hole may show the black behind it.
+                int holes = 0;
+                for (std::size_t p = 3; p < image.pixels.size(); p += 4) holes += image.pixels[p] != 255;
+                EXPECT_EQ(holes, 0) << picture;
+            }
+            ++layers;
+        }
+        EXPECT_GE(layers, 4);
+        const std::vector<std::string> dust = Section(lines, "#EFFECTDUST_DATA", 1);
+        ASSERT_EQ(dust.size(), 1u);
+        const std::vector<std::string> settings =
+            Section(Lines(kData / "gameDetail/effectDust" / (dust[0] + ".txt")), "#DATA", 9);
+        ASSERT_EQ(settings.size(), 9u) << dust[0];
+        EXPECT_TRUE(fs::exists(kData / "graphic/div" / (settings[0] + ".png"))) << settings[0];
+        EXPECT_EQ(Section(lines, "#TOP_FLASH_DATA", 5).size(), 5u);
+    }
+    // The map: 96 rows of 128 numbers, and no wall anywhere on the tutorial's meadow.
+    const std::vector<std::string> rows = Lines(kData / "gameDetail/field/hill.matData");
+    ASSERT_EQ(rows.size(), 96u);
+    for (const std::string& row : rows) {
+        std::stringstream cells(row);
+        std::string cell;
+        int count = 0;
+        while (std::getline(cells, cell, ',')) {
+            EXPECT_NE(std::atoi(cell.c_str()), 1);
+            ++count;
+        }
+        EXPECT_EQ(count, 128);
+    }
+}
+
+TEST(StoryContent, OpeningMusicLastsTheWholeShow) {
+    const std::vector<std::string> lines = Lines(kData / "storyShow/qeuCall.txt");
+    int lastFrame = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == "#NEW_STORYSHOWSCRIPT") lastFrame = std::max(lastFrame, IntValue(lines[i + 1]));
+    }
+    const std::vector<std::string> music = Section(lines, "#USE_BGM", 2);
+    ASSERT_EQ(music.size(), 2u);
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen((kData / "audio/bgm" / (music[1] + ".ogg")).c_str(), &vf), 0) << music[1];
+    const double seconds = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    // The show cues its scenes to the score, so the score must not start over before it ends.
+    EXPECT_GE(seconds, lastFrame / 62.5) << "the show runs " << lastFrame << " frames";
+    EXPECT_GE(seconds, 45.0);
+    EXPECT_LE(seconds, 120.0);
+}

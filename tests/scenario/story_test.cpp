@@ -1,0 +1,90 @@
+// The opening show, played by the real program: it opens the game, ends on the title, can be
+// skipped with Escape, and raises no dust when the configuration switches dust off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+int Field(const std::string& line, const std::string& key) {
+    return std::atoi(JsonField(line, key).c_str());
+}
+
+// The first pass (from 1) whose trace has `key` at `value`; 0 when none has.
+int FirstPass(const std::vector<std::string>& lines, const std::string& key, int value) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!JsonField(lines[i], key).empty() && Field(lines[i], key) == value)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int MostParticles(const std::vector<std::string>& lines) {
+    int most = 0;
+    for (const std::string& line : lines)
+        if (Field(line, "scene") == 30) most = std::max(most, Field(line, "particles"));
+    return most;
+}
+
+constexpr int kPassesPerSecond = 62;  // one pass per 16 ms
+
+}  // namespace
+
+TEST(OpeningShow, OpensTheGameAndEndsOnTheTitle) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    ASSERT_EQ(RunGameBinary("--headless --frames 4000 --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 4000u);
+    EXPECT_EQ(Field(lines[0], "scene"), 30);
+    EXPECT_EQ(Field(lines[0], "frame"), 1);
+    EXPECT_EQ(Field(lines[0], "requested"), 0) << "the opening show must be readable";
+
+    // The end line asks for the title; the fade covers the screen and the title follows.
+    const int ends = FirstPass(lines, "requested", 1);
+    ASSERT_GT(ends, 0) << "the show never asked for the title";
+    EXPECT_GE(ends, 30 * kPassesPerSecond) << "the show should last 30 to 60 seconds";
+    EXPECT_LE(ends, 61 * kPassesPerSecond) << "the show should last 30 to 60 seconds";
+    const int title = FirstPass(lines, "scene", 1);
+    EXPECT_EQ(title, ends + 22);
+    EXPECT_EQ(Field(lines.back(), "scene"), 1);
+
+    // The show raises dust, pulses and flashes as it goes.
+    EXPECT_GT(MostParticles(lines), 0);
+    int flashes = 0;
+    for (int pass = 1; pass < ends; ++pass) flashes += Field(lines[pass - 1], "flash") > 0;
+    EXPECT_GT(flashes, 0);
+}
+
+TEST(OpeningShow, ReleasingEscapeSkipsToTheTitle) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    WriteFile("input.txt", "55 key down esc\n60 key up esc\n");
+    ASSERT_EQ(RunGameBinary("--headless --frames 120 --input input.txt --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 120u);
+    EXPECT_EQ(Field(lines[58], "scene"), 30);
+    EXPECT_EQ(Field(lines[58], "requested"), 0);  // holding Escape down does nothing
+    EXPECT_EQ(Field(lines[59], "esc"), -1);
+    EXPECT_EQ(Field(lines[59], "requested"), 1);
+    const int title = FirstPass(lines, "scene", 1);
+    ASSERT_GT(title, 60);
+    EXPECT_LE(title, 90);
+    EXPECT_EQ(Field(lines[89], "scene"), 1);
+}
+
+TEST(OpeningShow, NoDustWhenTheConfigurationSwitchesItOff) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    WriteFile("config.ini",
+              "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\nUSE_DUST_EFFECT "
+              "  = 0\r\n");
+    ASSERT_EQ(RunGameBinary("--headless --frames 3000 --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 3000u);
+    EXPECT_EQ(MostParticles(lines), 0);
+    EXPECT_NE(ReadFile("config.ini").find("USE_DUST_EFFECT   = 0"), std::string::npos);
+}
