@@ -15,15 +15,15 @@ const SceneEntry kScenes[] = {
      AlwaysPause, TraceTitle},
     // 10: stage select (switches by itself once the screen is covered)
     {kSceneStageSelect, StageSelectEnter, StageSelectCleanup, StageSelectUpdate, StageSelectDraw, true, nullptr,
-     nullptr, AlwaysPause, TraceStageSelect},
+     StageSelectSwitchRequest, AlwaysPause, TraceStageSelect},
     // 20: main game (leaves through its two flags, at once)
     {kSceneMainGame, MainGameEnter, MainGameCleanup, MainGameUpdate, MainGameDraw, false, nullptr,
      MainGameSwitchRequest, MainGameCanPause, TraceMainGame},
     // 30: story show (never paused)
     {kSceneStoryShow, StoryShowEnter, StoryAndTutorialCleanup, StoryShowUpdate, StoryShowDraw, false,
      &gStoryShow.requestedScene, nullptr, nullptr, TraceStoryShow},
-    // 40: tutorial (shares the story show's clean-up)
-    {kSceneTutorial, TutorialSetup, StoryAndTutorialCleanup, TutorialUpdate, TutorialDraw, true,
+    // 40: tutorial (its own clean-up runs the one it shares with the story show)
+    {kSceneTutorial, TutorialSetup, TutorialLeave, TutorialUpdate, TutorialDraw, true,
      &gTutorial.requestedScene, nullptr, AlwaysPause, TraceTutorial},
 };
 }  // namespace

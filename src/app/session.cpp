@@ -12,6 +12,7 @@
 #include "app/scenes.h"
 #include "app/screen_fade.h"
 #include "kit/harness.h"
+#include "ui/pause_menu.h"
 
 namespace {
 struct Session {
@@ -37,6 +38,7 @@ std::string TraceLine(int pass) {
                   static_cast<int>(gMenuCursor.state));
     std::string line = head;
     if (const SceneEntry* scene = FindScene(gCurrentScene); scene && scene->trace) scene->trace(line);
+    TracePauseMenu(line);
     line += "}\n";
     return line;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "actors/dust.h"
 #include "app/config.h"
 #include "app/frame_loop.h"
 #include "app/input.h"
@@ -14,6 +15,7 @@
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
+#include "ui/widgets.h"
 
 int StartUp(const SessionOptions& options) {
     LoadConfig(gConfig);
@@ -27,6 +29,8 @@ int StartUp(const SessionOptions& options) {
     if (!fullScreen) ChangeWindowMode(1);
     KitSetIcon(1001);
     if (KitStart() == -1) return -1;
+    // Headless runs that save no frame need no pixels: draws are still made and counted.
+    if (options.headless && options.shots.empty()) KitHeadlessRender(false);
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     KitSetFilter(1);
@@ -34,8 +38,10 @@ int StartUp(const SessionOptions& options) {
     KitShowCursor(0);
 
     gMenuCursor.leftButton = &gInput.left;
+    ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
     gQuitRequested = false;
     ConnectSoundVolumes(gConfig);
+    gDustEnabled = gConfig.dustEffect != 0;
 
     SetName(gPendingStory, "qeuCall");
     SwitchScene(kSceneStoryShow);

@@ -1,4 +1,208 @@
-// The pause menu: its widgets and sliders come with the menus; until then Escape does nothing.
+// The pause menu: its nested loop shares the frame loop's pass steps, so pacing, scripted
+// input, the trace and saved frames carry on inside it.
 #include "ui/pause_menu.h"
 
-void RunPauseMenu() {}
+#include <cstdio>
+
+#include "app/blend_state.h"
+#include "app/config.h"
+#include "app/frame_loop.h"
+#include "app/input.h"
+#include "app/menu_cursor.h"
+#include "app/scenes.h"
+#include "app/screen_fade.h"
+#include "game/main_game.h"
+#include "kit/kit.h"
+#include "media/meters.h"
+#include "ui/menu_shared.h"
+#include "ui/stage_select.h"
+
+PauseMenu gPauseMenu;
+
+namespace {
+
+constexpr float kSceneFadeSpeed = 0.046f;
+constexpr int kAnyScene = -1;
+
+void StartBlackFade() {
+    StartScreenFade(KitColour(0, 0, 0), kSceneFadeSpeed);
+}
+
+// ---- Click routines: none counts once the menu is closing ----------------------------------
+
+void ReturnToGame(Widget&) {
+    if (!gPauseMenu.closing) gPauseMenu.closing = 1;
+}
+
+void BackToStageSelect(Widget&) {
+    if (gPauseMenu.closing) return;
+    gMainGame.backToStageSelect = true;
+    StartBlackFade();
+}
+
+void BackToTitle(Widget&) {
+    if (gPauseMenu.closing) return;
+    gStageSelect.backToTitle = 1;
+    StartBlackFade();
+}
+
+void ShutDownGame(Widget&) {
+    if (gPauseMenu.closing) return;
+    gQuitRequested = true;
+    StartBlackFade();
+}
+
+int SliderVolume(const Widget& widget) {
+    return TruncateToInt(widget.sliderValue * 255.0f);
+}
+
+// While a knob is dragged the spoon would only hide it.
+void RestCursor() {
+    ResetCursorClick();
+    gMenuCursor.hideOnce = 1;
+}
+
+void MusicVolumeSlider(Widget& widget) {
+    if (gPauseMenu.closing) return;
+    SetMusicMaster(SliderVolume(widget));
+    ReapplyMusicVolume();
+    RestCursor();
+}
+
+void SoundEffectVolumeSlider(Widget& widget) {
+    if (gPauseMenu.closing) return;
+    SetSoundEffectMaster(SliderVolume(widget));
+    RestCursor();
+}
+
+struct PauseWidget {
+    int scene;  // kAnyScene, or the only scene that shows it
+    const char* file;
+    int x, y;
+    WidgetRoutine click;
+};
+
+const PauseWidget kPauseWidgets[] = {
+    {kSceneMainGame, "btn_escMenu_menu_returnToGame", 250, 340, ReturnToGame},
+    {kSceneMainGame, "btn_escMenu_menu_goBackToStageSelect", 250, 490, BackToStageSelect},
+    {kSceneStageSelect, "btn_escMenu_menu_goBackToTitle", 250, 490, BackToTitle},
+    {kAnyScene, "btn_escMenu_menu_GameShutDown", 250, 560, ShutDownGame},
+    {kAnyScene, "slider_soundVol", 740, 600, MusicVolumeSlider},
+    {kAnyScene, "slider_soundVol", 740, 680, SoundEffectVolumeSlider},
+};
+
+// The knob shows the volume that sounds: a configured value beyond 0..255 sits at the end.
+void PlaceVolumeKnob(Widget& slider, int volume) {
+    slider.sliderValue = static_cast<float>(volume) / 255.0f;
+    if (slider.kind != kWidgetSlider) return;
+    const float shown = slider.sliderValue < 0 ? 0.0f : slider.sliderValue > 1 ? 1.0f : slider.sliderValue;
+    PlaceSliderKnob(slider, shown);
+    slider.sliderValue = static_cast<float>(volume) / 255.0f;
+}
+
+void CreateWidgets() {
+    for (const PauseWidget& row : kPauseWidgets) {
+        if (row.scene != kAnyScene && row.scene != gCurrentScene) continue;
+        Widget& widget = AddWidget(gPauseMenu.widgets, row.x, row.y, row.file);
+        widget.clickRoutine = row.click;
+        if (row.click == MusicVolumeSlider) PlaceVolumeKnob(widget, gConfig.musicVolume);
+        if (row.click == SoundEffectVolumeSlider) PlaceVolumeKnob(widget, gConfig.soundEffectVolume);
+    }
+}
+
+void FreeMenuMedia() {
+    FreeDividedGraphic(gPauseMenu.caption);
+    FreeDividedGraphic(gPauseMenu.digits);
+    FreeOwnSound(gPauseMenu.openingSound);
+}
+
+void Draw() {
+    PauseMenu& p = gPauseMenu;
+    if (const SceneEntry* scene = FindScene(gCurrentScene)) scene->draw();
+    SetBlend(1, static_cast<int>(p.veil * 200));
+    KitDrawRect(0, 0, 1024, 768, KitColour(0, 0, 0), 1);
+    SetBlend(1, 255);
+    // Closing: the controls vanish at once and only the veil fades.
+    if (p.closing) return;
+    DrawWidgets(p.widgets);
+    DrawCell(p.caption, 0, 600, 532);
+    DrawCell(p.caption, 1, 530, 582);
+    DrawCell(p.caption, 2, 538, 662);
+    DrawNumber(gConfig.musicVolume, 920, 584, 18, p.digits, false);
+    DrawNumber(gConfig.soundEffectVolume, 920, 664, 18, p.digits, false);
+}
+
+}  // namespace
+
+void OpenPauseMenu() {
+    PauseMenu& p = gPauseMenu;
+    p.savedMouseX = gInput.mouseX;
+    p.savedMouseY = gInput.mouseY;
+    p.veil = 0;
+    p.closing = 0;
+    p.finished = 0;
+    p.open = 1;
+    FreeMenuMedia();
+    LoadDividedGraphic(p.caption, "escMenu_soundConfigCaption");
+    LoadDividedGraphic(p.digits, "num32_02");
+    LoadSoundEffect(p.openingSound, "voice_unh");
+    // The game scene has no spoon of its own.
+    ReloadMenuCursor();
+    CreateWidgets();
+    PlaySoundEffect(&p.openingSound);
+}
+
+void StepPauseMenu() {
+    PauseMenu& p = gPauseMenu;
+    if (!p.closing) {
+        p.veil = p.veil + (1 - p.veil) * 0.08f;
+        UpdateWidgets(p.widgets);
+        // A way out was chosen and the fade has covered the screen: the scene takes over.
+        if (IsScreenCovered()) p.finished = 1;
+    } else {
+        p.veil = p.veil + (0 - p.veil) * 0.18f;
+        if (p.veil < 0.02f) p.finished = 1;
+    }
+    Draw();
+    StepMusicFade();
+    FinishPass();
+    StepMenuCursor();
+    DrawMenuCursor();
+    if (gInput.escape == -1) p.closing = 1;
+}
+
+void ClosePauseMenu() {
+    PauseMenu& p = gPauseMenu;
+    const bool inGame = gCurrentScene == kSceneMainGame;
+    // The game goes on from where the pointer was, not from where the menu left it.
+    if (inGame) KitWarpMouse(p.savedMouseX, p.savedMouseY);
+    ClearWidgets(p.widgets);
+    FreeMenuMedia();
+    if (inGame) {
+        FreeAnimation(gMenuCursor.idle);
+        FreeAnimation(gMenuCursor.click);
+        gMenuCursor.state = CursorState::Idle;
+        gMenuCursor.idlePlayer = AnimationPlayer{&gMenuCursor.idle, 0, 0};
+        gMenuCursor.clickPlayer = AnimationPlayer{&gMenuCursor.click, 0, 0};
+        gMenuCursor.hideOnce = 0;
+    }
+    p.veil = 0;
+    p.open = 0;
+}
+
+void RunPauseMenu() {
+    OpenPauseMenu();
+    while (BeginPass() && !gPauseMenu.finished) StepPauseMenu();
+    ClosePauseMenu();
+}
+
+void TracePauseMenu(std::string& out) {
+    const PauseMenu& p = gPauseMenu;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  ",\"pause\":{\"pauseOpen\":%d,\"pauseClosing\":%d,\"veil\":%.4f,\"pauseWidgets\":%d,"
+                  "\"musicVolume\":%d,\"seVolume\":%d}",
+                  p.open, p.closing, p.veil, static_cast<int>(p.widgets.widgets.size()), gConfig.musicVolume,
+                  gConfig.soundEffectVolume);
+    out += text;
+}

@@ -1,5 +1,34 @@
-// The pause menu: opened over a scene when Escape is released, with its own nested loop.
+// The pause menu: opened over a scene when Escape is released, it freezes the scene under a
+// veil, runs its own loop, and offers the ways out and the two volume sliders.
 #pragma once
 
-// Opens the menu, runs its loop until it closes, then closes it.
+#include <cstdint>
+#include <string>
+
+#include "media/graphics.h"
+#include "media/sound_catalogue.h"
+#include "ui/widgets.h"
+
+struct PauseMenu {
+    WidgetList widgets;  // its own, apart from the menu scenes' list
+    int savedMouseX = 0, savedMouseY = 0;
+    std::uint8_t open = 0;      // between opening and closing
+    std::uint8_t closing = 0;   // the widgets stop and the veil lifts
+    std::uint8_t finished = 0;  // ends the loop
+    float veil = 0;             // 0..1, the darkening of the frozen scene
+    DividedGraphic caption;     // piece 0 heading, 1 music label, 2 sound-effect label
+    DividedGraphic digits;      // the two volume numbers
+    SoundEffectEntry openingSound;
+};
+// Filled when the menu opens, emptied when it closes.
+extern PauseMenu gPauseMenu;
+
+// Opens the menu over the current scene, runs its loop until it closes, then closes it.
 void RunPauseMenu();
+// The three parts of that, apart: opening (widgets of the current scene, pictures, the spoon),
+// one pass after the pass's input step (widgets, veil, draw, music fade, screen fade, spoon,
+// Escape), and closing.
+void OpenPauseMenu();
+void StepPauseMenu();
+void ClosePauseMenu();
+void TracePauseMenu(std::string& out);

@@ -1,14 +1,42 @@
-// The title menu (scene 1).
+// The title menu (scene 1): a cream fade-in, a wait for a click, then three buttons slide up.
 #pragma once
 
 #include <string>
 
-struct TitleScene {
-    int state = 0;
-    int requestedScene = 0;  // nonzero: the frame loop fades out and switches there
+#include "media/graphics.h"
+#include "media/sound_catalogue.h"
+
+struct Widget;
+
+enum class TitleState : int {
+    Start = 0,
+    FadeIn = 1,
+    FadeInDone = 10,
+    WaitForClick = 11,
+    OpenMenu = 20,
+    MenuOpen = 21,
+    Chosen = 31,
 };
-// Reset by the title's set-up.
-extern TitleScene gTitle;
+
+struct TitleMenu {
+    int requestedScene = 0;  // nonzero: the frame loop fades out and switches there
+    PlainGraphic logo;
+    PlainGraphic background;
+    PlainGraphic copyrightMark;
+    SoundEffectEntry hoverSound;
+    SoundEffectEntry confirmSound;
+    TitleState state = TitleState::Start;
+    unsigned int frameCounter = 0;  // fade-in frames done
+    unsigned int fadeInLength = 180;
+    float logoX = 512, logoY = 384;
+    float logoScale = 1;
+    float logoOpacity = 0;          // 0..255
+    Widget* startButton = nullptr;  // in the menu widget list; null until the menu opens
+    Widget* tutorialButton = nullptr;
+    Widget* exitButton = nullptr;
+};
+// Refilled by the title's set-up, emptied by its clean-up.
+extern TitleMenu gTitle;
 
 void TitleSetup();
 void TitleCleanup();

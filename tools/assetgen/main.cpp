@@ -51,6 +51,16 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeCursorPictures(log);
     MakeNumeralPictures(log);
     MakeIconPicture(log);
+    MakeCharacterPictures(log);
+    MakeFieldPictures(log);
+    MakeStoryPictures(log);
+    MakeTitlePictures(log);
+    MakeWidgetPictures(log);
+    MakeStageSelectPictures(log);
+    MakeStageBackdropPictures(log);
+    MakeLetterLogoPictures(log);
+    MakePauseMenuPictures(log);
+    MakeTutorialPictures(log);
     errors.insert(errors.end(), log.errors.begin(), log.errors.end());
     for (const PictureRecord& p : log.pictures) report.push_back(p.file.filename().string());
     if (!MakeContactSheet(log, gameDir / "media-sheet.png", error)) errors.push_back(error);

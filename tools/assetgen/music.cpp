@@ -12,7 +12,7 @@
 const std::vector<MusicPiece>& MusicPieces() {
     static const std::vector<MusicPiece> pieces = {
         {"title000", TitleSong},         {"stageSelect000", StageSelectSong}, {"tutorial003", TutorialSong},
-        {"gameclear000", GameClearSong}, {"gameover000", GameOverSong},
+        {"gameclear000", GameClearSong}, {"gameover000", GameOverSong},       {"opening000", OpeningSong},
     };
     return pieces;
 }

@@ -13,6 +13,7 @@ Song StageSelectSong();  // "stageSelect000": a bouncy swing while choosing
 Song TutorialSong();     // "tutorial003": a gentle kitchen waltz
 Song GameClearSong();    // "gameclear000": a fanfare, then a warm held chord
 Song GameOverSong();     // "gameover000": a sigh, then a soft minor chord
+Song OpeningSong();      // "opening000": the opening show's score, cued bar by bar
 
 struct MusicPiece {
     const char* name;

@@ -6,3 +6,13 @@
 void MakeCursorPictures(PictureLog& log);
 void MakeNumeralPictures(PictureLog& log);
 void MakeIconPicture(PictureLog& log);
+void MakeCharacterPictures(PictureLog& log);
+void MakeFieldPictures(PictureLog& log);
+void MakeStoryPictures(PictureLog& log);
+void MakeTitlePictures(PictureLog& log);
+void MakeWidgetPictures(PictureLog& log);
+void MakeStageSelectPictures(PictureLog& log);
+void MakeStageBackdropPictures(PictureLog& log);
+void MakeLetterLogoPictures(PictureLog& log);
+void MakePauseMenuPictures(PictureLog& log);
+void MakeTutorialPictures(PictureLog& log);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -44,6 +45,8 @@ std::string Describe(const PictureRecord& p) {
 // Small pictures are shown larger so their pixels can be judged; wide ones shrink to the page.
 double ScaleFor(int width, int height) {
     double scale = height <= 24 ? 3 : height <= 40 ? 2 : 1;
+    // Full-screen pictures at half size: two to a row keeps the sheet within cairo's page limit.
+    if (width > 640 && height > 300) scale = 0.5;
     double room = kPageWidth - 2 * kMargin - 2 * kPad;
     return std::min(scale, room / std::max(1, width));
 }
@@ -78,8 +81,11 @@ void DrawCard(cairo_t* cr, const Card& card, double x, double y) {
     DrawText(cr, p.name.c_str(), x + kPad, y + kPad + 13, palette::outline);
     SelectFont(cr, FontKind::Ui, 12);
     std::string about = Describe(p);
-    if (card.scale != 1)
-        about += "   (shown x" + std::to_string(static_cast<int>(std::lround(card.scale))) + ")";
+    if (card.scale != 1) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "   (shown x%g)", std::round(card.scale * 100) / 100);
+        about += shown;
+    }
     DrawText(cr, about.c_str(), x + kPad, y + kPad + 30, palette::outlineSoft);
 
     double ix = x + kPad, iy = y + kPad + kLabelHeight;

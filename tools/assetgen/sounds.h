@@ -9,3 +9,6 @@
 // Uses espeak-ng, so it runs on one thread at a time.
 void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                       std::vector<std::string>& report);
+// The story shows' effects, in the same folder (sounds_story.cpp).
+void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
+                           std::vector<std::string>& report);

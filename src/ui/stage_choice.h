@@ -1,0 +1,41 @@
+// What the player picks on the stage select (stage, difficulty, play mode), the stage name it
+// gives, and which picks the score note has unlocked.
+#pragma once
+
+#include <cstdint>
+
+#include "app/score_note.h"
+#include "media/name_record.h"
+
+constexpr int kStageCount = 2;
+constexpr int kDifficultyCount = 4;
+constexpr int kPlayModeCount = 3;
+
+enum Difficulty : int { kEasy = 1, kNormal = 2, kHard = 3, kCarnival = 4 };
+enum PlayMode : int { kCombination = 0, kAloneViruz = 1, kAloneTavin = 2 };
+
+struct StageChoice {
+    int stage = 1;
+    int difficulty = kNormal;
+    int playMode = kCombination;
+};
+
+// The choice the buttons change, and the one kept while other scenes run (never saved: a new
+// run starts at stage 1, normal, combination). The main game reads the kept one.
+extern StageChoice gCurrentChoice;
+extern StageChoice gKeptChoice;
+
+// "stage%d" + "_easy" / "_normal" / "_hard" / "_carnival" + "_aloneViruz" / "_aloneTavin": it
+// names both the stage's file and its score-note record.
+NameRecord StageName(const StageChoice& choice);
+
+// One flag per stage, difficulty and play mode.
+struct UnlockTable {
+    std::uint8_t flags[kStageCount * kDifficultyCount * kPlayModeCount] = {};
+};
+
+// Stage 1 is open at easy, normal and hard; clearing it at any of them opens stage 2 at those;
+// clearing a stage at hard opens its carnival.
+UnlockTable BuildUnlockTable(const ScoreNote& note);
+// False for anything outside the table.
+bool IsUnlocked(const UnlockTable& table, int stage, int difficulty, int playMode);

@@ -1,0 +1,119 @@
+// The menu widgets' files and the looks made for them agree: every look a widget names was
+// made, the area that reacts to the pointer lies inside the picture the player sees, and a
+// slider's knob never travels past the end of its band. The tutorial's page list names pages
+// that were made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSourceData = fs::path(QUORVANE_SOURCE_DIR) / "data";
+const fs::path kGameData = fs::path(QUORVANE_GAME_DIR) / "data";
+
+std::vector<std::string> CrLfLines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+double ValueOf(const std::string& line) {
+    std::size_t equals = line.rfind('=');
+    return std::atof(line.c_str() + (equals == std::string::npos ? 0 : equals + 1));
+}
+
+// Each tag with the lines that follow it, as the game reads sections.
+std::map<std::string, std::vector<std::string>> Sections(const fs::path& file) {
+    std::map<std::string, std::vector<std::string>> sections;
+    std::vector<std::string> lines = CrLfLines(file);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '#') continue;
+        sections[lines[i]] =
+            std::vector<std::string>(lines.begin() + static_cast<long>(i) + 1,
+                                     lines.begin() + static_cast<long>(std::min(lines.size(), i + 4)));
+    }
+    return sections;
+}
+
+struct Cell {
+    int width = 0, height = 0;
+};
+
+// The cell size of a generated animation, from its layout file; 0 x 0 when it was not made.
+Cell AnimationCell(const std::string& name) {
+    const fs::path folder = kGameData / "graphic" / "animation";
+    Cell cell;
+    if (!fs::exists(folder / (name + ".png"))) return cell;
+    std::vector<std::string> lines = CrLfLines(folder / (name + ".txt"));
+    for (std::size_t i = 0; i + 5 < lines.size(); ++i) {
+        if (lines[i] != "#DATA") continue;
+        cell.width = static_cast<int>(ValueOf(lines[i + 4]));
+        cell.height = static_cast<int>(ValueOf(lines[i + 5]));
+    }
+    return cell;
+}
+
+const char* const kLookTags[] = {"#ANIGRAPHIC_MAINCLICK",          "#ANIGRAPHIC_MAINCLICK_UNABLE",
+                                 "#ANIGRAPHIC_MAINCLICK_HOVER",    "#ANIGRAPHIC_MAINCLICK_PUSH",
+                                 "#ANIGRAPHIC_MAINCLICK_TOGGLEON", "#ANIGRAPHIC_SLIDERBAND",
+                                 "#ANIGRAPHIC_SLIDERBAND_UNABLE"};
+
+}  // namespace
+
+TEST(MenuLooks, EveryWidgetLookIsMadeAndCoversTheAreaThatReactsToThePointer) {
+    int widgets = 0;
+    for (const auto& entry : fs::directory_iterator(kSourceData / "clickableUI")) {
+        ++widgets;
+        const std::string name = entry.path().stem().string();
+        auto sections = Sections(entry.path());
+        ASSERT_EQ(sections["#DATA"].size(), 3u) << name;
+        const int kind = static_cast<int>(ValueOf(sections["#DATA"][0]));
+        const int width = static_cast<int>(ValueOf(sections["#DATA"][1]));
+        const int height = static_cast<int>(ValueOf(sections["#DATA"][2]));
+        for (const char* tag : kLookTags) {
+            if (!sections.count(tag)) continue;
+            ASSERT_FALSE(sections[tag].empty()) << name << " " << tag;
+            const std::string look = sections[tag][0];
+            Cell cell = AnimationCell(look);
+            ASSERT_GT(cell.width, 0) << name << " names " << look << ", which was not made";
+            const bool band = std::string(tag).find("SLIDERBAND") != std::string::npos;
+            if (band) {
+                ASSERT_TRUE(sections.count("#SLIDER_BAND_RANGE")) << name;
+                EXPECT_LE(ValueOf(sections["#SLIDER_BAND_RANGE"][0]), cell.width) << name;
+            } else {
+                EXPECT_LE(width, cell.width) << name << " reacts beyond its look " << look;
+                EXPECT_LE(height, cell.height) << name << " reacts beyond its look " << look;
+            }
+        }
+        EXPECT_TRUE(sections.count("#ANIGRAPHIC_MAINCLICK")) << name;
+        if (kind == 10) EXPECT_TRUE(sections.count("#ANIGRAPHIC_SLIDERBAND")) << name;
+        if (kind == 5) EXPECT_TRUE(sections.count("#ANIGRAPHIC_MAINCLICK_TOGGLEON")) << name;
+    }
+    EXPECT_GE(widgets, 15);
+}
+
+TEST(MenuLooks, TutorialPageListNamesPagesThatWereMade) {
+    std::vector<std::string> names = CrLfLines(kSourceData / "gameDetail" / "tutorial" / "pageList.txt");
+    EXPECT_GE(names.size(), 6u);
+    EXPECT_LE(names.size(), 10u);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::exists(kGameData / "graphic" / "plain" / (name + ".png"))) << name;
+    }
+}

@@ -1,0 +1,155 @@
+// The shipped menus are whole: every widget file is of the right kind with the looks its kind
+// shows, and every picture each menu scene loads is there, full-screen ones at full size.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/input.h"
+#include "app/menu_cursor.h"
+#include "app/scenes.h"
+#include "game/field.h"
+#include "kit/harness.h"
+#include "kit/kit.h"
+#include "support/test_support.h"
+#include "ui/pause_menu.h"
+#include "ui/stage_select.h"
+#include "ui/title.h"
+#include "ui/tutorial.h"
+#include "ui/widgets.h"
+
+namespace {
+
+class ShippedMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_.LinkGameData();
+        KitUseBackend(KitBackend::Headless);
+        ASSERT_EQ(KitStart(), 0);
+        KitHeadlessRender(false);
+        ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
+    }
+    void TearDown() override {
+        SwitchScene(kSceneNone);
+        ClearWidgets(list_);
+        KitEnd();
+    }
+    ScratchDir dir_;
+    WidgetList list_;
+};
+
+bool HasLook(const Widget& widget, WidgetLook look) {
+    return widget.animations[look].loaded && widget.animations[look].images[0] != 0;
+}
+
+bool FullScreen(const PlainGraphic& picture) {
+    int width = 0, height = 0;
+    return picture.loaded && KitImageSize(picture.handle, &width, &height) == 0 && width == 1024 &&
+           height == 768;
+}
+
+TEST_F(ShippedMenus, EveryWidgetHasItsKindAndTheLooksItShows) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool disabledLook;  // its scene disables it at times
+    } cases[] = {
+        {"btn_titleMenu_gameStart", kWidgetButton, false},
+        {"btn_titleMenu_tutorial", kWidgetButton, false},
+        {"btn_titleMenu_exit", kWidgetButton, false},
+        {"btn_stageSelectNext", kWidgetButton, true},
+        {"btn_stageSelectPrev", kWidgetButton, true},
+        {"btn_difficultySelectNext", kWidgetButton, true},
+        {"btn_difficultySelectPrev", kWidgetButton, true},
+        {"tgl_switchCombiOrAlone", kWidgetToggle, true},
+        {"btn_startMainGame", kWidgetButton, false},
+        {"btn_backToTitle", kWidgetButton, false},
+        {"btn_escMenu_menu_returnToGame", kWidgetButton, false},
+        {"btn_escMenu_menu_goBackToStageSelect", kWidgetButton, false},
+        {"btn_escMenu_menu_goBackToTitle", kWidgetButton, false},
+        {"btn_escMenu_menu_GameShutDown", kWidgetButton, false},
+        {"slider_soundVol", kWidgetSlider, false},
+    };
+    for (const Case& c : cases) {
+        Widget& widget = AddWidget(list_, 500, 400, c.name);
+        ASSERT_EQ(widget.loaded, 1) << c.name;
+        EXPECT_EQ(widget.kind, c.kind) << c.name;
+        EXPECT_GT(widget.area.width, 0) << c.name;
+        EXPECT_GT(widget.area.height, 0) << c.name;
+        EXPECT_TRUE(HasLook(widget, kLookMain)) << c.name;
+        if (c.kind != kWidgetToggle) {
+            EXPECT_TRUE(HasLook(widget, kLookHover)) << c.name;
+            EXPECT_TRUE(HasLook(widget, kLookPushed)) << c.name;
+        } else {
+            EXPECT_TRUE(HasLook(widget, kLookToggleOn)) << c.name;
+        }
+        if (c.disabledLook) EXPECT_TRUE(HasLook(widget, kLookDisabled)) << c.name;
+        if (c.kind == kWidgetSlider) EXPECT_TRUE(HasLook(widget, kLookBand)) << c.name;
+    }
+}
+
+TEST_F(ShippedMenus, TitleLoadsEveryPicture) {
+    SwitchScene(kSceneTitle);
+    EXPECT_TRUE(gTitle.logo.loaded);
+    EXPECT_TRUE(FullScreen(gTitle.background));
+    EXPECT_TRUE(gTitle.copyrightMark.loaded);
+    EXPECT_TRUE(gTitle.hoverSound.loaded && gTitle.confirmSound.loaded);
+}
+
+TEST_F(ShippedMenus, StageSelectLoadsEveryPictureWithEnoughPieces) {
+    SwitchScene(kSceneStageSelect);
+    const StageSelectMedia& m = gStageSelect.media;
+    struct Divided {
+        const char* name;
+        const DividedGraphic& graphic;
+        int pieces;
+    } divided[] = {
+        {"stageImage", m.stagePictures, 2},
+        {"scoreCaption", m.scoreCaptions, 4},
+        {"stageSelect_StageType", m.badges, 3},
+        {"num64_02", m.scoreDigits, 10},
+        {"num96_01g_vPress", m.defeatDigits, 10},
+        {"stageSelect_stageTitle", m.stageTitles, 2},
+        {"stageSelect_difficultyCaption", m.difficultyCaptions, 5},
+        {"divLogo_StageSelect", m.logo, 1},
+    };
+    for (const Divided& d : divided) {
+        EXPECT_TRUE(d.graphic.loaded) << d.name;
+        EXPECT_GE(d.graphic.cellCount, d.pieces) << d.name;
+    }
+    for (const PlainGraphic* layer : {&m.dayBase, &m.dayLight, &m.nightBase, &m.nightLight, &m.board})
+        EXPECT_TRUE(FullScreen(*layer)) << layer->name.text;
+    EXPECT_TRUE(m.tavinHead.loaded && m.viruzHead.loaded);
+    for (const Widget* widget : gStageSelect.widgets) EXPECT_EQ(widget->loaded, 1);
+}
+
+TEST_F(ShippedMenus, TutorialHasItsPagesMarksAndField) {
+    SwitchScene(kSceneTutorial);
+    EXPECT_GE(gTutorial.pageCount, 6);
+    EXPECT_LE(gTutorial.pageCount, 10);
+    EXPECT_TRUE(gTutorial.logo.loaded);
+    EXPECT_GE(gTutorial.pageMarks.cellCount, 2);
+    // The field is the tutorial's background: its first layer must cover the screen.
+    EXPECT_TRUE(FullScreen(gField.bottom[0].picture));
+    // Pages sit between the logo and the marks, clear of the back button.
+    for (int i = 0; i < gTutorial.pageCount; ++i) {
+        int width = 0, height = 0;
+        KitImageSize(gTutorial.pages[i].handle, &width, &height);
+        EXPECT_LE(width, 900) << i;
+        EXPECT_LE(360 + height / 2, 650) << i;
+    }
+}
+
+TEST_F(ShippedMenus, PauseMenuLoadsItsCaptionsDigitsAndWidgets) {
+    for (SceneId scene : {kSceneTitle, kSceneStageSelect, kSceneMainGame, kSceneTutorial}) {
+        SwitchScene(scene);
+        OpenPauseMenu();
+        EXPECT_GE(gPauseMenu.caption.cellCount, 3) << scene;
+        EXPECT_GE(gPauseMenu.digits.cellCount, 10) << scene;
+        const int expected = scene == kSceneMainGame ? 5 : scene == kSceneStageSelect ? 4 : 3;
+        EXPECT_EQ(static_cast<int>(gPauseMenu.widgets.widgets.size()), expected) << scene;
+        for (const Widget& widget : gPauseMenu.widgets.widgets) EXPECT_EQ(widget.loaded, 1) << scene;
+        ClosePauseMenu();
+    }
+}
+
+}  // namespace

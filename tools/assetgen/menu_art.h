@@ -1,0 +1,154 @@
+// Drawing pieces the menu pictures share: lettering, paragraphs, the two heroes, food, critters,
+// weapons, bosses, scenery and input icons. Every piece is drawn around a point at a size, so
+// the same figure serves a 40-pixel icon and a 300-pixel poster.
+#pragma once
+
+#include <string>
+
+#include "draw_kit.h"
+
+// The palette's hues as light / base / shade triples.
+namespace tones {
+inline constexpr Tones cream{palette::creamLight, palette::cream, palette::creamShade};
+inline constexpr Tones paper{palette::white, palette::creamLight, palette::cream};
+inline constexpr Tones tomato{palette::tomatoLight, palette::tomato, palette::tomatoShade};
+inline constexpr Tones butter{palette::butterLight, palette::butter, palette::butterShade};
+inline constexpr Tones herb{palette::herbLight, palette::herb, palette::herbShade};
+inline constexpr Tones berry{palette::berryLight, palette::berry, palette::berryShade};
+inline constexpr Tones sky{palette::skyLight, palette::sky, palette::nightLight};
+inline constexpr Tones night{palette::nightLight, palette::night, palette::nightShade};
+inline constexpr Tones steel{palette::steelLight, palette::steel, palette::steelShade};
+inline constexpr Tones wood{palette::woodLight, palette::wood, palette::woodShade};
+inline constexpr Tones jam{palette::glowPink, Mix(palette::tomato, palette::berry, 0.35),
+                           Mix(palette::tomatoShade, palette::berryShade, 0.5)};
+// Greyed cream for controls that cannot be used yet, and the ink written on them.
+inline constexpr Tones ash{Mix(palette::steel, palette::creamLight, 0.5),
+                           Mix(palette::steel, palette::steelShade, 0.35), palette::steelShade};
+inline constexpr Tones ashText{palette::creamLight, Mix(palette::steel, palette::creamLight, 0.4),
+                               palette::steel};
+inline constexpr Colour ashInk = Mix(palette::steelShade, palette::steelDeep, 0.5);
+}  // namespace tones
+
+// ---- lettering -----------------------------------------------------------------------
+
+enum class Anchor { Centre, Left, Right };
+
+// Outlined, shaded display lettering: the look of every title, label and caption.
+struct LetterStyle {
+    FontKind font = FontKind::Display;
+    double size = 32;
+    Tones fill = tones::cream;
+    double outline = 3;  // thickness outside the letters
+    Colour outlineColour = palette::outline;
+    double shadow = 0;    // drop-shadow offset (down and a little right); 0 = none
+    double maxWidth = 0;  // letters are squeezed to fit; 0 = no limit
+    double rim = 0.45;    // strength of the white rim inside the top of the letters
+    double glow = 0;      // additive halo radius; 0 = none
+    Colour glowColour = palette::glowWarm;
+    double sticker = 0;  // a light band around the outline, as on a cut-out sticker; 0 = none
+    Colour stickerColour = palette::creamLight;
+};
+
+// The ink width of `text` as Lettering would draw it (squeeze applied, outline not included).
+double LetteringWidth(cairo_t* cr, const std::string& text, const LetterStyle& style);
+// Draws `text` with its ink anchored at x and its capital height centred on y.
+void Lettering(cairo_t* cr, const std::string& text, double x, double y, const LetterStyle& style,
+               Anchor anchor = Anchor::Centre);
+
+// Running text in the UI face with word wrap. Words between asterisks are set in bold in
+// `highlight`; "\n" starts a new line. Returns the y below the last line.
+struct TextBlockStyle {
+    double size = 17;
+    double lineHeight = 24;
+    Colour colour = palette::outline;
+    Colour highlight = palette::tomatoShade;
+};
+double TextBlock(cairo_t* cr, const std::string& text, double x, double y, double width,
+                 const TextBlockStyle& style);
+
+// ---- little shapes -------------------------------------------------------------------
+
+void HeartPath(cairo_t* cr, double cx, double cy, double size);
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
+// A heart in the love-charge colours, outlined.
+void DrawHeart(cairo_t* cr, double cx, double cy, double size, const Tones& tones = tones::tomato);
+// A chunky arrow pointing along `angle`, centred on (cx, cy), `length` long.
+void ArrowPath(cairo_t* cr, double cx, double cy, double length, double width, double angle);
+// A glowing bullet: a bright core in a coloured ring.
+void DrawBullet(cairo_t* cr, double cx, double cy, double radius, Colour colour);
+// Confetti and lantern dots for the carnival look, scattered from `seed` inside a box.
+void Confetti(cairo_t* cr, double x, double y, double w, double h, int count, unsigned seed, double size);
+
+// ---- input icons ---------------------------------------------------------------------
+
+// A keyboard key with `label`, top-left at (x, y).
+void KeyCap(cairo_t* cr, const char* label, double x, double y, double w, double h, bool lit = false);
+// A mouse seen from above, centred; `button` 1 lights the left button, 2 the right, 0 none.
+void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
+
+// ---- the heroes ----------------------------------------------------------------------
+
+struct TavinPose {
+    double facing = 0;      // -1 three-quarter left, 0 front, 1 three-quarter right
+    double walk = 0;        // stride, -1..1 (0 = standing)
+    double ladleRaise = 0;  // 0 at the side .. 1 held high
+    bool ladle = true;      // carries the wooden ladle
+    bool cheer = false;     // open smile
+};
+// `tavin` standing with the feet at (x, y); `height` from the feet to the top of the cap.
+void DrawTavin(cairo_t* cr, double x, double y, double height, const TavinPose& pose);
+// `tavin`'s head and shoulders for portraits: the head centred at (x, y), `size` its width.
+void DrawTavinBust(cairo_t* cr, double x, double y, double size, double facing, bool cheer);
+
+// `viruz` centred at (x, y), `size` the body's diameter; wing 0..1 through one beat.
+void DrawViruz(cairo_t* cr, double x, double y, double size, double wing, bool cheer = true,
+               double facing = 0);
+// The curling steam trail `viruz` leaves, from (x, y) back along `angle`.
+void DrawSteamTrail(cairo_t* cr, double x, double y, double size, double angle);
+
+// ---- the world -----------------------------------------------------------------------
+
+// Food kinds 0 crumb, 1 cookie, 2 cake slice, 3 golden feast, centred, `size` across.
+void DrawFood(cairo_t* cr, int kind, double cx, double cy, double size);
+
+enum class Critter { Ant, Slime, Bee, Beetle, Mouse, Moth, Pea, CandleWisp };
+void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing = 1);
+
+enum class Weapon { Ladle, PepperShaker, Fork, TeaKettle, RollingPin };
+void DrawWeapon(cairo_t* cr, Weapon weapon, double cx, double cy, double size, double angle);
+
+// "Queen Jam", a crowned jelly; "Kettle Tyrant", a boiling kettle on legs.
+void DrawQueenJam(cairo_t* cr, double cx, double cy, double size);
+void DrawKettleTyrant(cairo_t* cr, double cx, double cy, double size);
+
+// Scenery.
+void DrawCloud(cairo_t* cr, double cx, double cy, double width, Colour body, Colour shade);
+// A picnic basket, `width` across, bottom centre at (cx, by).
+void DrawBasket(cairo_t* cr, double cx, double by, double width);
+// A checked blanket lying in perspective: near edge centre (cx, by), `width` across.
+void DrawBlanket(cairo_t* cr, double cx, double by, double width, double depth, const Tones& checks);
+// A round hedge bush, bottom centre at (cx, by).
+void DrawBush(cairo_t* cr, double cx, double by, double width, const Tones& leaves);
+// A leafy tree, bottom of the trunk at (cx, by).
+void DrawTree(cairo_t* cr, double cx, double by, double height);
+// A jar with a lid and a label, bottom centre at (cx, by).
+void DrawJar(cairo_t* cr, double cx, double by, double width, double height, const Tones& contents);
+// A wooden crate, bottom centre at (cx, by).
+void DrawCrate(cairo_t* cr, double cx, double by, double width, double height);
+// A candle with its flame, bottom centre at (cx, by).
+void DrawCandle(cairo_t* cr, double cx, double by, double width, double height, bool lit);
+// A scatter of twinkling stars in a box.
+void Stars(cairo_t* cr, double x, double y, double w, double h, int count, unsigned seed);
+// The two stages as small views filling (0, 0) to (w, h): critters, boss and heroes included.
+void PicnicHillView(cairo_t* cr, double w, double h);
+void MidnightPantryView(cairo_t* cr, double w, double h);
+// A soft vignette darkening the picture's edges.
+void Vignette(cairo_t* cr, double w, double h, double strength, Colour colour = palette::outline);
+
+// A small deterministic random generator for scatters.
+struct Scatter {
+    unsigned state;
+    explicit Scatter(unsigned seed) : state(seed * 2654435761u + 12345u) {}
+    double Next();  // 0..1
+    double Range(double low, double high) { return low + (high - low) * Next(); }
+};
