@@ -21,6 +21,7 @@ struct Session {
     std::FILE* trace = nullptr;
     std::vector<std::pair<int, std::string>> shots;
     int frames = 0;
+    bool headless = false;
 };
 // Set up by SessionStart, closed by SessionEnd.
 Session gSession;
@@ -48,6 +49,7 @@ bool SessionStart(const SessionOptions& options, std::string& error) {
     gSession = Session{};
     gSession.frames = options.frames;
     gSession.shots = options.shots;
+    gSession.headless = options.headless;
     if (!options.inputPath.empty()) {
         std::ifstream in(options.inputPath, std::ios::binary);
         if (!in) return error = "cannot read the input file " + options.inputPath, false;
@@ -70,6 +72,13 @@ void SessionEnd() {
 }
 
 void SessionApplyInput(int pass) {
+    // Headless passes only turn draws into pixels when a shot will keep them: every scene
+    // draws its whole screen each pass, so nothing earlier is needed.
+    if (gSession.headless) {
+        bool wanted = false;
+        for (const auto& shot : gSession.shots) wanted = wanted || shot.first == pass;
+        KitHeadlessRender(wanted);
+    }
     auto& events = gSession.events;
     while (gSession.nextEvent < events.size() && events[gSession.nextEvent].pass <= pass)
         ApplyScriptEvent(events[gSession.nextEvent++]);

@@ -29,8 +29,6 @@ int StartUp(const SessionOptions& options) {
     if (!fullScreen) ChangeWindowMode(1);
     KitSetIcon(1001);
     if (KitStart() == -1) return -1;
-    // Headless runs that save no frame need no pixels: draws are still made and counted.
-    if (options.headless && options.shots.empty()) KitHeadlessRender(false);
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     KitSetFilter(1);
