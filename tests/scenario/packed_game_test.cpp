@@ -15,39 +15,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Skips the opening story, then moves over the menus and clicks in several places, so that
-// scenes are entered and their data loaded.
+// Skips the opening story, opens the title's menu, goes to the stage select, picks easy,
+// starts the game, pauses it and goes back: every scene on the way loads its data.
 constexpr const char* kInput =
     "10 mouse 512 384\n"
     "20 key down esc\n"
     "22 key up esc\n"
-    "60 mouse 512 420\n"
-    "70 down left\n"
-    "72 up left\n"
-    "110 mouse 300 300\n"
-    "120 down left\n"
-    "123 up left\n"
-    "160 mouse 800 650\n"
-    "170 down left\n"
-    "172 up left\n"
-    "200 mouse 512 600\n"
-    "210 down left\n"
-    "212 up left\n"
-    "250 key down d\n"
-    "280 key up d\n"
-    "300 mouse 200 200\n"
-    "310 down right\n"
-    "330 up right\n"
-    "350 key down esc\n"
-    "352 key up esc\n"
+    "260 down left\n"
+    "261 up left\n"
+    "330 mouse 640 492\n"
+    "330 down left\n"
+    "331 up left\n"
+    "380 mouse 172 480\n"
     "380 down left\n"
-    "382 up left\n";
+    "381 up left\n"
+    "400 mouse 512 630\n"
+    "400 down left\n"
+    "401 up left\n"
+    "450 key down esc\n"
+    "451 key up esc\n"
+    "470 mouse 250 490\n"
+    "470 down left\n"
+    "471 up left\n"
+    "490 key down d\n"
+    "500 key up d\n";
+constexpr int kPasses = 540;
 
 // Runs `binary` in the current directory with the session above; the trace's lines.
 std::vector<std::string> RunSession(const fs::path& binary, bool mustSucceed = true) {
     WriteFile("input.txt", kInput);
     std::string command =
-        binary.string() + " --headless --frames 400 --seed 7 --input input.txt --trace t.jsonl 2>errors.txt";
+        binary.string() + " --headless --frames " + std::to_string(kPasses) + " --seed 7 --input input.txt --trace t.jsonl 2>errors.txt";
     int status = std::system(command.c_str());
     if (mustSucceed) {
         EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n"
@@ -77,17 +75,17 @@ TEST(PackedGame, SameSessionSameTraceAsThePlainFolder) {
         fs::create_symlink(packedDir / "data.zbk", "data.zbk");
         packed = RunSession(packedDir / "quorvane");
     }
-    ASSERT_GE(plain.size(), 400u);  // at least one line per pass
+    ASSERT_EQ(plain.size(), static_cast<std::size_t>(kPasses));
+    // The session really went through the menus into the game and back.
+    std::set<std::string> scenes;
+    for (const auto& line : plain) scenes.insert(JsonField(line, "scene"));
+    EXPECT_EQ(scenes, (std::set<std::string>{"1", "10", "20", "30"}));
     ASSERT_EQ(packed.size(), plain.size());
     int differences = 0;
     for (std::size_t i = 0; i < plain.size() && differences < 5; ++i) {
         if (plain[i] != packed[i]) ++differences;
         EXPECT_EQ(packed[i], plain[i]) << "pass " << i + 1;
     }
-    // The session must get past the first scene, or the data would hardly have been read.
-    std::set<std::string> scenes;
-    for (const std::string& line : plain) scenes.insert(JsonField(line, "scene"));
-    EXPECT_GE(scenes.size(), 2u);
 }
 
 // Without its archive the packed binary finds no data: a check that the comparison above really
