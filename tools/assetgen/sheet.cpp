@@ -45,8 +45,9 @@ std::string Describe(const PictureRecord& p) {
 // Small pictures are shown larger so their pixels can be judged; wide ones shrink to the page.
 double ScaleFor(int width, int height) {
     double scale = height <= 24 ? 3 : height <= 40 ? 2 : 1;
-    // Full-screen pictures at half size: two to a row keeps the sheet within cairo's page limit.
-    if (width > 640 && height > 300) scale = 0.5;
+    // Full-screen pictures at under a third: four to a row keeps the sheet well within cairo's
+    // page limit as the set grows.
+    if (width > 640 && height > 300) scale = 0.3;
     double room = kPageWidth - 2 * kMargin - 2 * kPad;
     return std::min(scale, room / std::max(1, width));
 }
