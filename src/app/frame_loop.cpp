@@ -13,7 +13,6 @@ FrameClock gFrameClock;
 int gPassCount = 0;
 
 namespace {
-constexpr float kSceneFadeSpeed = 0.046f;
 bool gWindowClosed = false;
 
 void PaceFrame() {

@@ -1,6 +1,9 @@
 // The screen fade: a full-screen cover that darkens and clears again around a scene change.
 #pragma once
 
+// How fast every scene change darkens and clears: covered on the 22nd step.
+constexpr float kSceneFadeSpeed = 0.046f;
+
 enum class FadeState : int { Idle = 0, Covering = 1, Covered = 2, Uncovering = 3 };
 
 struct ScreenFade {

@@ -21,7 +21,6 @@ PauseMenu gPauseMenu;
 
 namespace {
 
-constexpr float kSceneFadeSpeed = 0.046f;
 constexpr int kAnyScene = -1;
 
 void StartBlackFade() {

@@ -22,7 +22,6 @@ constexpr float kHeadRestY = 888;
 constexpr float kHeadRise = 240;
 constexpr float kPanelRestX = 640;
 constexpr float kPanelStartX = 1500;
-constexpr float kSceneFadeSpeed = 0.046f;
 
 enum WidgetSlot : int { kStageNext = 0, kStagePrev, kDifficultyNext, kDifficultyPrev, kModeToggle, kStart };
 
