@@ -13,31 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/data_lines.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kSourceData = fs::path(QUORVANE_SOURCE_DIR) / "data";
 const fs::path kGameData = fs::path(QUORVANE_GAME_DIR) / "data";
-
-std::vector<std::string> CrLfLines(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-double ValueOf(const std::string& line) {
-    std::size_t equals = line.rfind('=');
-    return std::atof(line.c_str() + (equals == std::string::npos ? 0 : equals + 1));
-}
 
 // Each tag with the lines that follow it, as the game reads sections.
 std::map<std::string, std::vector<std::string>> Sections(const fs::path& file) {
@@ -64,8 +47,8 @@ Cell AnimationCell(const std::string& name) {
     std::vector<std::string> lines = CrLfLines(folder / (name + ".txt"));
     for (std::size_t i = 0; i + 5 < lines.size(); ++i) {
         if (lines[i] != "#DATA") continue;
-        cell.width = static_cast<int>(ValueOf(lines[i + 4]));
-        cell.height = static_cast<int>(ValueOf(lines[i + 5]));
+        cell.width = static_cast<int>(ValueAfterLastEquals(lines[i + 4]));
+        cell.height = static_cast<int>(ValueAfterLastEquals(lines[i + 5]));
     }
     return cell;
 }
@@ -84,9 +67,9 @@ TEST(MenuLooks, EveryWidgetLookIsMadeAndCoversTheAreaThatReactsToThePointer) {
         const std::string name = entry.path().stem().string();
         auto sections = Sections(entry.path());
         ASSERT_EQ(sections["#DATA"].size(), 3u) << name;
-        const int kind = static_cast<int>(ValueOf(sections["#DATA"][0]));
-        const int width = static_cast<int>(ValueOf(sections["#DATA"][1]));
-        const int height = static_cast<int>(ValueOf(sections["#DATA"][2]));
+        const int kind = static_cast<int>(ValueAfterLastEquals(sections["#DATA"][0]));
+        const int width = static_cast<int>(ValueAfterLastEquals(sections["#DATA"][1]));
+        const int height = static_cast<int>(ValueAfterLastEquals(sections["#DATA"][2]));
         for (const char* tag : kLookTags) {
             if (!sections.count(tag)) continue;
             ASSERT_FALSE(sections[tag].empty()) << name << " " << tag;
@@ -96,7 +79,7 @@ TEST(MenuLooks, EveryWidgetLookIsMadeAndCoversTheAreaThatReactsToThePointer) {
             const bool band = std::string(tag).find("SLIDERBAND") != std::string::npos;
             if (band) {
                 ASSERT_TRUE(sections.count("#SLIDER_BAND_RANGE")) << name;
-                EXPECT_LE(ValueOf(sections["#SLIDER_BAND_RANGE"][0]), cell.width) << name;
+                EXPECT_LE(ValueAfterLastEquals(sections["#SLIDER_BAND_RANGE"][0]), cell.width) << name;
             } else {
                 EXPECT_LE(width, cell.width) << name << " reacts beyond its look " << look;
                 EXPECT_LE(height, cell.height) << name << " reacts beyond its look " << look;

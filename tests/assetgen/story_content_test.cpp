@@ -16,32 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/data_lines.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kData = fs::path(QUORVANE_GAME_DIR) / "data";
 
-// The file's lines, split at CR LF as the game's reader splits them.
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-// The number after the last "=", as the game reads a value line.
-int IntValue(const std::string& line) {
-    std::size_t equals = line.rfind('=');
-    return std::atoi(line.c_str() + (equals == std::string::npos ? 0 : equals + 1));
-}
 
 // The `count` lines that follow the first line equal to `tag`, from line `from` on.
 std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& tag,
@@ -98,14 +80,14 @@ TEST(StoryContent, HeroesWalkAndFlyInEightDirectionsWithRealFrames) {
     for (const char* name : {"tavin", "viruz"}) {
         SCOPED_TRACE(name);
         const std::vector<std::string> lines =
-            Lines(kData / "graphic/animation" / (std::string(name) + ".txt"));
+            CrLfLines(kData / "graphic/animation" / (std::string(name) + ".txt"));
         const std::vector<std::string> grid = Section(lines, "#DATA", 7);
         const std::vector<std::string> dir = Section(lines, "#DIR_DATA", 2);
         ASSERT_EQ(grid.size(), 7u);
         ASSERT_EQ(dir.size(), 2u);
-        const int cells = IntValue(grid[0]), columns = IntValue(grid[1]), w = IntValue(grid[3]),
-                  h = IntValue(grid[4]);
-        EXPECT_EQ(IntValue(dir[0]), 8);
+        const int cells = static_cast<int>(ValueAfterLastEquals(grid[0])), columns = static_cast<int>(ValueAfterLastEquals(grid[1])), w = static_cast<int>(ValueAfterLastEquals(grid[3])),
+                  h = static_cast<int>(ValueAfterLastEquals(grid[4]));
+        EXPECT_EQ(static_cast<int>(ValueAfterLastEquals(dir[0])), 8);
         ASSERT_EQ(cells % 8, 0);
         const int perDirection = cells / 8;
         EXPECT_GE(perDirection, 4) << "a walk or wing beat needs at least four frames";
@@ -140,12 +122,12 @@ TEST(StoryContent, ShowPicturesStayInsideTheirCells) {
     EXPECT_GE(names.size(), 20u);
     for (const std::string& name : names) {
         const std::vector<std::string> grid =
-            Section(Lines(kData / "graphic/animation" / (name + ".txt")), "#DATA", 5);
+            Section(CrLfLines(kData / "graphic/animation" / (name + ".txt")), "#DATA", 5);
         ASSERT_EQ(grid.size(), 5u) << name;
         Rgba image;
         ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (name + ".png"), image)) << name;
-        const int columns = IntValue(grid[1]), w = IntValue(grid[3]), h = IntValue(grid[4]);
-        for (int i = 0; i < IntValue(grid[0]); ++i)
+        const int columns = static_cast<int>(ValueAfterLastEquals(grid[1])), w = static_cast<int>(ValueAfterLastEquals(grid[3])), h = static_cast<int>(ValueAfterLastEquals(grid[4]));
+        for (int i = 0; i < static_cast<int>(ValueAfterLastEquals(grid[0])); ++i)
             EXPECT_LE(EdgeAlpha(image, (i % columns) * w, (i / columns) * h, w, h), 16)
                 << name << " cell " << i;
     }
@@ -155,12 +137,12 @@ TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
     for (const char* field : {"hill", "storyHill"}) {
         SCOPED_TRACE(field);
         const std::vector<std::string> lines =
-            Lines(kData / "gameDetail/field" / (std::string(field) + ".txt"));
+            CrLfLines(kData / "gameDetail/field" / (std::string(field) + ".txt"));
         int layers = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i] != "#LAYER_DATA") continue;
             ASSERT_LT(i + 6, lines.size());
-            const int group = IntValue(lines[i + 1]), index = IntValue(lines[i + 2]);
+            const int group = static_cast<int>(ValueAfterLastEquals(lines[i + 1])), index = static_cast<int>(ValueAfterLastEquals(lines[i + 2]));
             const std::string picture = lines[i + 3];
             EXPECT_TRUE(index >= 0 && index <= 4) << picture;
             Rgba image;
@@ -179,13 +161,13 @@ TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
         const std::vector<std::string> dust = Section(lines, "#EFFECTDUST_DATA", 1);
         ASSERT_EQ(dust.size(), 1u);
         const std::vector<std::string> settings =
-            Section(Lines(kData / "gameDetail/effectDust" / (dust[0] + ".txt")), "#DATA", 9);
+            Section(CrLfLines(kData / "gameDetail/effectDust" / (dust[0] + ".txt")), "#DATA", 9);
         ASSERT_EQ(settings.size(), 9u) << dust[0];
         EXPECT_TRUE(fs::exists(kData / "graphic/div" / (settings[0] + ".png"))) << settings[0];
         EXPECT_EQ(Section(lines, "#TOP_FLASH_DATA", 5).size(), 5u);
     }
     // The map: 96 rows of 128 numbers, and no wall anywhere on the tutorial's meadow.
-    const std::vector<std::string> rows = Lines(kData / "gameDetail/field/hill.matData");
+    const std::vector<std::string> rows = CrLfLines(kData / "gameDetail/field/hill.matData");
     ASSERT_EQ(rows.size(), 96u);
     for (const std::string& row : rows) {
         std::stringstream cells(row);
@@ -200,10 +182,10 @@ TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
 }
 
 TEST(StoryContent, OpeningMusicLastsTheWholeShow) {
-    const std::vector<std::string> lines = Lines(kData / "storyShow/qeuCall.txt");
+    const std::vector<std::string> lines = CrLfLines(kData / "storyShow/qeuCall.txt");
     int lastFrame = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] == "#NEW_STORYSHOWSCRIPT") lastFrame = std::max(lastFrame, IntValue(lines[i + 1]));
+        if (lines[i] == "#NEW_STORYSHOWSCRIPT") lastFrame = std::max(lastFrame, static_cast<int>(ValueAfterLastEquals(lines[i + 1])));
     }
     const std::vector<std::string> music = Section(lines, "#USE_BGM", 2);
     ASSERT_EQ(music.size(), 2u);
