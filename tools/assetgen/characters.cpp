@@ -11,8 +11,8 @@
 namespace hero {
 namespace {
 
-// The same colours the menus dress the pair in: skin and hair mixed from the palette's creams,
-// tomato and wood; a tomato shirt under a white apron; night-blue trousers.
+// Skin and hair mixed from the palette's creams, tomato and wood; a tomato shirt under a white
+// apron; night-blue trousers.
 const Tones kSkin{Hex(0xfff0e0), Mix(palette::cream, palette::tomatoLight, 0.28),
                   Mix(palette::creamShade, palette::tomatoLight, 0.35)};
 const Tones kHair{palette::woodLight, Mix(palette::wood, palette::woodShade, 0.4), palette::woodShade};
@@ -27,6 +27,9 @@ const Tones kSprite{palette::white, Mix(palette::creamLight, palette::glowMint, 
                     Mix(palette::skyLight, palette::glowMint, 0.3)};
 
 constexpr double kOutline = 2.2;
+// The middle of tavin's head standing still, and the head's width with its ears and outline.
+constexpr double kHeadY = -26;
+constexpr double kHeadWidth = 47;
 // How much the camera's slant squashes depth into screen height.
 constexpr double kSlant = 0.5;
 
@@ -335,7 +338,7 @@ void DrawHead(cairo_t* cr, const TavinRig& rig) {
     const TavinPose& pose = rig.pose;
     const double f = pose.facing;
     const double front = std::sin(f), side = std::cos(f);
-    const double hy = -26 + rig.bob * 0.8;
+    const double hy = kHeadY + rig.bob * 0.8;
     // The head is hair all round; the face is a patch of skin turned with the facing.
     Shape(
         cr, [&](cairo_t* c) { HeadPath(c, hy); }, kHair);
@@ -455,7 +458,7 @@ void DrawTavin(cairo_t* cr, const TavinPose& pose) {
     TavinRig rig = Rig(pose);
     if (pose.shadow) DrawShadow(cr, pose.hop);
     const bool farLadle = rig.handDepthR < -4;
-    if (farLadle) DrawLadle(cr, rig);
+    if (farLadle && pose.ladle) DrawLadle(cr, rig);
     if (rig.handDepthL < -4) DrawArm(cr, rig.shoulderL, rig.handL);
     if (farLadle) DrawArm(cr, rig.shoulderR, rig.handR);
     // Far leg first.
@@ -471,7 +474,7 @@ void DrawTavin(cairo_t* cr, const TavinPose& pose) {
     if (rig.handDepthL >= -4) DrawArm(cr, rig.shoulderL, rig.handL);
     if (!farLadle) {
         DrawArm(cr, rig.shoulderR, rig.handR);
-        DrawLadle(cr, rig);
+        if (pose.ladle) DrawLadle(cr, rig);
     }
 }
 
@@ -527,14 +530,16 @@ void DrawViruz(cairo_t* cr, const ViruzPose& pose) {
 
     if (pose.glow > 0) Glow(cr, 0, y, 30, palette::glowMint, 0.45 * pose.glow);
     // Steam trailing away behind it, curling with the beat.
+    const double heading = pose.heading.value_or(f);
     for (int k = 2; k >= 0; --k) {
         double reach = 14 + 7 * k;
-        Point p = Along(f + kPi, reach);
+        Point p = pose.heading ? Point{-std::cos(heading) * reach, -std::sin(heading) * reach}
+                               : Along(f + kPi, reach);
         double wob = std::sin(phase + k * 1.7) * 2.2;
         double r = (6.8 - 1.7 * k) * pose.trail;
         if (r <= 0.5) continue;
         double alpha = (0.85 - 0.22 * k) * std::min(1.0, pose.trail);
-        double px = p.x - std::sin(f) * wob, py = p.y + y + 3 + std::cos(f) * wob;
+        double px = p.x - std::sin(heading) * wob, py = p.y + y + 3 + std::cos(heading) * wob;
         cairo_new_path(cr);
         cairo_arc(cr, px, py, r + 1.4, 0, 2 * kPi);
         SetColour(cr, WithAlpha(palette::outlineSoft, alpha * 0.5));
@@ -559,7 +564,7 @@ void DrawViruz(cairo_t* cr, const ViruzPose& pose) {
         cairo_close_path(c);
     };
     OutlinedShape(cr, curl, kSprite, 1.3, 1.0);
-    PathFn body = [&](cairo_t* c) { EllipsePath(c, 0, y, 14, 13.2); };
+    PathFn body = [&](cairo_t* c) { EllipsePath(c, 0, y, kViruzRadius, kViruzRadius - 0.8); };
     Halo(cr, body, 4, palette::glowMint, 0.4 * pose.glow, true);
     OutlinedShape(cr, body, kSprite, 2.0, 1.0);
     cairo_save(cr);
@@ -614,10 +619,59 @@ void DrawViruz(cairo_t* cr, const ViruzPose& pose) {
         if (front > -0.1) {
             double mx = std::cos(f) * 10;
             cairo_new_path(cr);
-            cairo_arc(cr, mx, y + 3.5, 1.9, 0.15 * kPi, 0.85 * kPi);
+            if (pose.cheer) {
+                double w = 1.8 + 0.9 * std::max(0.0, front);
+                cairo_move_to(cr, mx - w, y + 2.6);
+                cairo_curve_to(cr, mx - w * 0.6, y + 2.6 + w * 1.5, mx + w * 0.6, y + 2.6 + w * 1.5, mx + w,
+                               y + 2.6);
+                cairo_close_path(cr);
+                SetColour(cr, palette::tomatoShade);
+                cairo_fill_preserve(cr);
+            } else {
+                cairo_arc(cr, mx, y + 3.5, 1.9, 0.15 * kPi, 0.85 * kPi);
+            }
             StrokeOutline(cr, 1.2);
         }
     }
+}
+
+double FacingFromFront(double turn) {
+    return kPi / 2 - turn * kPi / 4;
+}
+
+void DrawTavinAt(cairo_t* cr, double x, double y, double height, const TavinPose& pose) {
+    const double scale = height / (kTavinGround - kTavinTop);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, 0, -kTavinGround);
+    DrawTavin(cr, pose);
+    cairo_restore(cr);
+}
+
+void DrawTavinBust(cairo_t* cr, double x, double y, double width, const TavinPose& pose) {
+    const double scale = width / kHeadWidth;
+    TavinPose bust = pose;
+    bust.shadow = false;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, 0, -kHeadY);
+    // Cut at the waist, where the apron's pocket begins.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -100, kTavinTop - 100, 200, 100 - kTavinTop + 17);
+    cairo_clip(cr);
+    DrawTavin(cr, bust);
+    cairo_restore(cr);
+}
+
+void DrawViruzAt(cairo_t* cr, double x, double y, double diameter, const ViruzPose& pose) {
+    const double scale = diameter / (2 * kViruzRadius);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    DrawViruz(cr, pose);
+    cairo_restore(cr);
 }
 
 void StarShape(cairo_t* cr, double cx, double cy, double outer, double inner, double turn) {

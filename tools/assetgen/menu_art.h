@@ -1,6 +1,7 @@
-// Drawing pieces the menu pictures share: lettering, paragraphs, the two heroes, food, critters,
-// weapons, bosses, scenery and input icons. Every piece is drawn around a point at a size, so
-// the same figure serves a 40-pixel icon and a 300-pixel poster.
+// Drawing pieces the menu pictures share: lettering, paragraphs, food, critters, weapons,
+// bosses, scenery and input icons (the heroes come from characters.h, as in play). Every piece
+// is drawn around a point at a size, so the same figure serves a 40-pixel icon and a 300-pixel
+// poster.
 #pragma once
 
 #include <string>
@@ -85,26 +86,6 @@ void Confetti(cairo_t* cr, double x, double y, double w, double h, int count, un
 void KeyCap(cairo_t* cr, const char* label, double x, double y, double w, double h, bool lit = false);
 // A mouse seen from above, centred; `button` 1 lights the left button, 2 the right, 0 none.
 void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
-
-// ---- the heroes ----------------------------------------------------------------------
-
-struct TavinPose {
-    double facing = 0;      // -1 three-quarter left, 0 front, 1 three-quarter right
-    double walk = 0;        // stride, -1..1 (0 = standing)
-    double ladleRaise = 0;  // 0 at the side .. 1 held high
-    bool ladle = true;      // carries the wooden ladle
-    bool cheer = false;     // open smile
-};
-// `tavin` standing with the feet at (x, y); `height` from the feet to the top of the cap.
-void DrawTavin(cairo_t* cr, double x, double y, double height, const TavinPose& pose);
-// `tavin`'s head and shoulders for portraits: the head centred at (x, y), `size` its width.
-void DrawTavinBust(cairo_t* cr, double x, double y, double size, double facing, bool cheer);
-
-// `viruz` centred at (x, y), `size` the body's diameter; wing 0..1 through one beat.
-void DrawViruz(cairo_t* cr, double x, double y, double size, double wing, bool cheer = true,
-               double facing = 0);
-// The curling steam trail `viruz` leaves, from (x, y) back along `angle`.
-void DrawSteamTrail(cairo_t* cr, double x, double y, double size, double angle);
 
 // ---- the world -----------------------------------------------------------------------
 

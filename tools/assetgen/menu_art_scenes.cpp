@@ -2,9 +2,24 @@
 // with its critters, its boss and the two heroes, for the stage cards and the tutorial.
 #include <cmath>
 
+#include "characters.h"
 #include "menu_art.h"
 
 namespace {
+
+// The pair, small, coming in from the left; viruz's wings at `beat` of their stroke.
+void Heroes(cairo_t* cr, double walk, double beat) {
+    hero::TavinPose tavin;
+    tavin.facing = hero::FacingFromFront(0.8);
+    tavin.walk = walk;
+    hero::DrawTavinAt(cr, 46, 204, 58, tavin);
+    hero::ViruzPose viruz;
+    viruz.facing = hero::FacingFromFront(0.6);
+    viruz.beat = beat;
+    viruz.trail = 0;
+    viruz.cheer = true;
+    hero::DrawViruzAt(cr, 85, 150, 24, viruz);
+}
 
 void Fill(cairo_t* cr, double x0, double y0, double x1, double y1, Colour top, Colour bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -64,11 +79,7 @@ void PicnicHillView(cairo_t* cr, double w, double h) {
     DrawCritter(cr, Critter::Bee, 150, 112, 24, -1);
     DrawCritter(cr, Critter::Beetle, 330, 194, 26, -1);
     // The heroes, small, coming in from the left.
-    TavinPose pose;
-    pose.facing = 0.8;
-    pose.walk = 0.6;
-    DrawTavin(cr, 46, 204, 58, pose);
-    DrawViruz(cr, 84, 150, 24, 0.3, true, 0.6);
+    Heroes(cr, 0.1, 0.3);
     DrawBullet(cr, 104, 156, 3.5, palette::glowMint);
     DrawBullet(cr, 116, 162, 3, palette::glowMint);
     cairo_restore(cr);
@@ -140,10 +151,6 @@ void MidnightPantryView(cairo_t* cr, double w, double h) {
     DrawCritter(cr, Critter::CandleWisp, 156, 140, 22);
     // The heroes carry their own light in the dark.
     Glow(cr, 56, 170, 70, palette::glowWarm, 0.45);
-    TavinPose pose;
-    pose.facing = 0.8;
-    pose.walk = -0.5;
-    DrawTavin(cr, 46, 204, 58, pose);
-    DrawViruz(cr, 86, 150, 24, 0.7, true, 0.6);
+    Heroes(cr, 0.9, 0.7);
     cairo_restore(cr);
 }

@@ -1,6 +1,8 @@
-// The window icon: a steaming bowl on a tomato badge, with the little steam-sprite rising out.
+// The window icon: a steaming bowl on a tomato badge, with viruz, the little steam-sprite,
+// rising out of it.
 #include <cmath>
 
+#include "characters.h"
 #include "pictures.h"
 
 namespace {
@@ -31,17 +33,6 @@ void SpoonPath(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void SpritePath(cairo_t* cr) {
-    // A puff of steam: a round body under a crown of smaller puffs, like a little cloud.
-    const double puffs[][3] = {{60, 46, 17}, {45, 40, 9}, {52, 30, 9},
-                               {65, 27, 10}, {76, 36, 9}, {75, 49, 7}};
-    for (const auto& p : puffs) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p[0], p[1], p[2], 0, 2 * kPi);
-        cairo_close_path(cr);
-    }
-}
-
 void SteamCurl(cairo_t* cr, double x, double y, double scale, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -55,30 +46,6 @@ void SteamCurl(cairo_t* cr, double x, double y, double scale, double alpha) {
     cairo_set_line_width(cr, 3.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-}
-
-void DrawFace(cairo_t* cr) {
-    SetColour(cr, palette::outline);
-    for (double x : {53.0, 67.0}) {
-        cairo_new_path(cr);
-        EllipsePath(cr, x, 45, 2.6, 3.6);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, x + 0.9, 43.8, 1.0, 0, 2 * kPi);
-        SetColour(cr, palette::white);
-        cairo_fill(cr);
-        SetColour(cr, palette::outline);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, 60, 50, 4.2, 0.25 * kPi, 0.75 * kPi);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    EllipsePath(cr, 48, 51, 3.5, 2.2);
-    EllipsePath(cr, 72, 51, 3.5, 2.2);
-    SetColour(cr, WithAlpha(palette::tomatoLight, 0.7));
-    cairo_fill(cr);
 }
 
 }  // namespace
@@ -111,10 +78,11 @@ void MakeIconPicture(PictureLog& log) {
 
     SteamCurl(cr, 40, 68, 0.9, 0.75);
     SteamCurl(cr, 84, 66, 0.8, 0.6);
-    Halo(cr, SpritePath, 5, palette::glowWarm, 0.5, true);
-    OutlinedShape(cr, SpritePath, {palette::white, palette::creamLight, palette::skyLight}, 3.5);
-    Gloss(cr, SpritePath, 56, 28, 8, 4.5, 0.9);
-    DrawFace(cr);
+    hero::ViruzPose viruz;
+    viruz.beat = 0.25;
+    viruz.trail = 0;
+    viruz.cheer = true;
+    hero::DrawViruzAt(cr, 62, 47, 38, viruz);
     Sparkle(cr, 98, 26, 10, palette::glowWarm, 1.0);
     Sparkle(cr, 26, 40, 6, palette::glowWarm, 0.8);
     SavePlain(log, "gameIcon", canvas);

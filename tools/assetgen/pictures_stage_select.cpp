@@ -2,6 +2,7 @@
 // the record badges and captions, and the two heroes' heads that pop up by the start button.
 #include <string>
 
+#include "characters.h"
 #include "menu_art.h"
 #include "pictures.h"
 
@@ -287,7 +288,12 @@ void HeadBackdrop(cairo_t* cr, Colour glow) {
 void MakeHeads(PictureLog& log) {
     Canvas tavin = MakeCanvas(kHeadW, kHeadH);
     HeadBackdrop(tavin.cr, palette::glowWarm);
-    DrawTavinBust(tavin.cr, kHeadW / 2.0 - 4, 118, 150, -0.35, true);
+    hero::TavinPose bust;
+    bust.facing = hero::FacingFromFront(-0.35);
+    bust.stride = 0;
+    bust.cheer = true;
+    bust.ladle = false;
+    hero::DrawTavinBust(tavin.cr, kHeadW / 2.0 - 4, 134, 138, bust);
     Sparkle(tavin.cr, 190, 40, 14, palette::glowWarm, 1);
     SavePlain(log, "head_tavin", tavin);
 
@@ -295,7 +301,12 @@ void MakeHeads(PictureLog& log) {
     HeadBackdrop(viruz.cr, palette::glowMint);
     DrawCloud(viruz.cr, kHeadW / 2.0, kHeadH - 26, 210, palette::creamLight,
               Mix(palette::skyLight, palette::creamLight, 0.5));
-    DrawViruz(viruz.cr, kHeadW / 2.0, 128, 130, 0.2, true, -0.3);
+    hero::ViruzPose sprite;
+    sprite.facing = hero::FacingFromFront(-0.3);
+    sprite.beat = 0.4;
+    sprite.trail = 0;
+    sprite.cheer = true;
+    hero::DrawViruzAt(viruz.cr, kHeadW / 2.0, 128, 130, sprite);
     Sparkle(viruz.cr, 36, 52, 12, palette::glowMint, 1);
     SavePlain(log, "head_viruz", viruz);
 }

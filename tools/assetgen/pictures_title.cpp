@@ -2,6 +2,7 @@
 // copyright line in the corner.
 #include <cmath>
 
+#include "characters.h"
 #include "menu_art.h"
 #include "pictures.h"
 
@@ -132,13 +133,18 @@ void Picnic(cairo_t* cr) {
 void Heroes(cairo_t* cr) {
     // Light behind the pair so they stand out from the meadow.
     Glow(cr, 230, 560, 260, palette::glowWarm, 0.35);
-    DrawSteamTrail(cr, 392, 470, 58, -0.35);
-    TavinPose pose;
-    pose.facing = 0.55;
-    pose.ladleRaise = 1;
-    pose.cheer = true;
-    DrawTavin(cr, 190, 735, 360, pose);
-    DrawViruz(cr, 392, 470, 122, 0.2, true, -0.5);
+    hero::TavinPose tavin;
+    tavin.facing = hero::FacingFromFront(0.55);
+    tavin.stride = 0;
+    tavin.ladleRaise = 1;
+    tavin.cheer = true;
+    hero::DrawTavinAt(cr, 190, 735, 360, tavin);
+    hero::ViruzPose viruz;
+    viruz.facing = hero::FacingFromFront(-0.5);
+    viruz.beat = 0.4;
+    viruz.heading = -0.35;
+    viruz.cheer = true;
+    hero::DrawViruzAt(cr, 392, 470, 122, viruz);
     Sparkle(cr, 470, 400, 14, palette::glowWarm, 0.9);
     Sparkle(cr, 330, 392, 10, palette::glowMint, 0.9);
 }

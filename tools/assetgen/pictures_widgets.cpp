@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "characters.h"
 #include "menu_art.h"
 #include "pictures.h"
 
@@ -418,7 +419,12 @@ void DrawModeSwitch(cairo_t* cr, int width, int height, bool on, bool disabled) 
     // The knob shows who plays: both heroes' colours, or one.
     if (!disabled) {
         if (on) {
-            DrawViruz(cr, knobX, y + h / 2 + 1, knobR * 1.1, 0.25);
+            hero::ViruzPose viruz;
+            viruz.beat = 0.25;
+            viruz.trail = 0;
+            viruz.cheer = true;
+            // Lowered a little: its wings rise above the body and must stay on the knob.
+            hero::DrawViruzAt(cr, knobX, y + h / 2 + knobR * 0.18, knobR * 0.95, viruz);
         } else {
             DrawHeart(cr, knobX, y + h / 2 + 1, knobR * 1.1, tones::tomato);
         }

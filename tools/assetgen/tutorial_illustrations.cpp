@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters.h"
 #include "menu_art.h"
 
 namespace {
@@ -93,6 +94,31 @@ void SpoonPointer(cairo_t* cr, double x, double y, double size) {
     cairo_restore(cr);
 }
 
+// tavin turned `turn` eighths of a turn from the viewer (see hero::FacingFromFront), standing.
+hero::TavinPose Tavin(double turn) {
+    hero::TavinPose pose;
+    pose.facing = hero::FacingFromFront(turn);
+    return pose;
+}
+
+// viruz turned like tavin, cheerful, its wings at `beat` of their stroke, hovering in place.
+hero::ViruzPose Viruz(double turn, double beat) {
+    hero::ViruzPose pose;
+    pose.facing = hero::FacingFromFront(turn);
+    pose.beat = beat;
+    pose.trail = 0;
+    pose.cheer = true;
+    return pose;
+}
+
+// The same, flying along the screen angle `heading` with steam trailing behind.
+hero::ViruzPose FlyingViruz(double turn, double beat, double heading) {
+    hero::ViruzPose pose = Viruz(turn, beat);
+    pose.trail = 1;
+    pose.heading = heading;
+    return pose;
+}
+
 void Impact(cairo_t* cr, double x, double y, double size) {
     Glow(cr, x, y, size, palette::glowWarm, 0.9);
     OutlinedShape(
@@ -116,13 +142,11 @@ void IllustrateWelcome(cairo_t* cr) {
     DrawCritter(cr, Critter::Bee, 350, 60, 46, -1);
     DrawCritter(cr, Critter::Slime, 362, 176, 44, -1);
     Glow(cr, 110, 200, 160, palette::glowWarm, 0.4);
-    TavinPose pose;
-    pose.facing = 0.5;
-    pose.ladleRaise = 1;
-    pose.cheer = true;
-    DrawTavin(cr, 100, 318, 200, pose);
-    DrawSteamTrail(cr, 236, 96, 40, -0.3);
-    DrawViruz(cr, 236, 96, 84, 0.25, true, 0.4);
+    hero::TavinPose tavin = Tavin(0.5);
+    tavin.ladleRaise = 1;
+    tavin.cheer = true;
+    hero::DrawTavinAt(cr, 100, 318, 200, tavin);
+    hero::DrawViruzAt(cr, 236, 96, 84, FlyingViruz(0.4, 0.25, -0.3));
     DrawHeart(cr, 196, 170, 26);
 }
 
@@ -145,10 +169,9 @@ void IllustrateWalking(cairo_t* cr) {
     EllipsePath(cr, cx, cy + 62, 60, 14);
     SetColour(cr, WithAlpha(palette::outline, 0.12));
     cairo_fill(cr);
-    TavinPose pose;
-    pose.facing = 0.7;
-    pose.walk = 0.8;
-    DrawTavin(cr, cx, cy + 66, 150, pose);
+    hero::TavinPose tavin = Tavin(0.7);
+    tavin.walk = 0.15;
+    hero::DrawTavinAt(cr, cx, cy + 66, 150, tavin);
 }
 
 void IllustrateFlying(cairo_t* cr) {
@@ -164,29 +187,25 @@ void IllustrateFlying(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     StrokeOutline(cr, 5, WithAlpha(palette::white, 0.9));
     cairo_set_dash(cr, nullptr, 0, 0);
-    DrawSteamTrail(cr, 262, 150, 46, -0.95);
-    DrawViruz(cr, 262, 150, 92, 0.2, true, 0.6);
+    hero::DrawViruzAt(cr, 262, 150, 92, FlyingViruz(0.6, 0.2, -0.95));
     SpoonPointer(cr, 330, 90, 62);
     Sparkle(cr, 330, 80, 12, palette::glowWarm, 1);
-    TavinPose pose;
-    pose.facing = 0.5;
-    DrawTavin(cr, 74, 316, 90, pose);
+    hero::DrawTavinAt(cr, 74, 316, 90, Tavin(0.5));
 }
 
 void IllustrateWeapons(cairo_t* cr) {
     Meadow(cr, 4);
     // tavin's reach, and shots flying at the nearest ant.
     DashedCircle(cr, 100, 230, 130, WithAlpha(palette::white, 0.85));
-    TavinPose pose;
-    pose.facing = 0.8;
-    pose.ladleRaise = 0.6;
-    DrawTavin(cr, 96, 292, 130, pose);
+    hero::TavinPose tavin = Tavin(0.8);
+    tavin.ladleRaise = 0.6;
+    hero::DrawTavinAt(cr, 96, 292, 130, tavin);
     Volley(cr, 140, 200, 300, 236, 4, palette::butter, 6);
     DrawCritter(cr, Critter::Ant, 320, 246, 60, -1);
     Impact(cr, 300, 236, 34);
     DrawCritter(cr, Critter::Ant, 360, 300, 44, -1);
     // viruz with the pepper shaker, peppering a bee.
-    DrawViruz(cr, 120, 74, 70, 0.6, true, 0.5);
+    hero::DrawViruzAt(cr, 120, 74, 70, Viruz(0.5, 0.6));
     DrawWeapon(cr, Weapon::PepperShaker, 166, 96, 34, 0.8);
     Volley(cr, 170, 80, 320, 70, 4, palette::glowMint, 5);
     DrawCritter(cr, Critter::Bee, 340, 70, 56, -1);
@@ -210,7 +229,9 @@ void IllustrateFood(cairo_t* cr) {
     DrawFood(cr, 1, 170, 62, 40);
     OutlinedShape(
         cr, [](cairo_t* c) { ArrowPath(c, 240, 66, 60, 28, 0); }, tones::tomato, 2.5);
-    DrawTavin(cr, 320, 116, 100, TavinPose{-0.6, 0, 0, true, true});
+    hero::TavinPose tavin = Tavin(-0.6);
+    tavin.cheer = true;
+    hero::DrawTavinAt(cr, 320, 116, 100, tavin);
     // What each food is worth.
     const char* worth[] = {"+1", "+5", "+10", "+60"};
     for (int kind = 0; kind < 4; ++kind) {
@@ -243,11 +264,10 @@ void IllustrateHealing(cairo_t* cr) {
         DashedCircle(cr, cx, cy, rings[i], WithAlpha(palette::tomatoShade, 0.6), 2);
     }
     Glow(cr, cx, cy, 90, palette::glowPink, 0.6);
-    TavinPose pose;
-    pose.facing = 0.6;
-    pose.cheer = true;
-    DrawTavin(cr, cx - 22, cy + 58, 110, pose);
-    DrawViruz(cr, cx + 36, cy - 6, 56, 0.3, true, -0.6);
+    hero::TavinPose tavin = Tavin(0.6);
+    tavin.cheer = true;
+    hero::DrawTavinAt(cr, cx - 22, cy + 58, 110, tavin);
+    hero::DrawViruzAt(cr, cx + 36, cy - 6, 56, Viruz(-0.6, 0.3));
     // Hearts rising off the pair.
     const double hearts[][3] = {
         {cx - 78, cy - 46, 22}, {cx - 40, cy - 92, 18}, {cx - 112, cy + 20, 16}, {cx - 60, cy + 96, 18}};
@@ -280,11 +300,10 @@ void IllustrateFeeding(cairo_t* cr) {
         double x = 60 + t * 170, y = 280 - t * 150 - std::sin(t * kPi) * 40;
         DrawHeart(cr, x, y, 18 + t * 8, tones::tomato);
     }
-    TavinPose pose;
-    pose.facing = -0.4;
-    pose.ladleRaise = 1;
-    pose.cheer = true;
-    DrawTavin(cr, 300, 314, 190, pose);
+    hero::TavinPose tavin = Tavin(-0.4);
+    tavin.ladleRaise = 1;
+    tavin.cheer = true;
+    hero::DrawTavinAt(cr, 300, 314, 190, tavin);
     Sparkle(cr, 262, 92, 22, palette::glowWarm, 1);
     Sparkle(cr, 320, 60, 14, palette::glowWarm, 1);
     // The level-up burst.
@@ -300,11 +319,10 @@ void IllustrateFeeding(cairo_t* cr) {
 void IllustrateThrowing(cairo_t* cr) {
     Meadow(cr, 8);
     // tavin throws the ladle away behind...
-    TavinPose pose;
-    pose.facing = 0.8;
-    pose.walk = 0.4;
-    pose.ladle = false;
-    DrawTavin(cr, 200, 300, 130, pose);
+    hero::TavinPose tavin = Tavin(0.8);
+    tavin.walk = 0.07;
+    tavin.ladle = false;
+    hero::DrawTavinAt(cr, 200, 300, 130, tavin);
     cairo_new_path(cr);
     cairo_arc(cr, 140, 210, 60, kPi * 0.9, kPi * 1.45);
     const double dash[] = {10, 8};
@@ -320,7 +338,7 @@ void IllustrateThrowing(cairo_t* cr) {
         cr, [](cairo_t* c) { ArrowPath(c, 268, 282, 46, 26, 0); }, tones::butter, 2.5);
     Label(cr, "take!", 326, 228, 24, tones::butter, 0.1);
     // viruz drops its shaker for a rolling pin.
-    DrawViruz(cr, 220, 80, 72, 0.7, true, 0.6);
+    hero::DrawViruzAt(cr, 220, 80, 72, Viruz(0.6, 0.7));
     DrawWeapon(cr, Weapon::PepperShaker, 140, 56, 40, -0.9);
     cairo_new_path(cr);
     cairo_move_to(cr, 180, 72);
@@ -386,7 +404,7 @@ void IllustrateBosses(cairo_t* cr) {
 void IllustratePause(cairo_t* cr) {
     // A frozen game under the veil, the pause menu over it.
     Meadow(cr, 10);
-    DrawTavin(cr, 70, 150, 80, TavinPose{});
+    hero::DrawTavinAt(cr, 70, 150, 80, Tavin(0));
     DrawCritter(cr, Critter::Beetle, 300, 60, 50, -1);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, W, H);
