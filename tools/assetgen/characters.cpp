@@ -202,14 +202,6 @@ void TorsoPath(cairo_t* cr, double bob) {
     cairo_close_path(cr);
 }
 
-void HeartShape(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy + s * 0.9);
-    cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.7, cy - s * 1.2, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.7, cy - s * 1.2, cx + s * 1.4, cy - s * 0.1, cx, cy + s * 0.9);
-    cairo_close_path(cr);
-}
-
 void DrawTorso(cairo_t* cr, const TavinRig& rig) {
     const double f = rig.pose.facing, b = rig.bob;
     const double front = std::sin(f);
@@ -244,7 +236,7 @@ void DrawTorso(cairo_t* cr, const TavinRig& rig) {
             StrokeOutline(cr, 1.1, palette::outlineSoft);
         }
         cairo_new_path(cr);
-        HeartShape(cr, cx, 3 + b, 2.6 * std::max(0.5, front));
+        HeartPath(cr, cx, 3 + b, 5.2 * std::max(0.5, front));
         SetColour(cr, palette::tomato);
         cairo_fill_preserve(cr);
         StrokeOutline(cr, 0.9, palette::tomatoShade);
@@ -439,7 +431,7 @@ void DrawHead(cairo_t* cr, const TavinRig& rig) {
     Place badge = Around(f, 15);
     if (badge.depth > -2) {
         cairo_new_path(cr);
-        HeartShape(cr, badge.x, cy + 1.5, 2.4 * (0.55 + 0.45 * std::max(0.0, front)));
+        HeartPath(cr, badge.x, cy + 1.5, 4.8 * (0.55 + 0.45 * std::max(0.0, front)));
         SetColour(cr, palette::tomato);
         cairo_fill(cr);
     }
@@ -672,19 +664,6 @@ void DrawViruzAt(cairo_t* cr, double x, double y, double diameter, const ViruzPo
     cairo_scale(cr, scale, scale);
     DrawViruz(cr, pose);
     cairo_restore(cr);
-}
-
-void StarShape(cairo_t* cr, double cx, double cy, double outer, double inner, double turn) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        double a = turn - kPi / 2 + i * kPi / 5;
-        double r = (i % 2 == 0) ? outer : inner;
-        if (i == 0)
-            cairo_move_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-        else
-            cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
 }
 
 }  // namespace hero

@@ -61,7 +61,4 @@ void DrawTavinBust(cairo_t* cr, double x, double y, double width, const TavinPos
 // viruz with the middle of its body at (x, y), `diameter` the body's width in pixels.
 void DrawViruzAt(cairo_t* cr, double x, double y, double diameter, const ViruzPose& pose);
 
-// A small five-pointed star with a face-less shine, used for dazed stars and story twinkles.
-void StarShape(cairo_t* cr, double cx, double cy, double outer, double inner, double turn);
-
 }  // namespace hero

@@ -52,6 +52,29 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void HeartPath(cairo_t* cr, double cx, double cy, double size) {
+    const double s = size / 2;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx, cy + s * 0.9);
+    cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.7, cy - s * 1.2, cx, cy - s * 0.45);
+    cairo_curve_to(cr, cx + s * 0.7, cy - s * 1.2, cx + s * 1.4, cy - s * 0.1, cx, cy + s * 0.9);
+    cairo_close_path(cr);
+}
+
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        double a = -kPi / 2 + turn + i * kPi / points;
+        double r = (i % 2 == 0) ? outer : inner;
+        if (i == 0) {
+            cairo_move_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+        } else {
+            cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+        }
+    }
+    cairo_close_path(cr);
+}
+
 void FillTwoTone(cairo_t* cr, const Tones& tones, double angle, double band) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
@@ -155,7 +178,7 @@ void DropShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double so
     cairo_restore(cr);
 }
 
-static void StarPath(cairo_t* cr, double cx, double cy, double size, double waist) {
+static void TwinklePath(cairo_t* cr, double cx, double cy, double size, double waist) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - size);
     cairo_curve_to(cr, cx + waist, cy - waist, cx + waist, cy - waist, cx + size, cy);
@@ -170,7 +193,7 @@ void Sparkle(cairo_t* cr, double cx, double cy, double size, Colour colour, doub
     Glow(cr, cx, cy, size * 0.9, colour, strength * 0.6);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    StarPath(cr, cx, cy, size, size * 0.12);
+    TwinklePath(cr, cx, cy, size, size * 0.12);
     cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, 0, cx, cy, size);
     AddStop(gradient, 0.0, WithAlpha(palette::white, strength));
     AddStop(gradient, 0.5, WithAlpha(colour, strength * 0.8));

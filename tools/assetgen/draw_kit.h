@@ -32,6 +32,11 @@ inline constexpr double kPi = 3.14159265358979323846;
 void SetColour(cairo_t* cr, Colour c);
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A heart about `size` across, point down, centred on (cx, cy), as a new sub-path.
+void HeartPath(cairo_t* cr, double cx, double cy, double size);
+// A star of `points` spikes reaching `outer`, notched to `inner`; the first spike points up,
+// turned clockwise by `turn`.
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 
 // Soft two-tone shading of the current path (kept): the light tone on the lit side, the shade on
 // the far side, meeting in a soft band. `angle` points from the lit side to the shaded side.

@@ -20,6 +20,8 @@ inline constexpr Tones sky{palette::skyLight, palette::sky, palette::nightLight}
 inline constexpr Tones night{palette::nightLight, palette::night, palette::nightShade};
 inline constexpr Tones steel{palette::steelLight, palette::steel, palette::steelShade};
 inline constexpr Tones wood{palette::woodLight, palette::wood, palette::woodShade};
+// The wandering jelly slimes of the picnic.
+inline constexpr Tones slime{Mix(palette::herbLight, palette::creamLight, 0.4), palette::herbLight, palette::herb};
 inline constexpr Tones jam{palette::glowPink, Mix(palette::tomato, palette::berry, 0.35),
                            Mix(palette::tomatoShade, palette::berryShade, 0.5)};
 // Greyed cream for controls that cannot be used yet, and the ink written on them.
@@ -69,8 +71,6 @@ double TextBlock(cairo_t* cr, const std::string& text, double x, double y, doubl
 
 // ---- little shapes -------------------------------------------------------------------
 
-void HeartPath(cairo_t* cr, double cx, double cy, double size);
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 // A heart in the love-charge colours, outlined.
 void DrawHeart(cairo_t* cr, double cx, double cy, double size, const Tones& tones = tones::tomato);
 // A chunky arrow pointing along `angle`, centred on (cx, cy), `length` long.
@@ -89,11 +89,23 @@ void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
 
 // ---- the world -----------------------------------------------------------------------
 
-// Food kinds 0 crumb, 1 cookie, 2 cake slice, 3 golden feast, centred, `size` across.
+// Food kinds 0 crumb, 1 cookie, 2 cake slice, 3 golden feast (a glowing golden pie), 4 berry pie
+// on a dish, 5 loaf of bread; centred, `size` across.
 void DrawFood(cairo_t* cr, int kind, double cx, double cy, double size);
 
 enum class Critter { Ant, Slime, Bee, Beetle, Mouse, Moth, Pea, CandleWisp };
-void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing = 1);
+// One moment of a critter, for the animated ones (ant, slime, bee): the step, hop or wing beat
+// (0..1) and whether it makes off with its loot: the ant a cookie, the slime a cake slice, the
+// bee a jar of jam.
+struct CritterPose {
+    double phase = 0;
+    bool loot = false;
+    bool angry = true;    // frowning brows; the story's thieves look merely mischievous
+    bool shadow = false;  // a soft shadow on the ground under it
+    Tones jelly = tones::slime;
+};
+void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing = 1,
+                 const CritterPose& pose = {});
 
 enum class Weapon { Ladle, PepperShaker, Fork, TeaKettle, RollingPin };
 void DrawWeapon(cairo_t* cr, Weapon weapon, double cx, double cy, double size, double angle);

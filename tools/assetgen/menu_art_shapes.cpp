@@ -1,4 +1,4 @@
-// Small shapes and input icons for the menu pictures: hearts, stars, arrows, bullets, confetti,
+// Small shapes and input icons for the menu pictures: hearts, arrows, bullets, confetti,
 // keys, the mouse, clouds, stars in the sky and the vignette.
 #include <algorithm>
 #include <cmath>
@@ -8,29 +8,6 @@
 double Scatter::Next() {
     state = state * 1664525u + 1013904223u;
     return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
-}
-
-void HeartPath(cairo_t* cr, double cx, double cy, double size) {
-    double s = size / 2;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy + s * 0.95);
-    cairo_curve_to(cr, cx - s * 1.25, cy + s * 0.05, cx - s * 1.05, cy - s * 1.0, cx, cy - s * 0.42);
-    cairo_curve_to(cr, cx + s * 1.05, cy - s * 1.0, cx + s * 1.25, cy + s * 0.05, cx, cy + s * 0.95);
-    cairo_close_path(cr);
-}
-
-void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        double a = -kPi / 2 + turn + i * kPi / points;
-        double r = (i % 2 == 0) ? outer : inner;
-        if (i == 0) {
-            cairo_move_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-        } else {
-            cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-        }
-    }
-    cairo_close_path(cr);
 }
 
 void DrawHeart(cairo_t* cr, double cx, double cy, double size, const Tones& tones) {

@@ -37,14 +37,14 @@ void Eyes(cairo_t* cr, double x, double y, double gap, double r, bool angry) {
     }
 }
 
-const Tones kAnt{Mix(palette::tomato, palette::wood, 0.45),
-                 Mix(palette::tomatoShade, palette::woodShade, 0.5),
+// The ants' glossy red-brown shell.
+const Tones kAnt{Mix(palette::tomatoShade, palette::woodLight, 0.35),
+                 Mix(palette::tomatoShade, palette::woodShade, 0.45),
                  Mix(palette::woodShade, palette::outline, 0.5)};
-const Tones kSlime{Mix(palette::herbLight, palette::creamLight, 0.4), palette::herbLight, palette::herb};
 const Tones kMouse{palette::steelLight, Mix(palette::steel, palette::steelShade, 0.5), palette::steelShade};
 const Tones kPea{palette::herbLight, palette::herb, palette::herbShade};
-const Tones kJam = tones::jam;
 const Tones kGold{palette::butterLight, palette::butter, palette::butterShade};
+const Tones kCrust{palette::butterLight, Mix(palette::butter, palette::woodLight, 0.5), palette::wood};
 
 void Legs(cairo_t* cr, double x, double y, double span, double length, int pairs, double line) {
     cairo_new_path(cr);
@@ -57,64 +57,147 @@ void Legs(cairo_t* cr, double x, double y, double span, double length, int pairs
     StrokeOutline(cr, line);
 }
 
-void Ant(cairo_t* cr, double u) {
-    Legs(cr, 0, 2 * u, 7 * u, 11 * u, 3, 1.8 * u);
-    Shape(
-        cr, [=](cairo_t* c) { EllipsePath(c, -13 * u, 0, 9 * u, 7.5 * u); }, kAnt, 1.6 * u);
-    Shape(
-        cr, [=](cairo_t* c) { EllipsePath(c, 0, 0, 5.5 * u, 4.5 * u); }, kAnt, 1.6 * u);
-    Shape(
-        cr, [=](cairo_t* c) { EllipsePath(c, 11 * u, -3 * u, 7 * u, 6.5 * u); }, kAnt, 1.6 * u);
+void GroundShadow(cairo_t* cr, double y, double rx, double ry) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 14 * u, -8 * u);
-    cairo_curve_to(cr, 16 * u, -14 * u, 20 * u, -16 * u, 23 * u, -15 * u);
-    cairo_move_to(cr, 10 * u, -9 * u);
-    cairo_curve_to(cr, 11 * u, -15 * u, 14 * u, -18 * u, 17 * u, -18 * u);
-    StrokeOutline(cr, 1.3 * u);
-    Eyes(cr, 13 * u, -4 * u, 5 * u, 1.6 * u, true);
+    EllipsePath(cr, 0, y, rx, ry);
+    SetColour(cr, WithAlpha(palette::outline, 0.25));
+    cairo_fill(cr);
 }
 
-void Slime(cairo_t* cr, double u, const Tones& jelly) {
-    PathFn dome = [=](cairo_t* c) {
+// An ant walking right on six legs in two tripods, in units of `s`; its middle is near (-5, 2).
+void Ant(cairo_t* cr, double s, const CritterPose& pose) {
+    const double swing = std::sin(2 * kPi * pose.phase);
+    const double bob = std::fabs(std::cos(2 * kPi * pose.phase)) * -1.5 * s;
+    if (pose.shadow) GroundShadow(cr, 30 * s, 40 * s, 6 * s);
+    // Each pair of legs sits under a body segment; alternate legs swing the other way.
+    const double hips[] = {-16, 0, 14};
+    for (int i = 0; i < 3; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            double dir = ((i + side) % 2 ? 1 : -1) * swing;
+            double hx = hips[i] * s, hy = 12 * s + bob;
+            double fx = hx + (dir * 7 + (i - 1) * 5) * s, fy = 29 * s - std::max(0.0, -dir) * 4 * s;
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx, hy);
+            cairo_curve_to(cr, hx + (fx - hx) * 0.3, hy + 10 * s, fx, fy - 8 * s, fx, fy);
+            StrokeOutline(cr, (side ? 3.2 : 2.6) * s, side ? palette::outline : palette::outlineSoft);
+        }
+    }
+    PathFn abdomen = [=](cairo_t* c) { EllipsePath(c, -24 * s, 6 * s + bob, 16 * s, 12 * s); };
+    PathFn thorax = [=](cairo_t* c) { EllipsePath(c, -2 * s, 6 * s + bob, 9 * s, 7 * s); };
+    PathFn head = [=](cairo_t* c) { EllipsePath(c, 16 * s, -2 * s + bob, 13 * s, 12 * s); };
+    Shape(cr, abdomen, kAnt, 2.2 * s);
+    Gloss(cr, abdomen, -28 * s, 0 + bob, 6 * s, 3 * s, 0.6);
+    Shape(cr, thorax, kAnt, 2.2 * s);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 18 * s + side * 4 * s, -12 * s + bob);
+        cairo_curve_to(cr, 20 * s + side * 6 * s, -22 * s + bob, 28 * s + side * 6 * s, -22 * s + bob,
+                       30 * s + side * 5 * s, -18 * s + bob);
+        StrokeOutline(cr, 2 * s);
+        Dot(cr, 30 * s + side * 5 * s, -18 * s + bob, 2.4 * s, palette::outline);
+    }
+    Shape(cr, head, kAnt, 2.2 * s);
+    Gloss(cr, head, 12 * s, -7 * s + bob, 4 * s, 2.5 * s, 0.6);
+    Eyes(cr, 20 * s, -2 * s + bob, 9 * s, 2.6 * s, pose.angry);
+    if (!pose.loot) return;
+    // The stolen cookie, held up high by the front legs.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10 * s, 6 * s + bob);
+    cairo_line_to(cr, 4 * s, -22 * s + bob);
+    StrokeOutline(cr, 2.8 * s);
+    DrawFood(cr, 1, 0, -34 * s + bob, 40 * s);
+}
+
+// A jelly slime hopping right, in units of `s`; its middle is near (0, 16).
+void Slime(cairo_t* cr, double s, const CritterPose& pose) {
+    // The cycle starts at rest, then squashes on landing and stretches in the air.
+    const double t = 2 * kPi * (pose.phase + 0.75);
+    double air = std::max(0.0, std::sin(t));
+    double squash = 1 + (1 - air) * 0.12 * std::cos(t) - air * 0.1;
+    double lift = air * 16 * s;
+    if (pose.shadow) GroundShadow(cr, 30 * s, 34 * s * (1 - air * 0.3), 6 * s);
+    double w = 30 * s * squash, h = 32 * s / squash;
+    double base = 28 * s - lift;
+    PathFn body = [=](cairo_t* c) {
         cairo_new_sub_path(c);
-        cairo_move_to(c, -20 * u, 10 * u);
-        cairo_curve_to(c, -22 * u, -6 * u, -10 * u, -17 * u, 0, -17 * u);
-        cairo_curve_to(c, 10 * u, -17 * u, 22 * u, -6 * u, 20 * u, 10 * u);
-        cairo_curve_to(c, 8 * u, 13 * u, -8 * u, 13 * u, -20 * u, 10 * u);
+        cairo_move_to(c, -w, base);
+        cairo_curve_to(c, -w * 1.05, base - h * 1.2, w * 1.05, base - h * 1.2, w, base);
+        cairo_curve_to(c, w * 0.5, base + 3 * s, -w * 0.5, base + 3 * s, -w, base);
         cairo_close_path(c);
     };
-    Shape(cr, dome, jelly, 1.8 * u);
-    Gloss(cr, dome, -8 * u, -9 * u, 5 * u, 3.5 * u, 0.9);
-    Eyes(cr, 2 * u, -1 * u, 10 * u, 2.2 * u, false);
     cairo_new_path(cr);
-    cairo_arc(cr, 2 * u, 4 * u, 2.5 * u, 0.2, kPi - 0.2);
-    StrokeOutline(cr, 1.2 * u);
+    body(cr);
+    SetColour(cr, palette::outline);
+    cairo_set_line_width(cr, 4.4 * s);
+    cairo_stroke_preserve(cr);
+    FillTwoTone(cr, pose.jelly, kPi * 0.62);
+    cairo_new_path(cr);
+    // A bubble or two suspended in the jelly.
+    Dot(cr, -w * 0.45, base - h * 0.3, 3 * s, WithAlpha(pose.jelly.light, 0.8));
+    Dot(cr, w * 0.55, base - h * 0.45, 2 * s, WithAlpha(pose.jelly.light, 0.8));
+    Gloss(cr, body, -w * 0.35, base - h * 0.75, w * 0.3, h * 0.14, 0.85);
+    Eyes(cr, w * 0.25, base - h * 0.5, 14 * s, 3 * s, pose.angry);
+    cairo_new_path(cr);
+    cairo_arc(cr, w * 0.25, base - h * 0.5 + 6 * s, 3.5 * s, 0.2, kPi - 0.2);
+    StrokeOutline(cr, 1.6 * s);
+    if (pose.loot) DrawFood(cr, 2, -2 * s, base - h * 0.9 - 8 * s, 36 * s);
 }
 
-void Bee(cairo_t* cr, double u) {
-    for (int side = -1; side <= 1; side += 2) {
+// A bee flying right, in units of `s`, its body round the origin; its loot is a jar of honey
+// swinging on a string.
+void Bee(cairo_t* cr, double s, const CritterPose& pose) {
+    double wing = std::sin(2 * kPi * pose.phase);
+    double bob = std::sin(2 * kPi * pose.phase + 1) * 3 * s;
+    if (pose.loot) {
         cairo_new_path(cr);
-        EllipsePath(cr, side * 5 * u - 2 * u, -12 * u, 6 * u, 9 * u);
-        SetColour(cr, WithAlpha(palette::skyLight, 0.8));
-        cairo_fill_preserve(cr);
-        StrokeOutline(cr, 1.3 * u, palette::nightLight);
+        cairo_move_to(cr, 0, 10 * s + bob);
+        cairo_line_to(cr, -3 * s, 22 * s + bob);
+        StrokeOutline(cr, 1.6 * s, palette::outlineSoft);
+        DrawJar(cr, -3 * s, 48 * s + bob, 22 * s, 30 * s, tones::butter);
     }
-    PathFn body = [=](cairo_t* c) { EllipsePath(c, 0, 0, 16 * u, 11 * u); };
-    Shape(cr, body, tones::butter, 1.7 * u);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, -2 * s + side * 3 * s, -10 * s + bob);
+        cairo_rotate(cr, side * 0.35 - 0.3 - wing * 0.5 * side);
+        cairo_new_path(cr);
+        EllipsePath(cr, 0, -12 * s, 8 * s, 14 * s);
+        SetColour(cr, WithAlpha(palette::skyLight, side > 0 ? 0.85 : 0.6));
+        cairo_fill_preserve(cr);
+        StrokeOutline(cr, 1.6 * s, palette::nightLight);
+        cairo_restore(cr);
+    }
+    PathFn body = [=](cairo_t* c) { EllipsePath(c, 0, 0 + bob, 22 * s, 16 * s); };
+    Shape(cr, body, tones::butter, 2.2 * s);
     cairo_save(cr);
     cairo_new_path(cr);
     body(cr);
     cairo_clip(cr);
-    cairo_new_path(cr);
-    for (int i = -1; i <= 1; ++i) cairo_rectangle(cr, i * 7 * u - 2 * u - 4 * u, -12 * u, 4 * u, 24 * u);
-    SetColour(cr, palette::woodShade);
-    cairo_fill(cr);
+    for (double x : {-12.0, -2.0}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x * s, -20 * s + bob, 5 * s, 40 * s);
+        SetColour(cr, palette::woodShade);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, -16 * u, 0);
-    cairo_line_to(cr, -21 * u, 1 * u);
-    StrokeOutline(cr, 2 * u);
-    Eyes(cr, 9 * u, -2 * u, 5 * u, 1.6 * u, true);
+    body(cr);
+    StrokeOutline(cr, 2.2 * s);
+    // The sting, harmless-looking.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -21 * s, -2 * s + bob);
+    cairo_line_to(cr, -28 * s, 1 * s + bob);
+    cairo_line_to(cr, -21 * s, 4 * s + bob);
+    SetColour(cr, palette::outline);
+    cairo_fill(cr);
+    Gloss(cr, body, -4 * s, -8 * s + bob, 8 * s, 3 * s, 0.6);
+    Eyes(cr, 12 * s, -1 * s + bob, 8 * s, 2.5 * s, pose.angry);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 14 * s + side * 3 * s, -12 * s + bob);
+        cairo_line_to(cr, 18 * s + side * 5 * s, -22 * s + bob);
+        StrokeOutline(cr, 1.6 * s);
+        Dot(cr, 18 * s + side * 5 * s, -22 * s + bob, 2 * s, palette::outline);
+    }
 }
 
 void Beetle(cairo_t* cr, double u) {
@@ -210,112 +293,170 @@ void CandleWisp(cairo_t* cr, double u) {
 
 // ---- food ------------------------------------------------------------------------------
 
+namespace {
+
+// Foods in units of `u` (a fortieth of the size), centred on the origin.
+void Crumbs(cairo_t* cr, double u) {
+    const double bits[3][3] = {{-6, 2, 8}, {6, 4, 6.5}, {1, -7, 5.5}};
+    for (const auto& b : bits) {
+        Shape(
+            cr,
+            [=](cairo_t* c) {
+                cairo_new_sub_path(c);
+                cairo_move_to(c, (b[0] - b[2]) * u, b[1] * u);
+                cairo_line_to(c, (b[0] - b[2] * 0.3) * u, (b[1] - b[2] * 0.9) * u);
+                cairo_line_to(c, (b[0] + b[2]) * u, (b[1] - b[2] * 0.2) * u);
+                cairo_line_to(c, (b[0] + b[2] * 0.5) * u, (b[1] + b[2] * 0.8) * u);
+                cairo_close_path(c);
+            },
+            kCrust, 1.6 * u);
+    }
+}
+
+// A butter cookie with chocolate chips.
+void Cookie(cairo_t* cr, double u) {
+    PathFn cookie = [=](cairo_t* c) { EllipsePath(c, 0, 0, 17 * u, 16 * u); };
+    Shape(cr, cookie, kCrust, 2 * u);
+    const double chips[5][2] = {{-7, -6}, {5, -8}, {8, 4}, {-4, 6}, {0, -1}};
+    for (const auto& p : chips) Dot(cr, p[0] * u, p[1] * u, 2.6 * u, palette::woodShade);
+    Gloss(cr, cookie, -6 * u, -8 * u, 6 * u, 3 * u, 0.5);
+}
+
+// A wedge of layer cake seen from the front side: sponge with cream between, a strawberry on top.
+void CakeSlice(cairo_t* cr, double u) {
+    const double s = 40 * u;
+    PathFn side = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, -s * 0.5, -s * 0.05);
+        cairo_line_to(c, s * 0.45, -s * 0.2);
+        cairo_line_to(c, s * 0.45, s * 0.35);
+        cairo_line_to(c, -s * 0.5, s * 0.45);
+        cairo_close_path(c);
+    };
+    Shape(cr, side, tones::butter, s * 0.04);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -s * 0.48, s * 0.2);
+    cairo_line_to(cr, s * 0.43, s * 0.08);
+    StrokeOutline(cr, s * 0.07, palette::creamLight);
+    PathFn top = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, -s * 0.5, -s * 0.05);
+        cairo_line_to(c, s * 0.1, -s * 0.42);
+        cairo_line_to(c, s * 0.45, -s * 0.2);
+        cairo_close_path(c);
+    };
+    Shape(cr, top, tones::paper, s * 0.04);
+    Shape(
+        cr, [=](cairo_t* c) { EllipsePath(c, s * 0.05, -s * 0.36, s * 0.11, s * 0.13); }, tones::tomato,
+        s * 0.03);
+    Shape(
+        cr, [=](cairo_t* c) { EllipsePath(c, s * 0.05, -s * 0.48, s * 0.06, s * 0.03); }, tones::herb,
+        s * 0.02);
+}
+
+// A lattice pie on a metal dish, the dish `40 u` across; the golden one glows and twinkles.
+void Pie(cairo_t* cr, double u, bool golden) {
+    const double w = 40 * u;
+    const Colour filling = golden ? palette::butter : palette::berry;
+    if (golden) Glow(cr, 0, 0, w * 0.8, palette::glowWarm, 0.9);
+    Shape(
+        cr, [=](cairo_t* c) { EllipsePath(c, 0, w * 0.08, w * 0.5, w * 0.2); }, tones::steel, w * 0.025);
+    PathFn crust = [=](cairo_t* c) { EllipsePath(c, 0, 0, w * 0.45, w * 0.18); };
+    Shape(cr, crust, golden ? kGold : kCrust, w * 0.025);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, 0, 0, w * 0.36, w * 0.13);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, 0, 0, w * 0.36, w * 0.13);
+    SetColour(cr, filling);
+    cairo_fill(cr);
+    // A lattice of crust over the filling.
+    for (int i = -3; i <= 3; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * w * 0.1 - w * 0.08, -w * 0.15);
+        cairo_line_to(cr, i * w * 0.1 + w * 0.08, w * 0.15);
+        cairo_move_to(cr, i * w * 0.1 + w * 0.08, -w * 0.15);
+        cairo_line_to(cr, i * w * 0.1 - w * 0.08, w * 0.15);
+        StrokeOutline(cr, w * 0.035, palette::butterShade);
+    }
+    cairo_restore(cr);
+    Gloss(cr, crust, -w * 0.2, -w * 0.08, w * 0.1, w * 0.04, 0.5);
+    if (!golden) return;
+    Sparkle(cr, w * 0.32, -w * 0.2, w * 0.2, palette::glowWarm, 1);
+    Sparkle(cr, -w * 0.36, -w * 0.1, w * 0.12, palette::glowWarm, 0.9);
+}
+
+// A crusty loaf with three slashes.
+void Bread(cairo_t* cr, double u) {
+    const double w = 40 * u;
+    PathFn loaf = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, -w * 0.5, w * 0.15);
+        cairo_curve_to(c, -w * 0.55, -w * 0.3, w * 0.55, -w * 0.3, w * 0.5, w * 0.15);
+        cairo_close_path(c);
+    };
+    Shape(cr, loaf, kCrust, w * 0.035);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * w * 0.22 - w * 0.06, -w * 0.12);
+        cairo_line_to(cr, i * w * 0.22 + w * 0.06, -w * 0.02);
+        StrokeOutline(cr, w * 0.03, palette::woodShade);
+    }
+}
+
+}  // namespace
+
 void DrawFood(cairo_t* cr, int kind, double cx, double cy, double size) {
     double u = size / 40;
-    const Tones crust{palette::butterLight, Mix(palette::butter, palette::woodLight, 0.5), palette::wood};
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     switch (kind) {
-        case 0: {  // crumbs: three small bits of golden bread
-            const double bits[3][3] = {{-6, 2, 8}, {6, 4, 6.5}, {1, -7, 5.5}};
-            for (const auto& b : bits) {
-                Shape(
-                    cr,
-                    [=](cairo_t* c) {
-                        cairo_new_sub_path(c);
-                        cairo_move_to(c, (b[0] - b[2]) * u, b[1] * u);
-                        cairo_line_to(c, (b[0] - b[2] * 0.3) * u, (b[1] - b[2] * 0.9) * u);
-                        cairo_line_to(c, (b[0] + b[2]) * u, (b[1] - b[2] * 0.2) * u);
-                        cairo_line_to(c, (b[0] + b[2] * 0.5) * u, (b[1] + b[2] * 0.8) * u);
-                        cairo_close_path(c);
-                    },
-                    crust, 1.6 * u);
-            }
+        case 0:
+            Crumbs(cr, u);
             break;
-        }
-        case 1: {  // a butter cookie with chocolate chips
-            PathFn cookie = [=](cairo_t* c) { EllipsePath(c, 0, 0, 17 * u, 16 * u); };
-            Shape(cr, cookie, crust, 2 * u);
-            const double chips[5][2] = {{-7, -6}, {5, -8}, {8, 4}, {-4, 6}, {0, -1}};
-            for (const auto& p : chips) Dot(cr, p[0] * u, p[1] * u, 2.6 * u, palette::woodShade);
-            Gloss(cr, cookie, -6 * u, -8 * u, 6 * u, 3 * u, 0.5);
+        case 1:
+            Cookie(cr, u);
             break;
-        }
-        case 2: {  // a slice of layer cake with a strawberry
-            PathFn side = [=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_move_to(c, -18 * u, -2 * u);
-                cairo_line_to(c, 16 * u, -10 * u);
-                cairo_line_to(c, 16 * u, 10 * u);
-                cairo_line_to(c, -18 * u, 16 * u);
-                cairo_close_path(c);
-            };
-            Shape(cr, side, tones::paper, 2 * u);
-            cairo_new_path(cr);
-            cairo_move_to(cr, -17 * u, 6 * u);
-            cairo_line_to(cr, 15 * u, 0);
-            StrokeOutline(cr, 3.2 * u, palette::tomatoLight);
-            Shape(
-                cr,
-                [=](cairo_t* c) {
-                    cairo_new_sub_path(c);
-                    cairo_move_to(c, -18 * u, -2 * u);
-                    cairo_line_to(c, 16 * u, -10 * u);
-                    cairo_line_to(c, 20 * u, -14 * u);
-                    cairo_line_to(c, -12 * u, -8 * u);
-                    cairo_close_path(c);
-                },
-                tones::cream, 1.6 * u);
-            Shape(
-                cr, [=](cairo_t* c) { EllipsePath(c, 6 * u, -15 * u, 5 * u, 5.5 * u); }, tones::tomato,
-                1.5 * u);
-            Shape(
-                cr, [=](cairo_t* c) { EllipsePath(c, 6 * u, -20 * u, 3 * u, 1.5 * u); }, tones::herb, 1 * u);
+        case 2:
+            CakeSlice(cr, u);
             break;
-        }
-        default: {  // the golden feast: a glowing golden pie on a plate
-            Glow(cr, 0, 0, 34 * u, palette::glowWarm, 0.9);
-            Shape(
-                cr, [=](cairo_t* c) { EllipsePath(c, 0, 6 * u, 22 * u, 8 * u); }, tones::steel, 1.8 * u);
-            PathFn pie = [=](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_move_to(c, -17 * u, 4 * u);
-                cairo_curve_to(c, -17 * u, -16 * u, 17 * u, -16 * u, 17 * u, 4 * u);
-                cairo_curve_to(c, 8 * u, 8 * u, -8 * u, 8 * u, -17 * u, 4 * u);
-                cairo_close_path(c);
-            };
-            Shape(cr, pie, kGold, 2 * u);
-            cairo_new_path(cr);
-            for (int i = -2; i <= 2; ++i) {
-                cairo_move_to(cr, i * 6 * u - 3 * u, -9 * u);
-                cairo_line_to(cr, i * 6 * u + 3 * u, 4 * u);
-            }
-            StrokeOutline(cr, 1.3 * u, palette::butterShade);
-            Gloss(cr, pie, -6 * u, -8 * u, 7 * u, 3 * u, 0.8);
-            Sparkle(cr, 14 * u, -14 * u, 8 * u, palette::glowWarm, 1);
-            Sparkle(cr, -15 * u, -8 * u, 5 * u, palette::glowWarm, 0.9);
+        case 4:
+            Pie(cr, u, false);
             break;
-        }
+        case 5:
+            Bread(cr, u);
+            break;
+        default:
+            Pie(cr, u, true);
+            break;
     }
     cairo_restore(cr);
 }
 
 // ---- critters --------------------------------------------------------------------------
 
-void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing) {
+void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing,
+                 const CritterPose& pose) {
     double u = size / 50;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, facing < 0 ? -1 : 1, 1);
     switch (critter) {
-        case Critter::Ant:
-            Ant(cr, u);
+        case Critter::Ant: {
+            double s = size / 76;
+            cairo_translate(cr, 5 * s, -2 * s);
+            Ant(cr, s, pose);
             break;
-        case Critter::Slime:
-            Slime(cr, u * 1.1, kSlime);
+        }
+        case Critter::Slime: {
+            double s = size / 68;
+            cairo_translate(cr, 0, -16 * s);
+            Slime(cr, s, pose);
             break;
+        }
         case Critter::Bee:
-            Bee(cr, u * 1.2);
+            Bee(cr, size / 57, pose);
             break;
         case Critter::Beetle:
             Beetle(cr, u * 1.2);
@@ -460,7 +601,7 @@ void DrawQueenJam(cairo_t* cr, double cx, double cy, double size) {
         cairo_curve_to(c, -18 * u, 50 * u, -26 * u, 38 * u, -44 * u, 38 * u);
         cairo_close_path(c);
     };
-    Shape(cr, jelly, kJam, 2.6 * u);
+    Shape(cr, jelly, tones::jam, 2.6 * u);
     cairo_save(cr);
     cairo_new_path(cr);
     jelly(cr);

@@ -13,7 +13,6 @@ using hero::DrawTavin;
 using hero::DrawViruz;
 using hero::kTavinBottom;
 using hero::kTavinTop;
-using hero::StarShape;
 using hero::TavinPose;
 using hero::ViruzPose;
 
@@ -80,7 +79,7 @@ void DrawKnockedDown(cairo_t* cr, int frame, int frames) {
         double a = turn + s * 2 * kPi / 3;
         double x = -14 + std::cos(a) * 22, y = -26 + std::sin(a) * 7;
         OutlinedShape(
-            cr, [&](cairo_t* c) { StarShape(c, x, y, 7, 3.2, a); },
+            cr, [&](cairo_t* c) { StarPath(c, x, y, 7, 3.2, 5, a); },
             {palette::butterLight, palette::butter, palette::butterShade}, 1.5);
     }
 }

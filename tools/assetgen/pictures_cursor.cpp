@@ -39,14 +39,6 @@ void SpoonPath(cairo_t* cr) {
     HandlePath(cr);
 }
 
-void HeartPath(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy + s * 0.9);
-    cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.7, cy - s * 1.2, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.7, cy - s * 1.2, cx + s * 1.4, cy - s * 0.1, cx, cy + s * 0.9);
-    cairo_close_path(cr);
-}
-
 // Metal shading across the spoon's width: a shaded edge, the base, a bright stripe, the base.
 cairo_pattern_t* MetalAcross(double halfWidth, bool hollow) {
     cairo_pattern_t* p = cairo_pattern_create_linear(-halfWidth, 0, halfWidth, 0);
@@ -123,7 +115,7 @@ void DrawSpoon(cairo_t* cr, double shine) {
     Gloss(cr, HandlePath, 1.0, 35, 1.1, 6, 0.6);
     // A little tomato heart set into the handle: the spoon belongs to someone who loves cooking.
     cairo_new_path(cr);
-    HeartPath(cr, 0, 39.8, 2.1);
+    HeartPath(cr, 0, 39.8, 4.2);
     SetColour(cr, palette::tomato);
     cairo_fill_preserve(cr);
     StrokeOutline(cr, 0.7, palette::tomatoShade);

@@ -219,7 +219,7 @@ void IllustrateFood(cairo_t* cr) {
     DrawCritter(cr, Critter::Slime, 96, 74, 64, 1);
     cairo_new_path(cr);
     for (int side = -1; side <= 1; side += 2) {
-        double ex = 96 + 1 + side * 6, ey = 72;
+        double ex = 103 + side * 6.5, ey = 70;
         cairo_move_to(cr, ex - 3, ey - 3);
         cairo_line_to(cr, ex + 3, ey + 3);
         cairo_move_to(cr, ex + 3, ey - 3);
