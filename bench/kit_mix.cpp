@@ -10,7 +10,7 @@
 #include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
 #include "kit/kit.h"
-#include "support/ogg_fixture.h"
+#include "support/sound_fixture.h"
 
 namespace {
 
@@ -18,41 +18,18 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kEffects = 8;  // three voices each: 24 voices
 constexpr int kMixFrames = 44100;
 
-void Put16(std::string& out, int v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // Half a second of 16-bit stereo: a falling tone with a little noise, as a hit or a shot sounds.
 std::string EffectWav(int index) {
     const int rate = index % 2 ? 22050 : 44100;
-    const int frames = rate / 2;
-    std::string data;
     std::uint32_t noise = 12345u + static_cast<std::uint32_t>(index);
-    for (int i = 0; i < frames; ++i) {
-        double t = static_cast<double>(i) / rate;
+    return WavFile({1, 2, rate, 16}, rate / 2, [rate, index, &noise](int i, double* out) {
+        const double t = static_cast<double>(i) / rate;
         noise = noise * 1664525u + 1013904223u;
-        double v = 0.2 * std::sin(2 * kPi * (600 + 150 * index) * t * (1 - t)) +
-                   0.02 * ((noise >> 16) / 32768.0 - 1);
-        Put16(data, static_cast<int>(v * 32767));
-        Put16(data, static_cast<int>(-v * 32767));
-    }
-    std::string file = "RIFF";
-    Put32(file, static_cast<std::uint32_t>(36 + data.size()));
-    file += "WAVEfmt ";
-    Put32(file, 16);
-    Put16(file, 1);
-    Put16(file, 2);
-    Put32(file, static_cast<std::uint32_t>(rate));
-    Put32(file, static_cast<std::uint32_t>(rate * 4));
-    Put16(file, 4);
-    Put16(file, 16);
-    file += "data";
-    Put32(file, static_cast<std::uint32_t>(data.size()));
-    return file + data;
+        const double v = 0.2 * std::sin(2 * kPi * (600 + 150 * index) * t * (1 - t)) +
+                         0.02 * ((noise >> 16) / 32768.0 - 1);
+        out[0] = v;
+        out[1] = -v;
+    });
 }
 
 // Eight seconds of stereo chords, encoded as the game's music is.

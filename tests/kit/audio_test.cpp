@@ -11,95 +11,24 @@
 #include "kit/audio/audio_probe.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
-#include "support/ogg_fixture.h"
+#include "support/sound_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-struct WavLayout {
-    int tag = 1;  // 1 integer PCM, 3 float, 0xFFFE extensible (sub-format = extensibleOf)
-    int channels = 2;
-    int rate = 44100;
-    int bits = 16;
-    int extensibleOf = 1;
-};
-
-void Put16(std::string& out, int v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void PutSample(std::string& out, const WavLayout& layout, double v) {
-    bool isFloat = layout.tag == 3 || (layout.tag == 0xFFFE && layout.extensibleOf == 3);
-    if (isFloat && layout.bits == 32) {
-        float f = static_cast<float>(v);
-        std::uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        Put32(out, bits);
-    } else if (isFloat) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        Put32(out, static_cast<std::uint32_t>(bits));
-        Put32(out, static_cast<std::uint32_t>(bits >> 32));
-    } else if (layout.bits == 8) {
-        out += static_cast<char>(static_cast<int>(128 + v * 128));
-    } else {
-        std::int64_t scaled = static_cast<std::int64_t>(v * std::pow(2.0, layout.bits - 1));
-        for (int i = 0; i < layout.bits / 8; ++i) out += static_cast<char>((scaled >> (8 * i)) & 0xFF);
-    }
-}
-
 // A RIFF WAVE file holding `frames` frames; channel c holds levels[c] throughout.
 std::string WavBytes(const WavLayout& layout, int frames, const std::vector<double>& levels) {
-    int blockAlign = layout.channels * layout.bits / 8;
-    std::string fmt;
-    Put16(fmt, layout.tag);
-    Put16(fmt, layout.channels);
-    Put32(fmt, static_cast<std::uint32_t>(layout.rate));
-    Put32(fmt, static_cast<std::uint32_t>(layout.rate * blockAlign));
-    Put16(fmt, blockAlign);
-    Put16(fmt, layout.bits);
-    if (layout.tag == 0xFFFE) {
-        Put16(fmt, 22);
-        Put16(fmt, layout.bits);
-        Put32(fmt, layout.channels == 1 ? 4 : 3);
-        Put16(fmt, layout.extensibleOf);
-        fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
-    }
-    std::string data;
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < layout.channels; ++c) PutSample(data, layout, levels[c % levels.size()]);
-    std::string file = "RIFF";
-    Put32(file, static_cast<std::uint32_t>(4 + 8 + fmt.size() + 8 + data.size()));
-    file += "WAVEfmt ";
-    Put32(file, static_cast<std::uint32_t>(fmt.size()));
-    file += fmt + "data";
-    Put32(file, static_cast<std::uint32_t>(data.size()));
-    return file + data;
+    return WavFile(layout, frames, [&levels, channels = layout.channels](int, double* out) {
+        for (int c = 0; c < channels; ++c) out[c] = levels[static_cast<std::size_t>(c) % levels.size()];
+    });
 }
 
 // A mono float WAVE file holding a sine of `hertz` at amplitude 0.5.
 std::string WavTone(int rate, int frames, double hertz) {
-    std::string file = "RIFF";
-    Put32(file, static_cast<std::uint32_t>(36 + frames * 4));
-    file += "WAVEfmt ";
-    Put32(file, 16);
-    Put16(file, 3);
-    Put16(file, 1);
-    Put32(file, static_cast<std::uint32_t>(rate));
-    Put32(file, static_cast<std::uint32_t>(rate * 4));
-    Put16(file, 4);
-    Put16(file, 32);
-    file += "data";
-    Put32(file, static_cast<std::uint32_t>(frames * 4));
-    for (int i = 0; i < frames; ++i)
-        PutSample(file, {3, 1, rate, 32}, 0.5 * std::sin(2 * kPi * hertz * i / rate));
-    return file;
+    return WavFile({3, 1, rate, 32}, frames,
+                   [rate, hertz](int i, double* out) { out[0] = 0.5 * std::sin(2 * kPi * hertz * i / rate); });
 }
 
 // An Ogg Vorbis tone of exactly `frames` frames: two partials that never line up with a short period.

@@ -80,6 +80,10 @@ void DrawBullet(cairo_t* cr, double cx, double cy, double radius, Colour colour)
 // Confetti and lantern dots for the carnival look, scattered from `seed` inside a box.
 void Confetti(cairo_t* cr, double x, double y, double w, double h, int count, unsigned seed, double size);
 
+// A banner ribbon `w` by `h` centred on (cx, cy), its folded tails behind the band.
+void DrawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const Tones& body, double outline = 2.5,
+                bool shadowed = false);
+
 // ---- input icons ---------------------------------------------------------------------
 
 // A keyboard key with `label`, top-left at (x, y).

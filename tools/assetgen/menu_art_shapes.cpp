@@ -176,3 +176,36 @@ void Vignette(cairo_t* cr, double w, double h, double strength, Colour colour) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
+
+void DrawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const Tones& body, double outline,
+                bool shadowed) {
+    // Folded tails behind the band.
+    for (int side = -1; side <= 1; side += 2) {
+        PathFn tail = [=](cairo_t* c) {
+            double x0 = cx + side * (w / 2 - 16), x1 = cx + side * (w / 2 + 34);
+            cairo_new_sub_path(c);
+            cairo_move_to(c, x0, cy - h / 2 + 12);
+            cairo_line_to(c, x1, cy - h / 2 + 12);
+            cairo_line_to(c, x1 - side * 14, cy + 12);
+            cairo_line_to(c, x1, cy + h / 2 + 12);
+            cairo_line_to(c, x0, cy + h / 2 + 12);
+            cairo_close_path(c);
+        };
+        OutlinedShape(cr, tail, {body.base, body.shade, body.shade}, 2.5);
+    }
+    PathFn band = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, cx - w / 2, cy - h / 2);
+        cairo_curve_to(c, cx - w / 4, cy - h / 2 - 8, cx + w / 4, cy - h / 2 - 8, cx + w / 2, cy - h / 2);
+        cairo_line_to(c, cx + w / 2, cy + h / 2);
+        cairo_curve_to(c, cx + w / 4, cy + h / 2 - 8, cx - w / 4, cy + h / 2 - 8, cx - w / 2, cy + h / 2);
+        cairo_close_path(c);
+    };
+    if (shadowed) DropShadow(cr, band, 0, 4, 3, WithAlpha(palette::outline, 0.3));
+    OutlinedShape(cr, band, body, outline);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2 + 8, cy - h / 2 + 5);
+    cairo_curve_to(cr, cx - w / 4, cy - h / 2 - 2, cx + w / 4, cy - h / 2 - 2, cx + w / 2 - 8,
+                   cy - h / 2 + 5);
+    StrokeOutline(cr, 1.5, WithAlpha(palette::white, 0.6));
+}

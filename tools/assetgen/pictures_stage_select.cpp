@@ -58,34 +58,7 @@ constexpr int kTitleW = 480, kTitleH = 80;
 void DrawTitleRibbon(cairo_t* cr, const std::string& text, const Tones& body, const Tones& letters,
                      bool moon) {
     const double cx = kTitleW / 2.0, cy = kTitleH / 2.0, w = 380, h = 50;
-    for (int side = -1; side <= 1; side += 2) {
-        PathFn tail = [=](cairo_t* c) {
-            double x0 = cx + side * (w / 2 - 14), x1 = cx + side * (w / 2 + 38);
-            cairo_new_sub_path(c);
-            cairo_move_to(c, x0, cy - h / 2 + 10);
-            cairo_line_to(c, x1, cy - h / 2 + 10);
-            cairo_line_to(c, x1 - side * 14, cy + 10);
-            cairo_line_to(c, x1, cy + h / 2 + 10);
-            cairo_line_to(c, x0, cy + h / 2 + 10);
-            cairo_close_path(c);
-        };
-        OutlinedShape(cr, tail, {body.base, body.shade, body.shade}, 2.5);
-    }
-    PathFn band = [=](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, cx - w / 2, cy - h / 2);
-        cairo_curve_to(c, cx - w / 4, cy - h / 2 - 6, cx + w / 4, cy - h / 2 - 6, cx + w / 2, cy - h / 2);
-        cairo_line_to(c, cx + w / 2, cy + h / 2);
-        cairo_curve_to(c, cx + w / 4, cy + h / 2 - 6, cx - w / 4, cy + h / 2 - 6, cx - w / 2, cy + h / 2);
-        cairo_close_path(c);
-    };
-    DropShadow(cr, band, 0, 4, 3, WithAlpha(palette::outline, 0.3));
-    OutlinedShape(cr, band, body, 3);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2 + 6, cy - h / 2 + 5);
-    cairo_curve_to(cr, cx - w / 4, cy - h / 2 - 1, cx + w / 4, cy - h / 2 - 1, cx + w / 2 - 6,
-                   cy - h / 2 + 5);
-    StrokeOutline(cr, 1.5, WithAlpha(palette::white, 0.55));
+    DrawRibbon(cr, cx, cy, w, h, body, 3, true);
     LetterStyle title;
     title.size = 36;
     title.fill = letters;

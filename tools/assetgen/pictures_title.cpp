@@ -199,37 +199,6 @@ void SteamCurl(cairo_t* cr, double x, double y, double size, double lean) {
     cairo_restore(cr);
 }
 
-void Ribbon(cairo_t* cr, double cx, double cy, double w, double h, const Tones& body) {
-    // Folded tails behind the band.
-    for (int side = -1; side <= 1; side += 2) {
-        PathFn tail = [=](cairo_t* c) {
-            double x0 = cx + side * (w / 2 - 16), x1 = cx + side * (w / 2 + 34);
-            cairo_new_sub_path(c);
-            cairo_move_to(c, x0, cy - h / 2 + 12);
-            cairo_line_to(c, x1, cy - h / 2 + 12);
-            cairo_line_to(c, x1 - side * 14, cy + 12);
-            cairo_line_to(c, x1, cy + h / 2 + 12);
-            cairo_line_to(c, x0, cy + h / 2 + 12);
-            cairo_close_path(c);
-        };
-        OutlinedShape(cr, tail, {body.base, body.shade, body.shade}, 2.5);
-    }
-    PathFn band = [=](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, cx - w / 2, cy - h / 2);
-        cairo_curve_to(c, cx - w / 4, cy - h / 2 - 8, cx + w / 4, cy - h / 2 - 8, cx + w / 2, cy - h / 2);
-        cairo_line_to(c, cx + w / 2, cy + h / 2);
-        cairo_curve_to(c, cx + w / 4, cy + h / 2 - 8, cx - w / 4, cy + h / 2 - 8, cx - w / 2, cy + h / 2);
-        cairo_close_path(c);
-    };
-    OutlinedShape(cr, band, body, 2.5);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2 + 8, cy - h / 2 + 5);
-    cairo_curve_to(cr, cx - w / 4, cy - h / 2 - 2, cx + w / 4, cy - h / 2 - 2, cx + w / 2 - 8,
-                   cy - h / 2 + 5);
-    StrokeOutline(cr, 1.5, WithAlpha(palette::white, 0.6));
-}
-
 void MakeLogo(PictureLog& log) {
     Canvas canvas = MakeCanvas(kLogoW, kLogoH);
     cairo_t* cr = canvas.cr;
@@ -259,7 +228,7 @@ void MakeLogo(PictureLog& log) {
     name.maxWidth = kLogoW - 70;
     name.rim = 0.6;
     Lettering(cr, "Quorvane", cx, 150, name);
-    Ribbon(cr, cx + 10, 246, 330, 50, tones::tomato);
+    DrawRibbon(cr, cx + 10, 246, 330, 50, tones::tomato);
     LetterStyle tag;
     tag.font = FontKind::Display;
     tag.size = 30;
