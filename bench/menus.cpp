@@ -5,11 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "app/input.h"
-#include "app/menu_cursor.h"
+#include "app/frame_loop.h"
 #include "app/scenes.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
 #include "ui/pause_menu.h"
 #include "ui/title.h"
 #include "ui/widgets.h"
@@ -79,8 +80,13 @@ void BM_Tutorial(benchmark::State& state) {
 void BM_PauseMenuOverStageSelect(benchmark::State& state) {
     if (!StartKit(state)) return;
     SwitchScene(kSceneStageSelect);
-    OpenPauseMenu();
-    for (auto _ : state) StepPauseMenu();
+    OpenPauseMenu(FindScene(kSceneStageSelect)->draw);
+    for (auto _ : state) {
+        StepPauseMenu();
+        FinishPass();
+        StepMenuCursor();
+        DrawMenuCursor();
+    }
     ClosePauseMenu();
     StopKit();
 }

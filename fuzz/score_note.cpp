@@ -1,9 +1,9 @@
 // Fuzzes scoreNote.dat: any bytes as the saved table, then lookups and merges over what it held.
+#include "shared/score_note.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#include "app/score_note.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* fp = std::fopen("scoreNote.dat", "wb");

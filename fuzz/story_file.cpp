@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "actors/dust.h"
-#include "app/input.h"
 #include "app/scenes.h"
 #include "scenery_fixture.h"
+#include "shared/input.h"
 #include "ui/story_show.h"
 
 using namespace scenery_fuzz;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/blend_state.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/text_file.h"
 
 Dust gDust;

@@ -1,12 +1,12 @@
 // One pass per 16 ms: present, input, the current scene, leave requests, pause, fade.
 #include "app/frame_loop.h"
 
-#include "app/input.h"
-#include "app/menu_cursor.h"
 #include "app/scenes.h"
-#include "app/screen_fade.h"
 #include "app/session.h"
 #include "kit/kit.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
+#include "shared/screen_fade.h"
 #include "ui/pause_menu.h"
 
 FrameClock gFrameClock;
@@ -47,9 +47,22 @@ void HandleLeaveRequest(const SceneEntry& scene) {
         SwitchScene(static_cast<SceneId>(*scene.requestedScene));
 }
 
+// The pause menu's nested loop: the same pass steps as the frame loop, the menu in place of
+// the scene.
+void RunPauseMenu(const SceneEntry& scene) {
+    OpenPauseMenu(scene.draw);
+    while (BeginPass() && !gPauseMenu.finished) {
+        StepPauseMenu();
+        FinishPass();
+        StepMenuCursor();
+        DrawMenuCursor();
+    }
+    ClosePauseMenu();
+}
+
 void HandlePause(const SceneEntry& scene) {
     if (!scene.canPause || !scene.canPause()) return;
-    if (gInput.escape == -1 && gFade.state == FadeState::Idle) RunPauseMenu();
+    if (gInput.escape == -1 && gFade.state == FadeState::Idle) RunPauseMenu(scene);
 }
 }  // namespace
 

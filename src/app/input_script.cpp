@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/input.h"
 #include "kit/harness.h"
+#include "shared/input.h"
 
 namespace {
 struct KeyName {
@@ -13,10 +13,16 @@ struct KeyName {
     int code;
 };
 const KeyName kKeyNames[] = {
-    {"esc", kKeyEscape}, {"w", kKeyW},       {"a", kKeyA},         {"s", kKeyS},        {"d", kKeyD},
-    {"up", kKeyUp},      {"down", kKeyDown}, {"left", kKeyLeft},   {"right", kKeyRight}, {"kp8", kKeyPad8},
-    {"kp4", kKeyPad4},   {"kp2", kKeyPad2},  {"kp6", kKeyPad6},    {"lshift", kKeyLeftShift},
-    {"q", kKeyQ},        {"z", kKeyZ},       {"space", kKeySpace}, {"e", kKeyE},        {"x", kKeyX},
+    {"esc", kKeyEscape},  {"w", kKeyW},
+    {"a", kKeyA},         {"s", kKeyS},
+    {"d", kKeyD},         {"up", kKeyUp},
+    {"down", kKeyDown},   {"left", kKeyLeft},
+    {"right", kKeyRight}, {"kp8", kKeyPad8},
+    {"kp4", kKeyPad4},    {"kp2", kKeyPad2},
+    {"kp6", kKeyPad6},    {"lshift", kKeyLeftShift},
+    {"q", kKeyQ},         {"z", kKeyZ},
+    {"space", kKeySpace}, {"e", kKeyE},
+    {"x", kKeyX},
 };
 
 int ButtonBit(const std::string& name) {
@@ -99,12 +105,26 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events,
 void ApplyScriptEvent(const ScriptEvent& event) {
     using Kind = ScriptEvent::Kind;
     switch (event.kind) {
-        case Kind::Mouse: KitInjectMouse(event.a, event.b); break;
-        case Kind::ButtonDown: KitInjectButton(event.a, true); break;
-        case Kind::ButtonUp: KitInjectButton(event.a, false); break;
-        case Kind::KeyDown: KitInjectKey(event.a, true); break;
-        case Kind::KeyUp: KitInjectKey(event.a, false); break;
-        case Kind::Wheel: KitInjectWheel(event.a); break;
-        case Kind::Close: KitInjectClose(); break;
+        case Kind::Mouse:
+            KitInjectMouse(event.a, event.b);
+            break;
+        case Kind::ButtonDown:
+            KitInjectButton(event.a, true);
+            break;
+        case Kind::ButtonUp:
+            KitInjectButton(event.a, false);
+            break;
+        case Kind::KeyDown:
+            KitInjectKey(event.a, true);
+            break;
+        case Kind::KeyUp:
+            KitInjectKey(event.a, false);
+            break;
+        case Kind::Wheel:
+            KitInjectWheel(event.a);
+            break;
+        case Kind::Close:
+            KitInjectClose();
+            break;
     }
 }

@@ -1,12 +1,8 @@
 // Leaving one scene and entering the next: every graphic and sound belongs to one scene.
-#include "app/menu_cursor.h"
 #include "app/scenes.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
-
-SceneId gCurrentScene = kSceneNone;
-bool gQuitRequested = false;
-NameRecord gPendingStory;
+#include "shared/menu_cursor.h"
 
 void SwitchScene(SceneId target) {
     if (const SceneEntry* leaving = FindScene(gCurrentScene)) leaving->leave();

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/input.h"
 #include "app/input_script.h"
-#include "app/menu_cursor.h"
 #include "app/scenes.h"
-#include "app/screen_fade.h"
 #include "kit/harness.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
+#include "shared/screen_fade.h"
 #include "ui/pause_menu.h"
 
 namespace {
@@ -33,9 +33,9 @@ std::string TraceLine(int pass) {
                   "{\"pass\":%d,\"scene\":%d,\"fade\":%d,\"fadeLevel\":%.4f,\"input\":{\"x\":%d,\"y\":%d,"
                   "\"left\":%d,\"right\":%d,\"middle\":%d,\"wheel\":%d,\"esc\":%d,\"a\":%d,\"b\":%d,"
                   "\"aMouse\":%d,\"bMouse\":%d,\"hasDir\":%d,\"dir\":%.5f},\"cursor\":%d",
-                  pass, static_cast<int>(gCurrentScene), static_cast<int>(gFade.state), gFade.level, in.mouseX,
-                  in.mouseY, in.left, in.right, in.middle, in.wheel, in.escape, in.actionA, in.actionB,
-                  in.actionAByMouse, in.actionBByMouse, in.hasDirection, in.direction,
+                  pass, static_cast<int>(gCurrentScene), static_cast<int>(gFade.state), gFade.level,
+                  in.mouseX, in.mouseY, in.left, in.right, in.middle, in.wheel, in.escape, in.actionA,
+                  in.actionB, in.actionAByMouse, in.actionBByMouse, in.hasDirection, in.direction,
                   static_cast<int>(gMenuCursor.state));
     std::string line = head;
     if (const SceneEntry* scene = FindScene(gCurrentScene); scene && scene->trace) scene->trace(line);

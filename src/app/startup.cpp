@@ -5,17 +5,29 @@
 #include <ctime>
 
 #include "actors/dust.h"
-#include "app/config.h"
 #include "app/frame_loop.h"
-#include "app/input.h"
-#include "app/menu_cursor.h"
 #include "app/scenes.h"
-#include "app/score_note.h"
 #include "build_settings.h"
+#include "game/main_game.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
+#include "shared/config.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
+#include "shared/score_note.h"
+#include "ui/pause_menu.h"
+#include "ui/stage_select.h"
 #include "ui/widgets.h"
+
+namespace {
+void PauseToStageSelect() {
+    gMainGame.backToStageSelect = true;
+}
+void PauseToTitle() {
+    gStageSelect.backToTitle = 1;
+}
+}  // namespace
 
 int StartUp(const SessionOptions& options) {
     LoadConfig(gConfig);
@@ -38,7 +50,9 @@ int StartUp(const SessionOptions& options) {
     gMenuCursor.leftButton = &gInput.left;
     ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
     gQuitRequested = false;
-    ConnectSoundVolumes(gConfig);
+    gPauseMenuExits = PauseMenuExits{PauseToStageSelect, PauseToTitle};
+    SetSoundEffectMaster(gConfig.soundEffectVolume);
+    SetMusicMaster(gConfig.musicVolume);
     gDustEnabled = gConfig.dustEffect != 0;
 
     SetName(gPendingStory, "qeuCall");
@@ -60,8 +74,9 @@ int RunGame(const SessionOptions& options) {
     }
     KitUseBackend(options.headless ? KitBackend::Headless : KitBackend::Sdl);
     // Headless runs replay the same way unless told otherwise; play differs every time.
-    const std::uint32_t seed =
-        options.haveSeed ? options.seed : options.headless ? 1u : static_cast<std::uint32_t>(std::time(nullptr));
+    const std::uint32_t seed = options.haveSeed   ? options.seed
+                               : options.headless ? 1u
+                                                  : static_cast<std::uint32_t>(std::time(nullptr));
     KitSeedRandom(seed);
     gFrameClock.lastTick = KitTimeMs();
     if (StartUp(options) != 0) {

@@ -8,8 +8,8 @@
 #include <initializer_list>
 
 #include "actors/dust.h"
-#include "app/blend_state.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/geometry.h"
 #include "media/text_file.h"
 

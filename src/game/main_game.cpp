@@ -1,12 +1,14 @@
 // The main game scene (scene 20): stages come later; for now an empty field.
 #include "game/main_game.h"
 
-#include "app/blend_state.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 
 MainGameState gMainGame;
 
-void MainGameEnter() { gMainGame = MainGameState{}; }
+void MainGameEnter() {
+    gMainGame = MainGameState{};
+}
 void MainGameCleanup() {}
 void MainGameUpdate() {}
 
@@ -21,7 +23,9 @@ SceneId MainGameSwitchRequest() {
     return kSceneNone;
 }
 
-bool MainGameCanPause() { return gMainGame.gameState == 0; }
+bool MainGameCanPause() {
+    return gMainGame.gameState == 0;
+}
 
 void TraceMainGame(std::string& out) {
     out += ",\"game\":{\"gameState\":" + std::to_string(gMainGame.gameState) + "}";

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/scenes.h"
+#include "shared/scene_ids.h"
 
 struct MainGameState {
     int gameState = 0;               // 0 playing; the pause menu opens only then

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/blend_state.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/text_file.h"
 
 namespace {

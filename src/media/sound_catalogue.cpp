@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "app/config.h"
 #include "kit/kit.h"
 #include "media/graphics.h"
 #include "media/text_file.h"
@@ -48,20 +47,11 @@ int ReadLoopStart(const NameRecord& name) {
 
 // ---- Master volumes ---------------------------------------------------------------
 
-void ConnectSoundVolumes(GameConfig& config) {
-    gSoundMasters.seConfig = &config.soundEffectVolume;
-    gSoundMasters.musicConfig = &config.musicVolume;
-    gSoundMasters.seVolume = ClampVolume(config.soundEffectVolume);
-    gSoundMasters.musicVolume = ClampVolume(config.musicVolume);
-}
-
 void SetSoundEffectMaster(int value) {
-    if (gSoundMasters.seConfig != nullptr) *gSoundMasters.seConfig = value;
     gSoundMasters.seVolume = ClampVolume(value);
 }
 
 void SetMusicMaster(int value) {
-    if (gSoundMasters.musicConfig != nullptr) *gSoundMasters.musicConfig = value;
     gSoundMasters.musicVolume = ClampVolume(value);
 }
 

@@ -6,8 +6,6 @@
 
 #include "media/name_record.h"
 
-struct GameConfig;
-
 constexpr const char kSoundEffectDirectory[] = "data\\audio\\se\\";
 constexpr const char kMusicDirectory[] = "data\\audio\\bgm\\";
 
@@ -47,13 +45,11 @@ struct MusicFade {
     float fadeCarry = 0;   // slow fades gather fractions here until a whole unit is due
 };
 
-// The masters are the configured volumes clamped to 0..255; each keeps a pointer to its
-// configuration field so that the pause menu's sliders change what is saved.
+// The masters are the configured volumes clamped to 0..255. The configuration keeps the
+// values as read or as the sliders set them; only its owners write it.
 struct SoundMasters {
     int seVolume = 255;
     int musicVolume = 255;
-    int* seConfig = nullptr;
-    int* musicConfig = nullptr;
 };
 
 // Program-wide tables: emptied by every scene switch (ClearSoundEffects, ResetMusic).
@@ -65,9 +61,7 @@ extern SoundMasters gSoundMasters;
 
 // ---- Master volumes ---------------------------------------------------------------
 
-// Start-up: the masters take the configured volumes and keep pointers to both fields.
-void ConnectSoundVolumes(GameConfig& config);
-// The sliders: writes the configuration field, then the master becomes the value clamped.
+// Start-up and the sliders: the master becomes the configured value clamped.
 void SetSoundEffectMaster(int value);
 void SetMusicMaster(int value);
 

@@ -1,23 +1,21 @@
-// The pause menu: its nested loop shares the frame loop's pass steps, so pacing, scripted
-// input, the trace and saved frames carry on inside it.
+// The pause menu: the frame loop runs its nested loop with the same pass steps as its own, so
+// pacing, scripted input, the trace and saved frames carry on inside it.
 #include "ui/pause_menu.h"
 
 #include <cstdio>
 
-#include "app/blend_state.h"
-#include "app/config.h"
-#include "app/frame_loop.h"
-#include "app/input.h"
-#include "app/menu_cursor.h"
-#include "app/scenes.h"
-#include "app/screen_fade.h"
-#include "game/main_game.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/meters.h"
+#include "shared/config.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
+#include "shared/scene_ids.h"
+#include "shared/screen_fade.h"
 #include "ui/menu_shared.h"
-#include "ui/stage_select.h"
 
 PauseMenu gPauseMenu;
+PauseMenuExits gPauseMenuExits;
 
 namespace {
 
@@ -35,13 +33,13 @@ void ReturnToGame(Widget&) {
 
 void BackToStageSelect(Widget&) {
     if (gPauseMenu.closing) return;
-    gMainGame.backToStageSelect = true;
+    if (gPauseMenuExits.toStageSelect) gPauseMenuExits.toStageSelect();
     StartBlackFade();
 }
 
 void BackToTitle(Widget&) {
     if (gPauseMenu.closing) return;
-    gStageSelect.backToTitle = 1;
+    if (gPauseMenuExits.toTitle) gPauseMenuExits.toTitle();
     StartBlackFade();
 }
 
@@ -63,14 +61,16 @@ void RestCursor() {
 
 void MusicVolumeSlider(Widget& widget) {
     if (gPauseMenu.closing) return;
-    SetMusicMaster(SliderVolume(widget));
+    gConfig.musicVolume = SliderVolume(widget);
+    SetMusicMaster(gConfig.musicVolume);
     ReapplyMusicVolume();
     RestCursor();
 }
 
 void SoundEffectVolumeSlider(Widget& widget) {
     if (gPauseMenu.closing) return;
-    SetSoundEffectMaster(SliderVolume(widget));
+    gConfig.soundEffectVolume = SliderVolume(widget);
+    SetSoundEffectMaster(gConfig.soundEffectVolume);
     RestCursor();
 }
 
@@ -117,7 +117,7 @@ void FreeMenuMedia() {
 
 void Draw() {
     PauseMenu& p = gPauseMenu;
-    if (const SceneEntry* scene = FindScene(gCurrentScene)) scene->draw();
+    if (p.drawBehind) p.drawBehind();
     SetBlend(1, static_cast<int>(p.veil * 200));
     KitDrawRect(0, 0, 1024, 768, KitColour(0, 0, 0), 1);
     SetBlend(1, 255);
@@ -133,8 +133,9 @@ void Draw() {
 
 }  // namespace
 
-void OpenPauseMenu() {
+void OpenPauseMenu(void (*drawBehind)()) {
     PauseMenu& p = gPauseMenu;
+    p.drawBehind = drawBehind;
     p.savedMouseX = gInput.mouseX;
     p.savedMouseY = gInput.mouseY;
     p.veil = 0;
@@ -164,9 +165,6 @@ void StepPauseMenu() {
     }
     Draw();
     StepMusicFade();
-    FinishPass();
-    StepMenuCursor();
-    DrawMenuCursor();
     if (gInput.escape == -1) p.closing = 1;
 }
 
@@ -187,12 +185,7 @@ void ClosePauseMenu() {
     }
     p.veil = 0;
     p.open = 0;
-}
-
-void RunPauseMenu() {
-    OpenPauseMenu();
-    while (BeginPass() && !gPauseMenu.finished) StepPauseMenu();
-    ClosePauseMenu();
+    p.drawBehind = nullptr;
 }
 
 void TracePauseMenu(std::string& out) {

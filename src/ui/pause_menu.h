@@ -19,16 +19,24 @@ struct PauseMenu {
     DividedGraphic caption;     // piece 0 heading, 1 music label, 2 sound-effect label
     DividedGraphic digits;      // the two volume numbers
     SoundEffectEntry openingSound;
+    void (*drawBehind)() = nullptr;  // draws the frozen scene under the veil
 };
 // Filled when the menu opens, emptied when it closes.
 extern PauseMenu gPauseMenu;
 
-// Opens the menu over the current scene, runs its loop until it closes, then closes it.
-void RunPauseMenu();
-// The three parts of that, apart: opening (widgets of the current scene, pictures, the spoon),
-// one pass after the pass's input step (widgets, veil, draw, music fade, screen fade, spoon,
-// Escape), and closing.
-void OpenPauseMenu();
+// Where the ways out lead: the scenes' own leave flags, connected by the scene wiring so that
+// the menu needs to know no scene above it. Null routines do nothing.
+struct PauseMenuExits {
+    void (*toStageSelect)() = nullptr;
+    void (*toTitle)() = nullptr;
+};
+// Connected at start-up, lives for the whole run.
+extern PauseMenuExits gPauseMenuExits;
+
+// The frame loop runs the menu: opening (widgets of the current scene, pictures, the spoon)
+// over a scene drawn by `drawBehind`; one pass after the pass's input step (widgets, veil,
+// draw, music fade, Escape), with the screen fade and the spoon after it; and closing.
+void OpenPauseMenu(void (*drawBehind)());
 void StepPauseMenu();
 void ClosePauseMenu();
 void TracePauseMenu(std::string& out);

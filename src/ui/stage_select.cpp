@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/blend_state.h"
-#include "app/screen_fade.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/meters.h"
+#include "shared/screen_fade.h"
 #include "ui/menu_shared.h"
 #include "ui/widgets.h"
 

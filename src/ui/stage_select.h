@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/scenes.h"
-#include "app/score_note.h"
 #include "media/graphics.h"
 #include "media/sound_catalogue.h"
-#include "ui/stage_choice.h"
+#include "shared/scene_ids.h"
+#include "shared/score_note.h"
+#include "shared/stage_choice.h"
 #include "ui/tween.h"
 
 struct Widget;

@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "actors/dust.h"
-#include "app/scenes.h"
 #include "game/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
+#include "shared/scene_ids.h"
 #include "ui/story_show.h"
 
 namespace {
@@ -143,7 +143,7 @@ void KeepSoundPlaying(StoryLine& line, StoryPhase phase) {
 void EndShow(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load) {
         line.value = WholeInt(line.texts[0]);
-        if (line.value != 0 && FindScene(line.value) == nullptr) line.value = kSceneTitle;
+        if (line.value != 0 && !IsSceneId(line.value)) line.value = kSceneTitle;
         gStoryShow.skipTarget = line.value;
     } else {
         gStoryShow.requestedScene = line.value;

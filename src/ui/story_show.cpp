@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "actors/dust.h"
-#include "app/blend_state.h"
-#include "app/input.h"
-#include "app/scenes.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/text_file.h"
+#include "shared/input.h"
+#include "shared/scene_ids.h"
 
 StoryShowState gStoryShow;
 

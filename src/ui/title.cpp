@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "app/blend_state.h"
-#include "app/input.h"
-#include "app/menu_cursor.h"
-#include "app/scenes.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
+#include "shared/scene_ids.h"
 #include "ui/menu_shared.h"
 #include "ui/widgets.h"
 

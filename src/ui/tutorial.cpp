@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "app/blend_state.h"
-#include "app/input.h"
-#include "app/scenes.h"
 #include "game/field.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "media/text_file.h"
+#include "shared/input.h"
+#include "shared/scene_ids.h"
 #include "ui/menu_shared.h"
 #include "ui/story_show.h"
 #include "ui/widgets.h"

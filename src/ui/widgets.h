@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/input.h"
 #include "media/graphics.h"
+#include "shared/input.h"
 
 constexpr const char kWidgetDirectory[] = "data\\clickableUI\\";
 

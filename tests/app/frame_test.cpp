@@ -1,8 +1,8 @@
 // Hold counters and the screen fade's timing.
 #include <gtest/gtest.h>
 
-#include "app/input.h"
-#include "app/screen_fade.h"
+#include "shared/input.h"
+#include "shared/screen_fade.h"
 
 TEST(HoldCounter, CountsHoldsAndReleases) {
     HoldCounter c = 0;

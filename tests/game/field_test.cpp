@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actors/dust.h"
-#include "app/blend_state.h"
+#include "media/blend_state.h"
 #include "media/media_fixture.h"
 
 namespace {

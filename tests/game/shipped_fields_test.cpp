@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "actors/dust.h"
-#include "app/blend_state.h"
 #include "game/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/blend_state.h"
+#include "media/blend_state.h"
 #include "media_fixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "kit/audio/audio_probe.h"
 #include "media_fixture.h"
 
@@ -128,21 +127,13 @@ TEST_F(SoundCatalogue, PlayingWhatIsNotThereDoesNothing) {
 
 // ---- Master volumes --------------------------------------------------------------------
 
-TEST_F(SoundCatalogue, MastersFollowTheConfigurationClamped) {
-    GameConfig config;
-    config.soundEffectVolume = 300;
-    config.musicVolume = -5;
-    ConnectSoundVolumes(config);
+TEST_F(SoundCatalogue, MastersAreTheConfiguredVolumesClamped) {
+    SetSoundEffectMaster(300);
+    SetMusicMaster(-5);
     EXPECT_EQ(gSoundMasters.seVolume, 255);
     EXPECT_EQ(gSoundMasters.musicVolume, 0);
-    EXPECT_EQ(config.soundEffectVolume, 300);  // kept as read, for writing back
-
     SetSoundEffectMaster(128);
-    SetMusicMaster(400);
-    EXPECT_EQ(config.soundEffectVolume, 128);
     EXPECT_EQ(gSoundMasters.seVolume, 128);
-    EXPECT_EQ(config.musicVolume, 400);
-    EXPECT_EQ(gSoundMasters.musicVolume, 255);
 }
 
 TEST_F(SoundCatalogue, MusicPlaysAtTheMastersShareOfTheSlotVolume) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/score_note.h"
+#include "shared/score_note.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/input.h"
-#include "app/menu_cursor.h"
 #include "app/scenes.h"
 #include "game/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
+#include "shared/input.h"
+#include "shared/menu_cursor.h"
 #include "support/test_support.h"
 #include "ui/pause_menu.h"
 #include "ui/stage_select.h"
@@ -142,7 +142,7 @@ TEST_F(ShippedMenus, TutorialHasItsPagesMarksAndField) {
 TEST_F(ShippedMenus, PauseMenuLoadsItsCaptionsDigitsAndWidgets) {
     for (SceneId scene : {kSceneTitle, kSceneStageSelect, kSceneMainGame, kSceneTutorial}) {
         SwitchScene(scene);
-        OpenPauseMenu();
+        OpenPauseMenu(FindScene(scene)->draw);
         EXPECT_GE(gPauseMenu.caption.cellCount, 3) << scene;
         EXPECT_GE(gPauseMenu.digits.cellCount, 10) << scene;
         const int expected = scene == kSceneMainGame ? 5 : scene == kSceneStageSelect ? 4 : 3;

@@ -1,5 +1,5 @@
 // Stage names, the unlock table the score note opens up, and the tweens of the menus.
-#include "ui/stage_choice.h"
+#include "shared/stage_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "actors/dust.h"
-#include "app/input.h"
 #include "app/scenes.h"
 #include "media/media_fixture.h"
+#include "shared/input.h"
 
 namespace {
 

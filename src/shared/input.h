@@ -25,8 +25,23 @@ void InputStep();
 
 // Scan codes the game reads.
 enum ScanCode : int {
-    kKeyEscape = 0x01, kKeyQ = 0x10, kKeyW = 0x11, kKeyE = 0x12, kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20,
-    kKeyLeftShift = 0x2A, kKeyZ = 0x2C, kKeyX = 0x2D, kKeySpace = 0x39,
-    kKeyPad8 = 0x48, kKeyPad4 = 0x4B, kKeyPad6 = 0x4D, kKeyPad2 = 0x50,
-    kKeyUp = 0xC8, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyDown = 0xD0,
+    kKeyEscape = 0x01,
+    kKeyQ = 0x10,
+    kKeyW = 0x11,
+    kKeyE = 0x12,
+    kKeyA = 0x1E,
+    kKeyS = 0x1F,
+    kKeyD = 0x20,
+    kKeyLeftShift = 0x2A,
+    kKeyZ = 0x2C,
+    kKeyX = 0x2D,
+    kKeySpace = 0x39,
+    kKeyPad8 = 0x48,
+    kKeyPad4 = 0x4B,
+    kKeyPad6 = 0x4D,
+    kKeyPad2 = 0x50,
+    kKeyUp = 0xC8,
+    kKeyLeft = 0xCB,
+    kKeyRight = 0xCD,
+    kKeyDown = 0xD0,
 };

@@ -1,5 +1,5 @@
 // Stage names and the unlock table.
-#include "ui/stage_choice.h"
+#include "shared/stage_choice.h"
 
 #include <cstdio>
 #include <cstring>

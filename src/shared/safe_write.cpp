@@ -1,5 +1,5 @@
 // Write-to-temporary-then-rename for config.ini and scoreNote.dat.
-#include "app/safe_write.h"
+#include "shared/safe_write.h"
 
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/score_note.h"
 #include "media/name_record.h"
+#include "shared/score_note.h"
 
 constexpr int kStageCount = 2;
 constexpr int kDifficultyCount = 4;

@@ -1,5 +1,5 @@
 // The program's mirror of the kit's blend state.
-#include "app/blend_state.h"
+#include "media/blend_state.h"
 
 #include "kit/kit.h"
 

@@ -1,10 +1,10 @@
 // The screen fade's four states, and the full-screen cover it draws.
-#include "app/screen_fade.h"
+#include "shared/screen_fade.h"
 
 #include <cmath>
 
-#include "app/blend_state.h"
 #include "kit/kit.h"
+#include "media/blend_state.h"
 
 ScreenFade gFade;
 
@@ -15,11 +15,14 @@ void StartScreenFade(unsigned int colour, float speed) {
     gFade.state = FadeState::Covering;
 }
 
-bool IsScreenCovered() { return gFade.state == FadeState::Covered || gFade.state == FadeState::Uncovering; }
+bool IsScreenCovered() {
+    return gFade.state == FadeState::Covered || gFade.state == FadeState::Uncovering;
+}
 
 void StepScreenFade() {
     switch (gFade.state) {
-        case FadeState::Idle: break;
+        case FadeState::Idle:
+            break;
         case FadeState::Covering:
             gFade.level = gFade.level + gFade.speed;
             if (gFade.level >= 1) {
@@ -27,7 +30,9 @@ void StepScreenFade() {
                 gFade.state = FadeState::Covered;
             }
             break;
-        case FadeState::Covered: gFade.state = FadeState::Uncovering; break;
+        case FadeState::Covered:
+            gFade.state = FadeState::Uncovering;
+            break;
         case FadeState::Uncovering:
             gFade.level = gFade.level - gFade.speed;
             if (gFade.level <= 0) {

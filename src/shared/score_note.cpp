@@ -1,11 +1,11 @@
 // scoreNote.dat: 128 fixed records, read whole at start-up and written whole at shut-down.
-#include "app/score_note.h"
+#include "shared/score_note.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/safe_write.h"
+#include "shared/safe_write.h"
 
 ScoreNote gScoreNote;
 
@@ -20,7 +20,9 @@ bool SameName(const NameRecord& stored, const char* name) {
 }
 }  // namespace
 
-void ResetScoreNote() { gScoreNote = ScoreNote{}; }
+void ResetScoreNote() {
+    gScoreNote = ScoreNote{};
+}
 
 void LoadScoreNote() {
     gUnreadableNoteFound = false;

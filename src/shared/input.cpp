@@ -1,5 +1,5 @@
 // The input step: buttons, keys, mouse, direction and the action groups, once per pass.
-#include "app/input.h"
+#include "shared/input.h"
 
 #include <cmath>
 #include <initializer_list>

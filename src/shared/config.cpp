@@ -1,11 +1,11 @@
 // config.ini: the two volumes and the two switches, read at start-up and written at shut-down.
-#include "app/config.h"
+#include "shared/config.h"
 
 #include <cstdio>
 
-#include "app/safe_write.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
+#include "shared/safe_write.h"
 
 GameConfig gConfig;
 

@@ -1,8 +1,8 @@
 // The spoon the menus draw at the mouse: an idle animation and a click animation.
 #pragma once
 
-#include "app/input.h"
 #include "media/graphics.h"
+#include "shared/input.h"
 
 enum class CursorState : int { Idle = 0, Clicking = 1 };
 

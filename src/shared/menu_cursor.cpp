@@ -1,5 +1,5 @@
 // The spoon cursor: idle wobble, a dip on every press, drawn centred on the mouse.
-#include "app/menu_cursor.h"
+#include "shared/menu_cursor.h"
 
 #include "kit/kit.h"
 

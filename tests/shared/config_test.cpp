@@ -1,9 +1,9 @@
 // config.ini: reading by position, defaults for whatever is missing, writing safely.
-#include <gtest/gtest.h>
+#include "shared/config.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/config.h"
 #include "support/test_support.h"
 
 namespace {
@@ -41,7 +41,8 @@ TEST(Config, ReadsValuesByPosition) {
         {std::string("\0\xff\x01#CONFIG_DATA", 16), 223, 223, 1, 1},
         {"#CONFIG_DATA\r\n" + std::string(5000, '9') + "\r\n", 2147483647, 2147483647, 1, 1},
     };
-    for (const auto& c : cases) ExpectConfig(Load(c.bytes), c.se, c.bgm, c.full, c.dust, c.bytes.substr(0, 40));
+    for (const auto& c : cases)
+        ExpectConfig(Load(c.bytes), c.se, c.bgm, c.full, c.dust, c.bytes.substr(0, 40));
 
     std::remove("config.ini");
     GameConfig missing;
@@ -58,7 +59,8 @@ TEST(Config, WritesFiveCrLfLinesAndReadsThemBack) {
     config.fullScreen = 0;
     ASSERT_EQ(SaveConfig(config), 0);
     EXPECT_EQ(ReadFile("config.ini"),
-              "#CONFIG_DATA\r\nSE VOL    = 300\r\nBGM VOL   = 0\r\nFULLSCREENMODE   = 0\r\nUSE_DUST_EFFECT   = 1\r\n");
+              "#CONFIG_DATA\r\nSE VOL    = 300\r\nBGM VOL   = 0\r\nFULLSCREENMODE   = 0\r\nUSE_DUST_EFFECT   "
+              "= 1\r\n");
     GameConfig back;
     LoadConfig(back);
     ExpectConfig(back, 300, 0, 0, 1, "round trip");

@@ -1,9 +1,10 @@
 // The score note: merging results, finding records, and the file that keeps them.
+#include "shared/score_note.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/score_note.h"
 #include "support/test_support.h"
 
 namespace {
