@@ -164,7 +164,7 @@ void DrawDust() {
     if (!gDustEnabled) return;
     const DividedGraphic& pictures = gDust.settings.pictures;
     for (const DustParticle& particle : gDust.particles) {
-        SetBlend(1, TruncateToInt(particle.opacity * 255.0f));
+        SetBlend(Blend::Alpha, TruncateToInt(particle.opacity * 255.0f));
         DrawCellRotated(particle.picture, pictures, particle.motion.x, particle.motion.y, 0.0f, 1.0);
     }
 }

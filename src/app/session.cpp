@@ -12,6 +12,7 @@
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
 #include "shared/screen_fade.h"
+#include "shared/trace_json.h"
 #include "ui/pause_menu.h"
 
 namespace {
@@ -28,16 +29,28 @@ Session gSession;
 
 std::string TraceLine(int pass) {
     const InputState& in = gInput;
-    char head[512];
-    std::snprintf(head, sizeof head,
-                  "{\"pass\":%d,\"scene\":%d,\"fade\":%d,\"fadeLevel\":%.4f,\"input\":{\"x\":%d,\"y\":%d,"
-                  "\"left\":%d,\"right\":%d,\"middle\":%d,\"wheel\":%d,\"esc\":%d,\"a\":%d,\"b\":%d,"
-                  "\"aMouse\":%d,\"bMouse\":%d,\"hasDir\":%d,\"dir\":%.5f},\"cursor\":%d",
-                  pass, static_cast<int>(gCurrentScene), static_cast<int>(gFade.state), gFade.level,
-                  in.mouseX, in.mouseY, in.left, in.right, in.middle, in.wheel, in.escape, in.actionA,
-                  in.actionB, in.actionAByMouse, in.actionBByMouse, in.hasDirection, in.direction,
-                  static_cast<int>(gMenuCursor.state));
-    std::string line = head;
+    std::string line = "{";
+    JsonWriter{line}
+        .Int("pass", pass)
+        .Int("scene", static_cast<int>(gCurrentScene))
+        .Int("fade", static_cast<int>(gFade.state))
+        .Fixed("fadeLevel", gFade.level, 4)
+        .Begin("input")
+        .Int("x", in.mouseX)
+        .Int("y", in.mouseY)
+        .Int("left", in.left)
+        .Int("right", in.right)
+        .Int("middle", in.middle)
+        .Int("wheel", in.wheel)
+        .Int("esc", in.escape)
+        .Int("a", in.actionA)
+        .Int("b", in.actionB)
+        .Int("aMouse", in.actionAByMouse)
+        .Int("bMouse", in.actionBByMouse)
+        .Int("hasDir", in.hasDirection)
+        .Fixed("dir", in.direction, 5)
+        .End()
+        .Int("cursor", static_cast<int>(gMenuCursor.state));
     if (const SceneEntry* scene = FindScene(gCurrentScene); scene && scene->trace) scene->trace(line);
     TracePauseMenu(line);
     line += "}\n";

@@ -34,7 +34,7 @@ int StartUp(const SessionOptions& options) {
     LoadScoreNote();
     KitSetCaption("Quorvane Limited ver1.0");
     KitSetLogFile(0);
-    if (KitSetScreenFormat(1024, 768, 32, 60) != 0) return -1;
+    if (KitSetScreenFormat(kScreenWidth, kScreenHeight, 32, 60) != 0) return -1;
     bool fullScreen = gConfig.fullScreen != 0;
     if (options.forceWindowed) fullScreen = false;
     if (options.forceFullScreen) fullScreen = true;

@@ -18,8 +18,6 @@ Field gField;
 namespace {
 
 constexpr char kFieldDirectory[] = "data\\gameDetail\\field\\";
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 // A screen-held body steps back by one cell per frame.
 constexpr float kScreenStep = 8.0f;
 // Past this many turns the phase is brought back by division: a wild pulse speed from a file
@@ -95,7 +93,7 @@ void DrawLayers(const FieldLayer (&layers)[kFieldLayerCount]) {
         if (!layer.inUse) continue;
         const int opacity = LayerOpacity(layer);
         if (opacity <= 0) continue;
-        SetBlend(layer.blendMode, opacity);
+        SetBlend(BlendFromNumber(layer.blendMode), opacity);
         if (layer.picture.loaded) KitDrawImage(0, 0, layer.picture.handle, 1);
     }
 }
@@ -103,8 +101,8 @@ void DrawLayers(const FieldLayer (&layers)[kFieldLayerCount]) {
 void DrawFlash() {
     const TopFlash& flash = gField.flash;
     if (flash.opacity <= 0) return;
-    int mode = gBlend.mode;
-    if (flash.blend == 1 || flash.blend == 2) mode = flash.blend;
+    Blend mode = gBlend.mode;
+    if (flash.blend == 1 || flash.blend == 2) mode = BlendFromNumber(flash.blend);
     SetBlend(mode, flash.opacity);
     KitDrawRect(0, 0, kScreenWidth, kScreenHeight, flash.colour, 1);
 }

@@ -3,6 +3,7 @@
 
 #include "kit/kit.h"
 #include "media/blend_state.h"
+#include "shared/trace_json.h"
 
 MainGameState gMainGame;
 
@@ -13,8 +14,8 @@ void MainGameCleanup() {}
 void MainGameUpdate() {}
 
 void MainGameDraw() {
-    SetBlend(0, 255);
-    KitDrawRect(0, 0, 1024, 768, KitColour(60, 90, 50), 1);
+    SetBlend(Blend::None, 255);
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(60, 90, 50), 1);
 }
 
 SceneId MainGameSwitchRequest() {
@@ -28,5 +29,5 @@ bool MainGameCanPause() {
 }
 
 void TraceMainGame(std::string& out) {
-    out += ",\"game\":{\"gameState\":" + std::to_string(gMainGame.gameState) + "}";
+    AppendToTrace(out).Begin("game").Int("gameState", gMainGame.gameState).End();
 }

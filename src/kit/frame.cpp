@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 struct KitSession {
     KitBackend choice = KitBackend::Sdl;
     const BackendOps* backend = nullptr;  // set while the kit runs

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 struct InputRecord {
     int mouseX = 0, mouseY = 0;
     int buttonsHeld = 0;

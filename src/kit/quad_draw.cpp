@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "kit/kit.h"
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
+namespace {
 
 struct ClipVertex {
     float x, y, u, v;
@@ -146,4 +145,3 @@ void DrawTurnedAsTriangles(SDL_Renderer* renderer, const DrawSource& source, flo
     }
     DrawCellOnCorners(renderer, source, corners, opacity);
 }
-

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 constexpr int kMaxImages = 1 << 16;  // live handles at once
 constexpr int kMaxGenerations = 32767;
 constexpr std::size_t kMaxImageFileBytes = 64u << 20;
@@ -404,7 +402,8 @@ int KitDrawImageRotated(int x, int y, double scale, double angle, int handle, in
     const float width = float(source.cell.w * scale), height = float(source.cell.h * scale);
     if (width > kMaxTurnedSide || height > kMaxTurnedSide) return 0;
     if (width > kMaxCopyExSide || height > kMaxCopyExSide) {
-        DrawTurnedAsTriangles(gVideo.renderer, source, float(x), float(y), float(scale), angle, BlendOpacity());
+        DrawTurnedAsTriangles(gVideo.renderer, source, float(x), float(y), float(scale), angle,
+                              BlendOpacity());
         return 0;
     }
     if (!Reasonable(float(x)) || !Reasonable(float(y))) return 0;

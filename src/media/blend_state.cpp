@@ -5,8 +5,8 @@
 
 BlendState gBlend;
 
-void SetBlend(int mode, int param) {
+void SetBlend(Blend mode, int param) {
     gBlend.mode = mode;
     gBlend.param = param;
-    KitSetBlend(mode, param);
+    KitSetBlend(static_cast<int>(mode), param);
 }

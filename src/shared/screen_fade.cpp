@@ -47,12 +47,12 @@ void DrawScreenFade() {
     if (gFade.state == FadeState::Idle) return;
     const int opacity = static_cast<int>(gFade.level * 255);
     if (opacity <= 0) return;
-    SetBlend(1, opacity);
-    KitDrawRect(0, 0, 1024, 768, gFade.colour, 1);
+    SetBlend(Blend::Alpha, opacity);
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, gFade.colour, 1);
 }
 
 void DimScreen(int opacity, unsigned int colour) {
     gBlend.param = opacity;
-    KitSetBlend(gBlend.mode, opacity);
-    KitDrawRect(0, 0, 1024, 768, colour, 1);
+    KitSetBlend(static_cast<int>(gBlend.mode), opacity);
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, colour, 1);
 }

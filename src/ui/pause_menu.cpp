@@ -12,6 +12,7 @@
 #include "shared/menu_cursor.h"
 #include "shared/scene_ids.h"
 #include "shared/screen_fade.h"
+#include "shared/trace_json.h"
 #include "ui/menu_shared.h"
 
 PauseMenu gPauseMenu;
@@ -118,9 +119,9 @@ void FreeMenuMedia() {
 void Draw() {
     PauseMenu& p = gPauseMenu;
     if (p.drawBehind) p.drawBehind();
-    SetBlend(1, static_cast<int>(p.veil * 200));
-    KitDrawRect(0, 0, 1024, 768, KitColour(0, 0, 0), 1);
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, static_cast<int>(p.veil * 200));
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(0, 0, 0), 1);
+    SetBlend(Blend::Alpha, 255);
     // Closing: the controls vanish at once and only the veil fades.
     if (p.closing) return;
     DrawWidgets(p.widgets);
@@ -190,11 +191,13 @@ void ClosePauseMenu() {
 
 void TracePauseMenu(std::string& out) {
     const PauseMenu& p = gPauseMenu;
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  ",\"pause\":{\"pauseOpen\":%d,\"pauseClosing\":%d,\"veil\":%.4f,\"pauseWidgets\":%d,"
-                  "\"musicVolume\":%d,\"seVolume\":%d}",
-                  p.open, p.closing, p.veil, static_cast<int>(p.widgets.widgets.size()), gConfig.musicVolume,
-                  gConfig.soundEffectVolume);
-    out += text;
+    AppendToTrace(out)
+        .Begin("pause")
+        .Int("pauseOpen", p.open)
+        .Int("pauseClosing", p.closing)
+        .Fixed("veil", p.veil, 4)
+        .Int("pauseWidgets", static_cast<long long>(p.widgets.widgets.size()))
+        .Int("musicVolume", gConfig.musicVolume)
+        .Int("seVolume", gConfig.soundEffectVolume)
+        .End();
 }

@@ -10,6 +10,7 @@
 #include "media/blend_state.h"
 #include "media/meters.h"
 #include "shared/screen_fade.h"
+#include "shared/trace_json.h"
 #include "ui/menu_shared.h"
 #include "ui/widgets.h"
 
@@ -245,7 +246,7 @@ void StepHeads() {
 
 // ---- Draw -------------------------------------------------------------------------------
 
-void DrawLayer(const PlainGraphic& picture, int mode, float strength) {
+void DrawLayer(const PlainGraphic& picture, Blend mode, float strength) {
     SetBlend(mode, static_cast<int>(strength));
     DrawPlainAt(picture, 0, 0);
 }
@@ -255,23 +256,23 @@ void DrawBackground() {
     const float light = std::sin(s.lightPhase) * 255.0f;
     const float night = s.dayNight;
     if (night < 0.05f) {
-        DrawLayer(s.media.dayBase, 1, 255);
-        DrawLayer(s.media.dayLight, 2, light);
+        DrawLayer(s.media.dayBase, Blend::Alpha, 255);
+        DrawLayer(s.media.dayLight, Blend::Add, light);
     } else if (night > 0.95f) {
-        DrawLayer(s.media.nightBase, 1, 255);
-        DrawLayer(s.media.nightLight, 2, light);
+        DrawLayer(s.media.nightBase, Blend::Alpha, 255);
+        DrawLayer(s.media.nightLight, Blend::Add, light);
     } else {
-        DrawLayer(s.media.dayBase, 1, (1 - night) * 255.0f);
-        DrawLayer(s.media.nightBase, 1, night * 255.0f);
-        DrawLayer(s.media.dayLight, 2, light * (1 - night));
-        DrawLayer(s.media.nightLight, 2, light * night);
+        DrawLayer(s.media.dayBase, Blend::Alpha, (1 - night) * 255.0f);
+        DrawLayer(s.media.nightBase, Blend::Alpha, night * 255.0f);
+        DrawLayer(s.media.dayLight, Blend::Add, light * (1 - night));
+        DrawLayer(s.media.nightLight, Blend::Add, light * night);
     }
 }
 
 void DrawStagePictures() {
     const StageSelectScene& s = gStageSelect;
     for (int j = 0; j < kStageCount; ++j) {
-        SetBlend(1, Choice().stage == j + 1 ? 255 : 96);
+        SetBlend(Blend::Alpha, Choice().stage == j + 1 ? 255 : 96);
         const float x = static_cast<float>(TruncateToInt(s.stripX + static_cast<float>(j) * kStageSpacing));
         DrawCellRotated(j, s.media.stagePictures, x, 260, s.tiltAngle[j], 1.0);
     }
@@ -279,7 +280,7 @@ void DrawStagePictures() {
 
 void DrawChoiceNames() {
     const StageSelectMedia& m = gStageSelect.media;
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawCellRotated(Choice().stage - 1, m.stageTitles, 512, 400, 0, 1.0);
     DrawCellRotated(0, m.difficultyCaptions, 236, 448, 0, 1.0);
     DrawCellRotated(Choice().difficulty, m.difficultyCaptions, 300, 484, 0, 1.0);
@@ -310,7 +311,7 @@ void DrawScorePanel() {
 
 void DrawHeads() {
     const StageSelectScene& s = gStageSelect;
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawPlainScaled(s.media.tavinHead, static_cast<float>(TruncateToInt(s.tavinHeadX)),
                     static_cast<float>(TruncateToInt(s.tavinHeadY)), 1.0);
     DrawPlainScaled(s.media.viruzHead, static_cast<float>(TruncateToInt(s.viruzHeadX)),
@@ -368,14 +369,14 @@ void StageSelectUpdate() {
 
 void StageSelectDraw() {
     DrawBackground();
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawPlainAt(gStageSelect.media.board, 0, 0);
     DrawFanLogo(gStageSelect.media.logo, gStageSelect.logoTween.value);
     DrawStagePictures();
     DrawChoiceNames();
     DrawScorePanel();
     DrawHeads();
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawWidgets(gMenuWidgets);
 }
 
@@ -394,14 +395,19 @@ void TraceStageSelect(std::string& out) {
         const Widget* widget = gStageSelect.widgets[slot];
         return widget ? static_cast<int>(widget->enabled) : 0;
     };
-    char text[320];
-    std::snprintf(
-        text, sizeof text,
-        ",\"stageSelect\":{\"stage\":%d,\"difficulty\":%d,\"mode\":%d,\"stageNext\":%d,\"stagePrev\":%d,"
-        "\"difficultyNext\":%d,\"difficultyPrev\":%d,\"modeToggle\":%d,\"startFlag\":%d,"
-        "\"backToTitle\":%d,\"record\":%d,\"panelX\":%.1f}",
-        Choice().stage, Choice().difficulty, Choice().playMode, enabled(kStageNext), enabled(kStagePrev),
-        enabled(kDifficultyNext), enabled(kDifficultyPrev), enabled(kModeToggle), s.startFlag, s.backToTitle,
-        s.shownRecord ? 1 : 0, s.scorePanelX);
-    out += text;
+    AppendToTrace(out)
+        .Begin("stageSelect")
+        .Int("stage", Choice().stage)
+        .Int("difficulty", Choice().difficulty)
+        .Int("mode", Choice().playMode)
+        .Int("stageNext", enabled(kStageNext))
+        .Int("stagePrev", enabled(kStagePrev))
+        .Int("difficultyNext", enabled(kDifficultyNext))
+        .Int("difficultyPrev", enabled(kDifficultyPrev))
+        .Int("modeToggle", enabled(kModeToggle))
+        .Int("startFlag", s.startFlag)
+        .Int("backToTitle", s.backToTitle)
+        .Int("record", s.shownRecord ? 1 : 0)
+        .Fixed("panelX", s.scorePanelX, 1)
+        .End();
 }

@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
+#include "shared/routine_table.h"
 #include "shared/scene_ids.h"
 #include "ui/story_show.h"
 
@@ -150,12 +151,7 @@ void EndShow(StoryLine& line, StoryPhase phase) {
     }
 }
 
-struct StoryCommandRow {
-    int number;
-    StoryCommand routine;
-};
-
-const StoryCommandRow kStoryCommands[] = {
+const RoutineRow<StoryCommand> kStoryCommands[] = {
     {1, ShowPicture},           // show picture
     {10, ClearPictures},        // clear pictures
     {300, StartMusic},          // play music
@@ -169,16 +165,9 @@ const StoryCommandRow kStoryCommands[] = {
     {500, EndShow},             // end show
 };
 
-StoryCommand FindStoryCommand(int number) {
-    for (const StoryCommandRow& row : kStoryCommands) {
-        if (row.number == number) return row.routine;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void ChooseStoryCommand(StoryLine& line) {
-    line.routine = FindStoryCommand(line.commandNumber);
+    line.routine = FindRoutine(kStoryCommands, line.commandNumber);
     if (line.routine != nullptr) line.routine(line, StoryPhase::Load);
 }

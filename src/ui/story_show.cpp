@@ -11,13 +11,11 @@
 #include "media/text_file.h"
 #include "shared/input.h"
 #include "shared/scene_ids.h"
+#include "shared/trace_json.h"
 
 StoryShowState gStoryShow;
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 
 void ResetStoryShow() {
     StoryShowState& show = gStoryShow;
@@ -94,7 +92,7 @@ void RunDueLines() {
 }
 
 void DrawActors() {
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     for (const StoryActor& actor : gStoryShow.actors) {
         const Motion& pose = actor.currentPose;
         DrawAnimationAt(actor.player, TruncateToInt(pose.x), TruncateToInt(pose.y), pose.heading, pose.speed);
@@ -175,7 +173,7 @@ void StoryShowUpdate() {
 }
 
 void StoryShowDraw() {
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(0, 0, 0), 1);
     DrawBottomLayers();
     DrawActors();
@@ -185,11 +183,14 @@ void StoryShowDraw() {
 
 void TraceStoryShow(std::string& out) {
     const StoryShowState& show = gStoryShow;
-    out += ",\"story\":{\"frame\":" + std::to_string(show.frame) +
-           ",\"lines\":" + std::to_string(show.lines.size()) +
-           ",\"actors\":" + std::to_string(show.actors.size()) +
-           ",\"particles\":" + std::to_string(gDust.particles.size()) +
-           ",\"flash\":" + std::to_string(gField.flash.opacity) +
-           ",\"requested\":" + std::to_string(show.requestedScene) +
-           ",\"skip\":" + std::to_string(show.skipTarget) + "}";
+    AppendToTrace(out)
+        .Begin("story")
+        .Int("frame", show.frame)
+        .Int("lines", static_cast<long long>(show.lines.size()))
+        .Int("actors", static_cast<long long>(show.actors.size()))
+        .Int("particles", static_cast<long long>(gDust.particles.size()))
+        .Int("flash", gField.flash.opacity)
+        .Int("requested", show.requestedScene)
+        .Int("skip", show.skipTarget)
+        .End();
 }

@@ -9,6 +9,7 @@
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
 #include "shared/scene_ids.h"
+#include "shared/trace_json.h"
 #include "ui/menu_shared.h"
 #include "ui/widgets.h"
 
@@ -177,31 +178,33 @@ void TitleUpdate() {
 
 void TitleDraw() {
     const TitleMenu& t = gTitle;
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawPlainAt(t.background, 0, 0);
-    SetBlend(1, static_cast<int>(t.logoOpacity));
+    SetBlend(Blend::Alpha, static_cast<int>(t.logoOpacity));
     DrawPlainScaled(t.logo, t.logoX, t.logoY, t.logoScale);
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawPlainAt(t.copyrightMark, 720, 746);
     if (static_cast<int>(t.state) >= static_cast<int>(TitleState::OpenMenu)) {
-        SetBlend(1, 255);
+        SetBlend(Blend::Alpha, 255);
         DrawWidgets(gMenuWidgets);
     }
     if (t.state == TitleState::FadeIn) {
         const float shown = static_cast<float>(t.frameCounter) / static_cast<float>(t.fadeInLength);
-        SetBlend(1, static_cast<int>((1 - shown) * 255));
-        KitDrawRect(0, 0, 1024, 768, KitColour(255, 255, 226), 1);
+        SetBlend(Blend::Alpha, static_cast<int>((1 - shown) * 255));
+        KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(255, 255, 226), 1);
     }
 }
 
 void TraceTitle(std::string& out) {
     const TitleMenu& t = gTitle;
     auto buttonY = [](const Widget* widget) { return widget ? widget->area.y : 0; };
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  ",\"title\":{\"state\":%d,\"fadeFrame\":%u,\"logoY\":%.2f,\"startY\":%d,\"tutorialY\":%d,"
-                  "\"exitY\":%d}",
-                  static_cast<int>(t.state), t.frameCounter, t.logoY, buttonY(t.startButton),
-                  buttonY(t.tutorialButton), buttonY(t.exitButton));
-    out += text;
+    AppendToTrace(out)
+        .Begin("title")
+        .Int("state", static_cast<int>(t.state))
+        .Int("fadeFrame", t.frameCounter)
+        .Fixed("logoY", t.logoY, 2)
+        .Int("startY", buttonY(t.startButton))
+        .Int("tutorialY", buttonY(t.tutorialButton))
+        .Int("exitY", buttonY(t.exitButton))
+        .End();
 }

@@ -10,6 +10,7 @@
 #include "media/text_file.h"
 #include "shared/input.h"
 #include "shared/scene_ids.h"
+#include "shared/trace_json.h"
 #include "ui/menu_shared.h"
 #include "ui/story_show.h"
 #include "ui/widgets.h"
@@ -96,13 +97,13 @@ void HandlePageClick() {
 
 void DrawPage(int index, float x, float y, float opacity) {
     if (index < 0 || index >= gTutorial.pageCount) return;
-    SetBlend(1, static_cast<int>(opacity * 255.0f));
+    SetBlend(Blend::Alpha, static_cast<int>(opacity * 255.0f));
     DrawPlainScaled(gTutorial.pages[index], x, y, 1.0);
 }
 
 void DrawPageMarks() {
     const TutorialPages& t = gTutorial;
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     for (int i = 0; i < t.pageCount; ++i) {
         const bool current = i == t.currentPage;
         DrawCellRotated(current ? 1 : 0, t.pageMarks, static_cast<float>(MarkX(i)), kMarkRowY, 0.0f,
@@ -176,7 +177,7 @@ void TutorialDraw() {
     // The field is the tutorial's whole background.
     DrawBottomLayers();
     DrawTopLayersAndFlash();
-    SetBlend(1, 255);
+    SetBlend(Blend::Alpha, 255);
     DrawFanLogo(t.logo, t.logoTween.value);
     DrawWidgets(gMenuWidgets);
     DrawPage(t.previousPage, t.previousX, t.previousY, 1 - t.crossFade.value);
@@ -186,10 +187,12 @@ void TutorialDraw() {
 
 void TraceTutorial(std::string& out) {
     const TutorialPages& t = gTutorial;
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  ",\"tutorial\":{\"page\":%d,\"pageCount\":%d,\"previousPage\":%d,\"crossFade\":%.3f,"
-                  "\"backRequested\":%d}",
-                  t.currentPage, t.pageCount, t.previousPage, t.crossFade.value, t.requestedScene);
-    out += text;
+    AppendToTrace(out)
+        .Begin("tutorial")
+        .Int("page", t.currentPage)
+        .Int("pageCount", t.pageCount)
+        .Int("previousPage", t.previousPage)
+        .Fixed("crossFade", t.crossFade.value, 3)
+        .Int("backRequested", t.requestedScene)
+        .End();
 }

@@ -67,7 +67,7 @@ TEST(ShippedFields, EveryFieldLoadsWholeAndHillIsOpen) {
                 for (int cy = 0; cy < kMapRows; ++cy) ASSERT_FALSE(IsWallCell(cx, cy)) << cx << "," << cy;
             // The bottom layers alone cover the screen: nothing of a magenta backdrop shows through.
             KitHeadlessRender(true);
-            SetBlend(0, 255);
+            SetBlend(Blend::None, 255);
             KitDrawRect(0, 0, 1024, 768, KitColour(255, 0, 255), 1);
             DrawBottomLayers();
             const std::vector<std::uint8_t> frame = KitReadFrame();

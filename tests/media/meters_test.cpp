@@ -32,11 +32,11 @@ protected:
         KitHeadlessRender(true);
     }
     void TearDown() override {
-        SetBlend(0, 255);
+        SetBlend(Blend::None, 255);
         MediaTest::TearDown();
     }
     static void ClearScreen() {
-        SetBlend(0, 255);
+        SetBlend(Blend::None, 255);
         KitDrawRect(0, 0, 1024, 768, KitColour(0, 0, 0), 1);
         KitClearRecordedDraws();
     }
@@ -158,7 +158,7 @@ TEST_F(StretchMeters, TheBarIsThriceAsOpaqueAsItsLayer) {
     StretchMeter meter;
     ASSERT_EQ(LoadStretchMeter("m", meter), 0);
     for (auto [layer, bar] : {std::pair{60, 180}, std::pair{100, 255}, std::pair{0, 0}}) {
-        SetBlend(1, layer);
+        SetBlend(Blend::Alpha, layer);
         KitClearRecordedDraws();
         DrawStretchMeter(meter, 10, 10, 50, 100);
         const std::vector<KitDrawCall> draws = KitRecordedDraws();

@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include "kit/backend.h"
+#include "kit/kit.h"
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 
 struct HeadlessState {
     SDL_Surface* backBuffer = nullptr;

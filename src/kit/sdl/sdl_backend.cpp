@@ -10,12 +10,10 @@
 
 #include "kit/backend.h"
 #include "kit/input.h"
+#include "kit/kit.h"
 #include "kit/window_icon.h"
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 
 struct SdlState {
     SDL_Window* window = nullptr;

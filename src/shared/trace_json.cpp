@@ -1,0 +1,47 @@
+// The trace's JSON lines.
+#include "shared/trace_json.h"
+
+#include <cmath>
+#include <cstdio>
+
+void JsonWriter::Key(const char* name) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+JsonWriter& JsonWriter::Int(const char* name, long long value) {
+    Key(name);
+    out += std::to_string(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Fixed(const char* name, double value, int decimals) {
+    if (!std::isfinite(value)) return Null(name);
+    Key(name);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    out += text;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Null(const char* name) {
+    Key(name);
+    out += "null";
+    return *this;
+}
+
+JsonWriter& JsonWriter::Begin(const char* name) {
+    Key(name);
+    out += '{';
+    first = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::End() {
+    out += '}';
+    first = false;
+    return *this;
+}

@@ -1,0 +1,116 @@
+// The source folders stand in one-way layers: a folder includes only folders below it.
+//
+//   kit  <-  media  <-  shared  <-  actors  <-  game  <-  app (the wiring: start-up, frame
+//                                       ^                  loop, scene table, session)
+//                                       +-------  ui   <-  app
+//
+// kit is the platform; media reads files, pictures and sounds; shared holds the records every
+// scene reads (input, scene ids, fade, cursor, config, score note, stage choice) and small
+// helpers (live lists, routine tables, trace writer). Actors call up into the game only
+// through the links the game connects (actors/game_links.h). The field and its wall map are
+// the ground that actors move on and story shows draw, so actors and ui may include those
+// two headers of game/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LayerRule {
+    const char* folder;
+    std::set<std::string> mayInclude;
+};
+
+const LayerRule kLayers[] = {
+    {"kit", {"kit"}},
+    {"media", {"kit", "media"}},
+    {"shared", {"kit", "media", "shared"}},
+    {"actors", {"kit", "media", "shared", "actors"}},
+    {"game", {"kit", "media", "shared", "actors", "game"}},
+    {"ui", {"kit", "media", "shared", "actors", "ui"}},
+    {"app", {"kit", "media", "shared", "actors", "game", "ui", "app"}},
+};
+
+const std::set<std::string> kGroundHeaders = {"game/field.h", "game/collision_map.h"};
+const std::set<std::string> kMayStandOnGround = {"actors", "ui"};
+
+// The folder of a path below src/ ("ui/title.cpp" -> "ui"); "" for files at the top.
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// Every include of `text` (a file at `path` below src/) that runs against the layers.
+std::vector<std::string> LayerViolations(const std::string& path, const std::string& text) {
+    std::vector<std::string> found;
+    const std::string folder = FolderOf(path);
+    const LayerRule* rule = nullptr;
+    for (const LayerRule& layer : kLayers)
+        if (folder == layer.folder) rule = &layer;
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::smatch match;
+        if (!std::regex_search(line, match, kInclude)) continue;
+        const std::string included = match[1];
+        const std::string target = FolderOf(included);
+        if (target.empty()) continue;   // generated settings beside the sources
+        if (rule == nullptr) continue;  // the entry point stands above everything
+        if (rule->mayInclude.count(target)) continue;
+        if (kGroundHeaders.count(included) && kMayStandOnGround.count(folder)) continue;
+        found.push_back(path + " includes " + included);
+    }
+    return found;
+}
+
+TEST(Layers, PlantedBackArrowsAreFound) {
+    struct Case {
+        const char* path;
+        const char* text;
+        bool violates;
+    };
+    const Case cases[] = {
+        {"kit/video.cpp", "#include \"media/graphics.h\"\n", true},
+        {"media/meters.cpp", "#include \"shared/config.h\"\n", true},
+        {"shared/input.cpp", "  #  include \"ui/widgets.h\"\n", true},
+        {"actors/units.cpp", "#include \"game/main_game.h\"\n", true},
+        {"ui/title.cpp", "#include \"game/main_game.h\"\n", true},
+        {"game/stage.cpp", "#include \"ui/widgets.h\"\n", true},
+        {"game/stage.cpp", "#include \"app/scenes.h\"\n", true},
+        {"actors/units.cpp", "#include \"game/field.h\"\n#include \"shared/live_list.h\"\n", false},
+        {"ui/story_show.cpp", "#include \"game/collision_map.h\"\n#include \"actors/dust.h\"\n", false},
+        {"app/startup.cpp", "#include \"ui/title.h\"\n#include \"game/main_game.h\"\n", false},
+        {"media/graphics.cpp", "#include \"build_settings.h\"\n#include <SDL.h>\n// #include \"ui/x.h\"\n",
+         false},
+        {"main.cpp", "#include \"app/startup.h\"\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!LayerViolations(c.path, c.text).empty(), c.violates) << c.path << ": " << c.text;
+}
+
+TEST(Layers, EveryIncludeOfTheSourcesRunsDownward) {
+    const std::filesystem::path src = std::filesystem::path(QUORVANE_SOURCE_DIR) / "src";
+    std::vector<std::string> violations;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string path = std::filesystem::relative(entry.path(), src).generic_string();
+        for (const std::string& v : LayerViolations(path, text.str())) violations.push_back(v);
+        ++files;
+    }
+    EXPECT_GT(files, 50);
+    for (const std::string& v : violations) ADD_FAILURE() << v;
+}
+
+}  // namespace
