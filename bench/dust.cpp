@@ -1,5 +1,6 @@
 // One frame of dust with 5,000 particles and 50 blasts: the update alone, and the update with
-// the headless draw.
+// the headless draw. Then the worst a dust file can ask for: nothing fades and no blast dies,
+// with the lists full (65,536 particles, 1,024 blasts).
 #include "actors/dust.h"
 
 #include <benchmark/benchmark.h>
@@ -52,40 +53,59 @@ void WriteSpecks(const char* path) {
     EncodePngFile(path, rgba.data(), 64, 16);
 }
 
-// The particles and blasts of one busy moment, kept to be put back before every measured frame.
+// The settings, particles and blasts of one busy moment, kept to be put back before every
+// measured frame.
 struct Cloud {
+    DustSettings settings;
     std::vector<DustParticle> particles;
     std::vector<DustBlast> blasts;
 };
 
-const Cloud& SharedCloud() {
-    static Cloud cloud = [] {
+void StartOnce() {
+    static const bool started = [] {
         if (mkdtemp(gFolder) == nullptr || chdir(gFolder) != 0) std::abort();
         std::atexit(RemoveScratchFolder);
         WriteSpecks("data/graphic/div/specks.png");
         WriteText("data/graphic/div/specks.txt", "#DATA\r\n4\r\n4\r\n1\r\n16\r\n16\r\n");
-        WriteText("data/gameDetail/effectDust/bench.txt",
-                  "#DATA\r\nspecks\r\n0.3\r\n-0.1\r\n12\r\n0.6\r\n128\r\n0.2\r\n" +
-                      std::to_string(kParticles / kBlasts) + "\r\n0.97\r\n");
         KitUseBackend(KitBackend::Headless);
         if (KitStart() != 0) std::abort();
-        KitSeedRandom(3);
         gDustEnabled = true;
-        ResetDust();
-        LoadDust("bench");
-        // 50 releases of one unit of amount each, 100 particles and one blast apiece, spread
-        // over the screen the way a busy fight leaves them.
-        for (int i = 0; i < kBlasts; ++i) {
-            ReleaseDust(static_cast<float>(80 + (i % 10) * 96), static_cast<float>(120 + (i / 10) * 128),
-                        1.0f, 1.0f, 1.0f);
-        }
-        Cloud made{gDust.particles, gDust.blasts};
-        return made;
+        return true;
     }();
+    (void)started;
+}
+
+// `bursts` releases of one unit of amount each, spread over the screen the way a busy fight
+// leaves them; blast decay and particle fade as given.
+Cloud MakeCloud(int bursts, int particlesPerBurst, const char* decay, const char* fade) {
+    StartOnce();
+    WriteText("data/gameDetail/effectDust/bench.txt",
+              std::string("#DATA\r\nspecks\r\n0.3\r\n-0.1\r\n12\r\n") + decay + "\r\n128\r\n0.2\r\n" +
+                  std::to_string(particlesPerBurst) + "\r\n" + fade + "\r\n");
+    KitSeedRandom(3);
+    ResetDust();
+    LoadDust("bench");
+    for (int i = 0; i < bursts; ++i) {
+        ReleaseDust(static_cast<float>(80 + (i % 10) * 96), static_cast<float>(120 + (i / 10 % 5) * 128),
+                    1.0f, 1.0f, 1.0f);
+    }
+    return Cloud{gDust.settings, gDust.particles, gDust.blasts};
+}
+
+// 50 bursts of 100 particles.
+const Cloud& SharedCloud() {
+    static const Cloud cloud = MakeCloud(kBlasts, kParticles / kBlasts, "0.6", "0.97");
+    return cloud;
+}
+
+// A thousand and more bursts from a file whose blasts never weaken and whose dust never fades.
+const Cloud& HostileCloud() {
+    static const Cloud cloud = MakeCloud(kDustBlastCapacity, kDustParticleCapacity / 1000 + 1, "1.0", "1.0");
     return cloud;
 }
 
 void Restore(const Cloud& cloud) {
+    gDust.settings = cloud.settings;
     gDust.particles = cloud.particles;
     gDust.blasts = cloud.blasts;
 }
@@ -119,5 +139,19 @@ void BM_DustUpdateAndDraw(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(cloud.particles.size());
 }
 BENCHMARK(BM_DustUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_DustUpdateHostile(benchmark::State& state) {
+    const Cloud& cloud = HostileCloud();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Restore(cloud);
+        state.ResumeTiming();
+        UpdateDust();
+        benchmark::DoNotOptimize(gDust.particles.data());
+    }
+    state.counters["particles"] = static_cast<double>(cloud.particles.size());
+    state.counters["blasts"] = static_cast<double>(cloud.blasts.size());
+}
+BENCHMARK(BM_DustUpdateHostile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,12 +86,25 @@ void Push(const DustBlast& blast) {
     }
 }
 
-void StepBlasts() {
-    for (DustBlast& blast : gDust.blasts) {
-        Push(blast);
+// When the blasts would test more pairs than the bound, only the newest push (the strongest,
+// as blasts weaken with age); every blast still weakens and dies on time.
+long long StepBlasts() {
+    std::vector<DustBlast>& blasts = gDust.blasts;
+    const long long particles = static_cast<long long>(gDust.particles.size());
+    const long long fitting = particles > 0 ? kDustPushBound / particles : kDustBlastCapacity;
+    const long long total = static_cast<long long>(blasts.size());
+    const long long firstPushing = total > fitting ? total - fitting : 0;
+    long long tested = 0;
+    for (long long i = 0; i < total; ++i) {
+        DustBlast& blast = blasts[static_cast<std::size_t>(i)];
+        if (i >= firstPushing) {
+            Push(blast);
+            tested += particles;
+        }
         blast.strength *= gDust.settings.blastDecay;
         if (blast.strength <= kDustGone) blast.dead = true;
     }
+    return tested;
 }
 
 }  // namespace
@@ -152,12 +165,12 @@ void AddDustBlast(float x, float y, float strength) {
     AppendBlast(x, y, strength);
 }
 
-void UpdateDust() {
-    if (!gDustEnabled) return;
+long long UpdateDust() {
+    if (!gDustEnabled) return 0;
     std::erase_if(gDust.particles, [](const DustParticle& p) { return p.dead; });
     std::erase_if(gDust.blasts, [](const DustBlast& b) { return b.dead; });
     MoveParticles();
-    StepBlasts();
+    return StepBlasts();
 }
 
 void DrawDust() {

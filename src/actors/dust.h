@@ -11,6 +11,11 @@ constexpr char kDustDirectory[] = "data\\gameDetail\\effectDust\\";
 // A dust file can ask for any number of particles; the lists stop growing here.
 constexpr int kDustParticleCapacity = 65536;
 constexpr int kDustBlastCapacity = 1024;
+// Every blast tests every particle, once per frame. A busy fight asks some 250,000 of these
+// tests a frame (50 blasts over 5,000 particles); a dust file whose blasts never weaken, with
+// both lists full, would ask 67 million (about 0.2 s a frame). The tests of one frame stop at
+// this bound, a few milliseconds' work.
+constexpr long long kDustPushBound = 1 << 20;
 
 struct DustSettings {
     DividedGraphic pictures;      // each particle shows one cell, chosen at random
@@ -65,5 +70,6 @@ void ReleaseDust(float x, float y, float amount, float f1, float f2);
 void ReleaseDustParticle(float x, float y);
 // A blast with no particles; added even with dust off (it then waits for the next reset).
 void AddDustBlast(float x, float y, float strength);
-void UpdateDust();
+// Returns how many particles the blasts tested: at most kDustPushBound.
+long long UpdateDust();
 void DrawDust();

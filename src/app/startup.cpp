@@ -1,8 +1,11 @@
 // Start-up in its fixed order, the frame loop, and shut-down that always saves.
 #include "app/startup.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "actors/dust.h"
 #include "app/frame_loop.h"
@@ -21,6 +24,47 @@
 #include "ui/widgets.h"
 
 namespace {
+// Files every copy of the data has, in a data folder or in data.zbk: the opening show, and the
+// spoon of the menus (for data that leaves the show out).
+constexpr const char* kDataMarks[] = {"data\\storyShow\\qeuCall.txt",
+                                      "data\\graphic\\animation\\cursor_spoon.txt"};
+
+bool GameDataHere() {
+    KitSetArchiveExtension("zbk");
+    KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
+    for (const char* mark : kDataMarks) {
+        if (const int file = KitOpenFile(mark, 0); file != 0) {
+            KitCloseFile(file);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Started from another folder, the game plays from the folder it is installed in, as Linux games
+// do; config.ini and scoreNote.dat are kept there too.
+bool FindGameData() {
+    if (GameDataHere()) return true;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || chdir(program.parent_path().c_str()) != 0) return false;
+    return GameDataHere();
+}
+
+// Paths on the command line name files in the folder the game was started from.
+SessionOptions FromStartingFolder(const SessionOptions& options) {
+    SessionOptions resolved = options;
+    auto absolute = [](std::string& path) {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(path, error);
+        if (!path.empty() && !error) path = full.string();
+    };
+    absolute(resolved.inputPath);
+    absolute(resolved.tracePath);
+    for (auto& shot : resolved.shots) absolute(shot.second);
+    return resolved;
+}
+
 void PauseToStageSelect() {
     gMainGame.backToStageSelect = true;
 }
@@ -66,7 +110,13 @@ void ShutDown() {
     KitEnd();
 }
 
-int RunGame(const SessionOptions& options) {
+int RunGame(const SessionOptions& startingOptions) {
+    const SessionOptions options = FromStartingFolder(startingOptions);
+    if (!FindGameData()) {
+        std::fprintf(stderr,
+                     "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
+        return -1;
+    }
     std::string error;
     if (!SessionStart(options, error)) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());

@@ -57,9 +57,11 @@ bool PointInCentredRect(int cx, int cy, int width, int height, int px, int py) {
     return cx - halfW <= px && px <= cx + halfW && cy - halfH <= py && py <= cy + halfH;
 }
 
+// In single precision, as the actors were tuned with: 0.7 x 100000 is 70000 here, so 0.7 itself
+// can come up, where the double product 69999.998... would stop one step short.
 float RandomDecimal(float x) {
-    const double range = static_cast<double>(x) * 100000.0;
-    if (!(range >= 1.0)) return 0.0f;
-    const int maximum = range >= 2147483647.0 ? 2147483647 : static_cast<int>(range);
+    const float range = x * 100000.0f;
+    if (!(range >= 1.0f)) return 0.0f;
+    const int maximum = range >= 2147483647.0f ? 2147483647 : static_cast<int>(range);
     return static_cast<float>(KitRandom(maximum)) * 0.00001f;
 }

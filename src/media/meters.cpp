@@ -60,7 +60,7 @@ bool BarQuad(const StretchMeter& meter, long long x, long long y, double share, 
     }
 }
 
-int CountDigits(int value) {
+int CountDigits(long long value) {
     int count = 1;
     while (value >= 10) {
         value /= 10;
@@ -120,7 +120,7 @@ void DrawStretchMeter(const StretchMeter& meter, int x, int y, int value, int ma
     SetBlend(gBlend.mode, layerOpacity);
 }
 
-int DrawNumber(int value, float x, float y, int spacing, const DividedGraphic& digits, bool fromLeft) {
+int DrawNumber(long long value, float x, float y, int spacing, const DividedGraphic& digits, bool fromLeft) {
     int result = 0;
     const int top = TruncateToInt(y);
     long long digitX = TruncateToInt(x);
@@ -131,20 +131,20 @@ int DrawNumber(int value, float x, float y, int spacing, const DividedGraphic& d
     const int count = CountDigits(value);
     if (fromLeft) digitX += static_cast<long long>(spacing) * (count - 1);
     for (int i = 0; i < count; ++i) {
-        DrawDigit(digits, value % 10, digitX, top, result);
+        DrawDigit(digits, static_cast<int>(value % 10), digitX, top, result);
         digitX -= spacing;
         value /= 10;
     }
     return result;
 }
 
-int DrawNumberPadded(int value, float x, float y, int spacing, const DividedGraphic& digits) {
+int DrawNumberPadded(long long value, float x, float y, int spacing, const DividedGraphic& digits) {
     int result = 0;
     const int top = TruncateToInt(y);
     long long digitX = TruncateToInt(x);
     if (value < 0) value = 0;
     for (int i = 0; i < kPaddedDigits; ++i) {
-        DrawDigit(digits, value % 10, digitX, top, result);
+        DrawDigit(digits, static_cast<int>(value % 10), digitX, top, result);
         digitX -= spacing;
         value /= 10;
     }

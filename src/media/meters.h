@@ -36,10 +36,11 @@ void DrawStretchMeter(const StretchMeter& meter, int x, int y, int value, int ma
 
 // Draws `value` with cell i of `digits` showing digit i, digit origins `spacing` apart:
 // starting at x when fromLeft, else ending at x. A negative value shows the digit 0 alone.
-// Returns the last kit drawing result (0 when nothing was drawn).
-int DrawNumber(int value, float x, float y, int spacing, const DividedGraphic& digits, bool fromLeft);
+// Returns the last kit drawing result (0 when nothing was drawn). Wide enough for the score
+// note's unsigned 32-bit counts.
+int DrawNumber(long long value, float x, float y, int spacing, const DividedGraphic& digits, bool fromLeft);
 // Always ten digits, the last at x, leading positions showing 0 (negative values as 0).
-int DrawNumberPadded(int value, float x, float y, int spacing, const DividedGraphic& digits);
+int DrawNumberPadded(long long value, float x, float y, int spacing, const DividedGraphic& digits);
 
 // A 14 x 2 bar at (x + 1, y + 1) filled in proportion; backColour 0 draws no background.
 void DrawMiniBar(int x, int y, double value, double maximum, unsigned int fillColour,

@@ -1,7 +1,11 @@
 // scoreNote.dat: 128 fixed records, read whole at start-up and written whole at shut-down.
 #include "shared/score_note.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -15,6 +19,27 @@ constexpr const char* kScoreNotePath = "scoreNote.dat";
 // so a damaged save can still be looked at and recovered by hand.
 bool gUnreadableNoteFound = false;
 
+// Up to one note's worth of bytes; false when there is no plain file to read. A FIFO or a device
+// in the note's place would block or never end, so only a plain file is read.
+bool ReadNote(std::string& bytes) {
+    bytes.clear();
+    const int fd = open(kScoreNotePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool plain = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[sizeof(ScoreNote)];
+    std::size_t have = 0;
+    while (plain && have < sizeof buffer) {
+        const ssize_t got = read(fd, buffer + have, sizeof buffer - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    bytes.assign(buffer, have);
+    return plain;
+}
+
 bool SameName(const NameRecord& stored, const char* name) {
     return std::strncmp(stored.text, name, sizeof stored.text) == 0;
 }
@@ -26,30 +51,29 @@ void ResetScoreNote() {
 
 void LoadScoreNote() {
     gUnreadableNoteFound = false;
-    std::FILE* fp = std::fopen(kScoreNotePath, "rb");
-    if (!fp) {
+    std::string bytes;
+    if (!ReadNote(bytes)) {
         ResetScoreNote();
         return;
     }
-    const std::size_t read = std::fread(&gScoreNote, 1, sizeof gScoreNote, fp);
-    std::fclose(fp);
-    if (read < sizeof gScoreNote) {
+    if (bytes.size() < sizeof gScoreNote) {
         ResetScoreNote();
         gUnreadableNoteFound = true;
         return;
     }
+    std::memcpy(&gScoreNote, bytes.data(), sizeof gScoreNote);
     // A name that fills all 96 bytes is read as its first 95.
     for (auto& record : gScoreNote.records) record.stageName.text[sizeof record.stageName.text - 1] = '\0';
 }
 
 int SaveScoreNote() {
     if (gUnreadableNoteFound) {
+        // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
         const std::string aside = std::string(kScoreNotePath) + ".unreadable";
-        std::FILE* existing = std::fopen(aside.c_str(), "rb");
-        if (existing)
-            std::fclose(existing);
-        else
-            std::rename(kScoreNotePath, aside.c_str());
+        std::string bytes;
+        struct stat info {};
+        if (lstat(aside.c_str(), &info) != 0 && ReadNote(bytes))
+            WriteFileSafely(aside.c_str(), bytes.data(), bytes.size());
         gUnreadableNoteFound = false;
     }
     return WriteFileSafely(kScoreNotePath, &gScoreNote, sizeof gScoreNote);

@@ -2,6 +2,7 @@
 // pacing, scripted input, the trace and saved frames carry on inside it.
 #include "ui/pause_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kit/kit.h"
@@ -128,8 +129,9 @@ void Draw() {
     DrawCell(p.caption, 0, 600, 532);
     DrawCell(p.caption, 1, 530, 582);
     DrawCell(p.caption, 2, 538, 662);
-    DrawNumber(gConfig.musicVolume, 920, 584, 18, p.digits, false);
-    DrawNumber(gConfig.soundEffectVolume, 920, 664, 18, p.digits, false);
+    // A volume outside 0..255 in config.ini is kept as read, but it plays clamped and shows so.
+    DrawNumber(std::clamp(gConfig.musicVolume, 0, 255), 920, 584, 18, p.digits, false);
+    DrawNumber(std::clamp(gConfig.soundEffectVolume, 0, 255), 920, 664, 18, p.digits, false);
 }
 
 }  // namespace

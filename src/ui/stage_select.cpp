@@ -299,11 +299,10 @@ void DrawScorePanel() {
     const ScoreRecord* record = s.shownRecord;
     const float badgeX = static_cast<float>(TruncateToInt(panel + 64));
     if (const int badge = BadgeOf(record); badge >= 0) DrawCell(m.badges, badge, badgeX, 470);
-    // Values past the signed range show as zeros, like a count that never was.
-    DrawNumberPadded(record ? static_cast<int>(record->bestScore) : 0, panel + 190, 490, 32, m.scoreDigits);
+    DrawNumberPadded(record ? record->bestScore : 0, panel + 190, 490, 32, m.scoreDigits);
     DrawCellRotated(1, m.scoreCaptions, static_cast<float>(TruncateToInt(panel)), 490, 0, 1.0);
     if (record)
-        DrawNumber(static_cast<int>(record->bestDefeats), panel + 190, 532, 36, m.defeatDigits, false);
+        DrawNumber(record->bestDefeats, panel + 190, 532, 36, m.defeatDigits, false);
     else
         DrawCell(m.defeatDigits, 0, static_cast<float>(TruncateToInt(panel + 190)), 532);
     DrawCellRotated(3, m.scoreCaptions, static_cast<float>(TruncateToInt(panel + 174)), 616, 0, 0.8);

@@ -144,6 +144,11 @@ void LoadStoryShow(const NameRecord& name) {
         gStoryShow.lines.push_back(line);
         ChooseStoryCommand(gStoryShow.lines.back());
     }
+    // A damaged show (cut short, or with line ends the reader does not know) must not trap the
+    // player: without an end line Escape still leads where a missing show goes, and a show
+    // without a single line goes there at once.
+    if (gStoryShow.skipTarget == 0) gStoryShow.skipTarget = kSceneTitle;
+    if (gStoryShow.lines.empty()) gStoryShow.requestedScene = kSceneTitle;
 }
 
 void StoryShowEnter() {

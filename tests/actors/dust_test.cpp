@@ -209,4 +209,35 @@ TEST_F(DustTest, AHugeAmountStopsAtTheListCapacity) {
     EXPECT_EQ(gDust.blasts.size(), static_cast<std::size_t>(kDustBlastCapacity));
 }
 
+// A file whose blasts never weaken and whose dust never fades, and a show of a thousand bursts:
+// the blasts of a frame test no more particles than the bound, the newest of them push, and
+// the old ones still weaken. A frame within the bound tests every pair.
+TEST_F(DustTest, TheBlastsOfAFrameTestBoundedWork) {
+    WriteDust("hostile", {"0", "0", "12", "1.0", "128", "0.2", "66", "1.0"});
+    LoadDust("hostile");
+    for (int i = 0; i < 1000; ++i) ReleaseDust(static_cast<float>(i), 300, 1.0f, 1, 1);
+    ASSERT_EQ(gDust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
+    ASSERT_EQ(gDust.blasts.size(), 1000u);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LE(UpdateDust(), kDustPushBound) << frame;
+    const long long pushing = kDustPushBound / kDustParticleCapacity;
+    EXPECT_EQ(UpdateDust(), pushing * kDustParticleCapacity);
+
+    // The newest blast pushes the particle under it; the oldest does not, but still weakens.
+    gDust.settings.blastDecay = 0.5f;
+    gDust.particles.assign(kDustParticleCapacity, DustParticle{});
+    gDust.particles[0].motion.x = 5000;   // far from all but the newest blast
+    gDust.particles[1].motion.x = -5000;  // far from all but the oldest blast
+    gDust.blasts.front().motion = {-5001, 0};
+    gDust.blasts.back().motion = {5001, 0};
+    for (auto* blast : {&gDust.blasts.front(), &gDust.blasts.back()}) blast->strength = 1.0f;
+    UpdateDust();
+    EXPECT_LT(gDust.particles[0].motion.vx, 0.0f);
+    EXPECT_EQ(gDust.particles[1].motion.vx, 0.0f);
+    EXPECT_FLOAT_EQ(gDust.blasts.front().strength, 0.5f);
+
+    ResetDust();
+    for (int i = 0; i < 50; ++i) ReleaseDust(100, 100, 1.0f, 1, 1);
+    EXPECT_EQ(UpdateDust(), 50LL * 50 * 30);
+}
+
 }  // namespace

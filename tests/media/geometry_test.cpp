@@ -1,4 +1,6 @@
 // Angles, movement and rectangle tests in the game's single-precision turns.
+#include "media/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "kit/harness.h"
 #include "kit/kit.h"
-#include "media/geometry.h"
 
 TEST(Angles, WrapAndDifference) {
     EXPECT_NEAR(WrapAngle(-0.5f), 5.78318f, 1e-5);
@@ -68,4 +69,21 @@ TEST(Random, DecimalIsAMultipleOfTheStep) {
     }
     EXPECT_EQ(RandomDecimal(0.0f), 0.0f);
     EXPECT_EQ(RandomDecimal(-3.0f), 0.0f);
+}
+
+// x itself is one of the draws, also where x x 100000 falls just short of a whole number in
+// double precision.
+TEST(Random, DecimalReachesItsTopAndStaysWithin) {
+    KitSeedRandom(11);
+    for (float x : {0.7f, 0.9f, 2.3f, 1.5f, 0.00001f}) {
+        const long long tries = 40LL * static_cast<long long>(x * 100000.0f + 1);
+        bool reached = false;
+        for (long long i = 0; i < tries && !reached; ++i) {
+            const float r = RandomDecimal(x);
+            ASSERT_GE(r, 0.0f) << x;
+            ASSERT_LE(r, x) << x;
+            reached = r == x;
+        }
+        EXPECT_TRUE(reached) << x;
+    }
 }

@@ -242,7 +242,7 @@ protected:
 TEST_F(Numerals, NumbersAlignOnEitherSide) {
     using Digits = std::vector<std::pair<int, int>>;
     struct Case {
-        int value;
+        long long value;
         float x;
         int spacing;
         bool fromLeft;
@@ -260,6 +260,12 @@ TEST_F(Numerals, NumbersAlignOnEitherSide) {
          10,
          true,
          {{0, 2}, {10, 1}, {20, 4}, {30, 7}, {40, 4}, {50, 8}, {60, 3}, {70, 6}, {80, 4}, {90, 7}}},
+        // The score note's counts are unsigned: past the signed range they still show.
+        {std::uint32_t{4294967295u},
+         90,
+         10,
+         false,
+         {{0, 4}, {10, 2}, {20, 9}, {30, 4}, {40, 9}, {50, 6}, {60, 7}, {70, 2}, {80, 9}, {90, 5}}},
     };
     for (const Case& c : cases) {
         KitClearRecordedDraws();
@@ -274,6 +280,12 @@ TEST_F(Numerals, PaddedNumbersAlwaysShowTenDigits) {
     std::vector<std::pair<int, int>> expected;
     const int shown[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4};
     for (int i = 0; i < 10; ++i) expected.emplace_back(400 - 288 + 32 * i, shown[i]);
+    EXPECT_EQ(Drawn(), expected);
+
+    KitClearRecordedDraws();
+    DrawNumberPadded(std::uint32_t{2147483648u}, 400, 0, 32, digits);
+    const int unsignedShown[] = {2, 1, 4, 7, 4, 8, 3, 6, 4, 8};
+    for (int i = 0; i < 10; ++i) expected[static_cast<std::size_t>(i)].second = unsignedShown[i];
     EXPECT_EQ(Drawn(), expected);
 
     KitClearRecordedDraws();

@@ -44,8 +44,8 @@ constexpr int kPasses = 540;
 // Runs `binary` in the current directory with the session above; the trace's lines.
 std::vector<std::string> RunSession(const fs::path& binary, bool mustSucceed = true) {
     WriteFile("input.txt", kInput);
-    std::string command =
-        binary.string() + " --headless --frames " + std::to_string(kPasses) + " --seed 7 --input input.txt --trace t.jsonl 2>errors.txt";
+    std::string command = binary.string() + " --headless --frames " + std::to_string(kPasses) +
+                          " --seed 7 --input input.txt --trace t.jsonl 2>errors.txt";
     int status = std::system(command.c_str());
     if (mustSucceed) {
         EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n"
@@ -89,21 +89,14 @@ TEST(PackedGame, SameSessionSameTraceAsThePlainFolder) {
 }
 
 // Without its archive the packed binary finds no data: a check that the comparison above really
-// read from data.zbk and not from some folder beside it.
-TEST(PackedGame, WithoutTheArchiveTheSessionDiffers) {
-    const fs::path plainDir = QUORVANE_GAME_DIR;
-    const fs::path packedDir = plainDir.parent_path() / "game-packed";
+// read from data.zbk and not from anything built into the program.
+TEST(PackedGame, WithoutTheArchiveThereIsNoData) {
+    const fs::path packedDir = fs::path(QUORVANE_GAME_DIR).parent_path() / "game-packed";
     ASSERT_TRUE(fs::exists(packedDir / "quorvane")) << "build the game_packed target first";
-    std::vector<std::string> plain;
-    {
-        ScratchDir dir;
-        dir.LinkGameData();
-        plain = RunSession(plainDir / "quorvane");
-    }
-    std::vector<std::string> empty;
-    {
-        ScratchDir dir;
-        empty = RunSession(packedDir / "quorvane", false);
-    }
-    EXPECT_NE(empty, plain);
+    ScratchDir dir;
+    fs::copy_file(packedDir / "quorvane", "quorvane");
+    const std::vector<std::string> trace = RunSession(fs::absolute("quorvane"), false);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(fs::exists("config.ini"));
+    EXPECT_NE(ReadFile("errors.txt").find("no game data"), std::string::npos) << ReadFile("errors.txt");
 }

@@ -1,16 +1,29 @@
 // The whole program, headless: start-up, the pass loop, scripted input, the trace and shut-down.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
 
 #include "support/test_support.h"
 
 namespace {
-int Field(const std::string& line, const std::string& key) { return std::atoi(JsonField(line, key).c_str()); }
+int Field(const std::string& line, const std::string& key) {
+    return std::atoi(JsonField(line, key).c_str());
+}
 float FieldF(const std::string& line, const std::string& key) {
     return static_cast<float>(std::atof(JsonField(line, key).c_str()));
+}
+
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 }  // namespace
 
@@ -20,7 +33,8 @@ TEST(Startup, HeadlessRunTracesEveryPassAndSavesBothFiles) {
     ASSERT_EQ(RunGameBinary("--headless --frames 300 --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 300u);
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
     EXPECT_EQ(Field(lines[0], "scene"), 30);  // the program opens with the story show
     EXPECT_EQ(ReadFile("config.ini"),
               "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\n"
@@ -57,7 +71,8 @@ TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
     ASSERT_EQ(lines.size(), 50u);
     auto at = [&](int pass) { return lines[static_cast<std::size_t>(pass - 1)]; };
 
-    const int expectedLeft[][2] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, -1}, {7, 0}, {12, 1}, {13, -1}, {14, 0}};
+    const int expectedLeft[][2] = {{2, 0}, {3, 1},  {4, 2},   {5, 3}, {6, -1},
+                                   {7, 0}, {12, 1}, {13, -1}, {14, 0}};
     for (const auto& [pass, left] : expectedLeft) {
         EXPECT_EQ(Field(at(pass), "left"), left) << "pass " << pass;
         EXPECT_EQ(Field(at(pass), "aMouse"), left) << "pass " << pass;
@@ -69,13 +84,12 @@ TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
         int pass, has;
         float angle;
     } directions[] = {
-        {19, 0, 0.0f},
-        {20, 1, 0.0f},         // right
-        {21, 1, 0.785398f},    // right and down
-        {22, 1, 1.570796f},    // left and right cancel: down
-        {23, 0, 1.570796f},    // up and down cancel too: no direction, the angle stays
-        {24, 1, 4.712389f},    // up
-        {25, 0, 4.712389f},    // nothing held: the last direction stays
+        {19, 0, 0.0f},      {20, 1, 0.0f},  // right
+        {21, 1, 0.785398f},                 // right and down
+        {22, 1, 1.570796f},                 // left and right cancel: down
+        {23, 0, 1.570796f},                 // up and down cancel too: no direction, the angle stays
+        {24, 1, 4.712389f},                 // up
+        {25, 0, 4.712389f},                 // nothing held: the last direction stays
     };
     for (const auto& d : directions) {
         EXPECT_EQ(Field(at(d.pass), "hasDir"), d.has) << "pass " << d.pass;
@@ -112,7 +126,8 @@ TEST(Startup, FailuresExplainThemselves) {
     EXPECT_NE(errors.find("line 1"), std::string::npos);
 
     // No display at all: the real window cannot open, and the message says what to do.
-    EXPECT_EQ(RunGameBinary("--windowed --frames 5", &errors, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
+    EXPECT_EQ(RunGameBinary("--windowed --frames 5", &errors,
+                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
               255);
     EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
     const auto ours = errors.find("quorvane:");
@@ -121,7 +136,10 @@ TEST(Startup, FailuresExplainThemselves) {
 }
 
 TEST(Startup, AMissingStoryLeadsToTheTitleThroughTheFade) {
-    ScratchDir dir;  // no data folder at all: the opening show cannot be read
+    ScratchDir dir;  // data without its story shows: the opening show cannot be read
+    std::filesystem::create_directories("data");
+    std::filesystem::create_directory_symlink(std::string(QUORVANE_GAME_DIR) + "/data/graphic",
+                                              "data/graphic");
     ASSERT_EQ(RunGameBinary("--headless --frames 60 --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 60u);
@@ -136,4 +154,60 @@ TEST(Startup, AMissingStoryLeadsToTheTitleThroughTheFade) {
     EXPECT_EQ(static_cast<int>(FieldF(at(24), "fadeLevel") * 255), 243);
     EXPECT_EQ(Field(at(45), "fade"), 0);
     EXPECT_EQ(Field(at(60), "scene"), 1);
+}
+
+// A copy of the game installed in a folder of its own, started from another folder: it plays
+// from the folder it is in and keeps its files there, while the files named on its command line
+// land where it was started. Without data anywhere it says so on one line, exits with 255 and
+// writes nothing.
+TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
+    namespace fs = std::filesystem;
+    ScratchDir dir;
+    fs::create_directories("install");
+    fs::create_directories("elsewhere");
+    fs::copy_file(fs::path(QUORVANE_GAME_DIR) / "quorvane", "install/quorvane");
+    fs::create_directory_symlink(fs::path(QUORVANE_GAME_DIR) / "data", "install/data");
+    auto run = [&](std::string* errors = nullptr) {
+        const std::string command =
+            "cd elsewhere && ../install/quorvane --headless --frames 30 --trace t.jsonl "
+            "--shot 5:five.png 2>../errors.txt";
+        const int status = std::system(command.c_str());
+        if (errors) *errors = ReadFile("errors.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+    };
+
+    ASSERT_EQ(run(), 0);
+    const auto lines = ReadLines("elsewhere/t.jsonl");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(Field(lines[29], "scene"), 30);  // the opening show plays
+    EXPECT_EQ(Entries("elsewhere"), (std::set<std::string>{"t.jsonl", "five.png"}));
+    EXPECT_EQ(Entries("install"), (std::set<std::string>{"quorvane", "data", "config.ini", "scoreNote.dat"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"no data", [] { fs::remove("install/data"); }},
+        {"an archive cut short",
+         [] {
+             const std::string packed =
+                 ReadFile((fs::path(QUORVANE_GAME_DIR).parent_path() / "game-packed" / "data.zbk").string());
+             ASSERT_GT(packed.size(), 1000u) << "build the game_packed target first";
+             WriteFile("install/data.zbk", packed.substr(0, packed.size() / 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove("elsewhere/t.jsonl");
+        fs::remove("elsewhere/five.png");
+        fs::remove("install/config.ini");
+        fs::remove("install/scoreNote.dat");
+        c.damage();
+        const auto installed = Entries("install");
+        std::string errors;
+        EXPECT_EQ(run(&errors), 255) << c.what;
+        EXPECT_NE(errors.find("data"), std::string::npos) << c.what << ": " << errors;
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << c.what << ": one line: " << errors;
+        EXPECT_TRUE(Entries("elsewhere").empty()) << c.what;
+        EXPECT_EQ(Entries("install"), installed) << c.what;
+    }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "support/test_support.h"
 
 namespace {
@@ -64,13 +66,17 @@ TEST(Config, WritesFiveCrLfLinesAndReadsThemBack) {
     GameConfig back;
     LoadConfig(back);
     ExpectConfig(back, 300, 0, 0, 1, "round trip");
-    EXPECT_NE(access("config.ini.tmp", F_OK), 0);  // no temporary left behind
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);  // no temporary left behind
 }
 
-TEST(Config, AFailedWriteLeavesTheOldFile) {
+TEST(Config, TemporaryNamesAreFreshAndAFolderIsNotReplaced) {
     ScratchDir dir;
     WriteFile("config.ini", "#CONFIG_DATA\r\n1\r\n2\r\n0\r\n0\r\n");
-    mkdir("config.ini.tmp", 0700);  // the temporary cannot be created
+    mkdir("config.ini.tmp", 0700);  // the old temporary name is taken: a fresh one is used
+    EXPECT_EQ(SaveConfig(GameConfig{}), 0);
+    EXPECT_TRUE(std::filesystem::is_directory("config.ini.tmp"));
+    std::filesystem::remove("config.ini");
+    mkdir("config.ini", 0700);  // no plain file where the settings go
     EXPECT_EQ(SaveConfig(GameConfig{}), -1);
-    EXPECT_EQ(ReadFile("config.ini"), "#CONFIG_DATA\r\n1\r\n2\r\n0\r\n0\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory("config.ini"));
 }

@@ -2,8 +2,11 @@
 #include "shared/score_note.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "support/test_support.h"
 
@@ -98,4 +101,27 @@ TEST(ScoreNote, FileRoundTripAndBrokenFiles) {
     MergeResult(Result("x", 1, 1, true));
     LoadScoreNote();  // missing: empty
     EXPECT_EQ(FindScoreRecord("x"), nullptr);
+}
+
+// Only a plain file is read: a FIFO would block start-up for ever, a folder reads as nothing.
+// Neither is a damaged note to be set aside, and neither is replaced.
+TEST(ScoreNote, WhatIsNoPlainFileReadsAsAnEmptyTableAndStays) {
+    ScratchDir dir;
+    for (const char* kind : {"fifo", "folder"}) {
+        std::filesystem::remove_all("scoreNote.dat");
+        if (std::string(kind) == "fifo")
+            mkfifo("scoreNote.dat", 0600);
+        else
+            std::filesystem::create_directory("scoreNote.dat");
+        MergeResult(Result("stage1_easy", 1, 1, true));
+        alarm(10);  // a read that blocks fails the test rather than hanging it
+        LoadScoreNote();
+        alarm(0);
+        EXPECT_EQ(FindScoreRecord("stage1_easy"), nullptr) << kind;
+        EXPECT_EQ(SaveScoreNote(), -1) << kind;
+        EXPECT_EQ(std::filesystem::status("scoreNote.dat").type(),
+                  std::string(kind) == "fifo" ? std::filesystem::file_type::fifo
+                                              : std::filesystem::file_type::directory);
+        EXPECT_FALSE(std::filesystem::exists("scoreNote.dat.unreadable")) << kind;
+    }
 }

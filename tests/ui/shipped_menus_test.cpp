@@ -2,12 +2,14 @@
 // shows, and every picture each menu scene loads is there, full-screen ones at full size.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "app/scenes.h"
 #include "game/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
+#include "shared/config.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
 #include "support/test_support.h"
@@ -150,6 +152,52 @@ TEST_F(ShippedMenus, PauseMenuLoadsItsCaptionsDigitsAndWidgets) {
         for (const Widget& widget : gPauseMenu.widgets.widgets) EXPECT_EQ(widget.loaded, 1) << scene;
         ClosePauseMenu();
     }
+}
+
+// The digits of `graphic` drawn in the last recorded frame, as (y, x) -> digit.
+std::map<std::pair<int, int>, int> DrawnDigits(const DividedGraphic& graphic) {
+    std::map<std::pair<int, int>, int> drawn;
+    for (const KitDrawCall& call : KitRecordedDraws())
+        for (int digit = 0; digit < 10; ++digit)
+            if (call.op == "image" && call.handle != 0 && call.handle == graphic.cells[digit])
+                drawn[{static_cast<int>(call.y), static_cast<int>(call.x)}] = digit;
+    return drawn;
+}
+
+// Values past what a meter or a numeral stands for are drawn as what it can show and kept as
+// they are: volumes read from config.ini as 0..255, the score note's counts as unsigned.
+TEST_F(ShippedMenus, NumbersShowWhatTheirPlacesCanHold) {
+    KitRecordDraws(true);
+    SwitchScene(kSceneStageSelect);
+    const GameConfig saved = gConfig;
+    gConfig.musicVolume = 2147483647;
+    gConfig.soundEffectVolume = -7;
+    OpenPauseMenu(nullptr);
+    KitClearRecordedDraws();
+    StepPauseMenu();
+    using Digits = std::map<std::pair<int, int>, int>;
+    EXPECT_EQ(DrawnDigits(gPauseMenu.digits),
+              (Digits{{{584, 884}, 2}, {{584, 902}, 5}, {{584, 920}, 5}, {{664, 920}, 0}}));
+    EXPECT_EQ(gConfig.musicVolume, 2147483647);
+    EXPECT_EQ(gConfig.soundEffectVolume, -7);
+    ClosePauseMenu();
+    gConfig = saved;
+
+    ScoreRecord record;
+    record.bestScore = 3000000007u;
+    record.bestDefeats = 4294967295u;
+    gStageSelect.shownRecord = &record;
+    KitClearRecordedDraws();
+    FindScene(kSceneStageSelect)->draw();
+    auto shown = [](const Digits& digits) {
+        std::string text;
+        for (const auto& [place, digit] : digits) text += static_cast<char>('0' + digit);
+        return text;
+    };
+    EXPECT_EQ(shown(DrawnDigits(gStageSelect.media.scoreDigits)), "3000000007");
+    EXPECT_EQ(shown(DrawnDigits(gStageSelect.media.defeatDigits)), "4294967295");
+    gStageSelect.shownRecord = nullptr;
+    KitRecordDraws(false);
 }
 
 }  // namespace

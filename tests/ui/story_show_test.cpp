@@ -291,9 +291,11 @@ TEST_F(StoryTest, TheLastEndShowLineOfTheFileIsWhereEscapeLeads) {
 TEST_F(StoryTest, ShowsThatCannotEndByThemselvesStillLeadSomewhere) {
     WriteShow("endless", {Line(1, 1, "walker", "5", "1,1,0,1", "1,1,0,1")});
     Enter("endless");
+    Step(100);
+    EXPECT_EQ(gStoryShow.requestedScene, 0);  // no end line: it plays on
     gInput.escape = -1;
     Step();
-    EXPECT_EQ(gStoryShow.requestedScene, 0);  // no end line: Escape does nothing
+    EXPECT_EQ(gStoryShow.requestedScene, kSceneTitle);  // until Escape leads to the title
 
     // A scene the program does not have would strand the player: it means the title.
     WriteShow("nowhere", {Line(1, 500, "77")});
@@ -306,6 +308,40 @@ TEST_F(StoryTest, ShowsThatCannotEndByThemselvesStillLeadSomewhere) {
         EXPECT_EQ(gStoryShow.requestedScene, kSceneTitle) << name;
         EXPECT_TRUE(gStoryShow.lines.empty());
     }
+}
+
+// Damaged copies of a show that ends in the stage select: with lines but no end line Escape
+// leads to the title; with no line at all the show asks for the title at once.
+TEST_F(StoryTest, DamagedShowsLeaveForTheTitle) {
+    WriteShow("whole", {kField, Line(1, 1, "walker", "5", "1,1,0,1", "1,1,0,1"), Line(300, 500, "10")});
+    const std::vector<std::uint8_t> whole = ReadBytes("data/storyShow/whole.txt");
+    std::vector<std::uint8_t> bareLf;
+    for (std::uint8_t byte : whole)
+        if (byte != '\r') bareLf.push_back(byte);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        int requestedAtOnce;
+    } cases[] = {
+        {"empty", {}, kSceneTitle},
+        {"bare LF line ends", bareLf, kSceneTitle},
+        {"cut in half", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2), 0},
+        {"cut before its end line", std::vector<std::uint8_t>(whole.begin(), whole.end() - 12), 0},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("data/storyShow/damaged.txt", c.bytes);
+        Enter("damaged");
+        gInput.escape = 0;
+        Step();
+        EXPECT_EQ(gStoryShow.requestedScene, c.requestedAtOnce) << c.what;
+        gInput.escape = -1;
+        Step();
+        EXPECT_EQ(gStoryShow.requestedScene, kSceneTitle) << c.what;
+    }
+    Enter("whole");  // the show as written still ends where it says
+    gInput.escape = -1;
+    Step();
+    EXPECT_EQ(gStoryShow.requestedScene, kSceneStageSelect);
 }
 
 TEST_F(StoryTest, ScriptAndAnimationLimitsAreKept) {
