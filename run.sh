@@ -59,8 +59,8 @@ configure build Release -DQUORVANE_BENCHMARKS=ON
 cmake --build build --parallel "$jobs"
 (cd build && ctest --output-on-failure --parallel "$jobs")
 
-# The fuzz targets and the tests above once more under the address and undefined-behaviour
-# sanitizers, playing with the data the main build has made.
+# The fuzz targets, and the tests in SANITIZED_TESTS once more, under the address and
+# undefined-behaviour sanitizers, playing with the data the main build has made.
 configure build/sanitized RelWithDebInfo -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZERS=ON \
   -DQUORVANE_DATA_FROM="$PWD/build/game"
 cmake --build build/sanitized --parallel "$jobs" --target fuzzers "${SANITIZED_TESTS[@]}"
