@@ -22,27 +22,47 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {
-  if [ ! -f build/CMakeCache.txt ]; then
-    CC=clang CXX=clang++ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The tests the sanitized build runs, besides every fuzz target.
+SANITIZED_TESTS=(test_scenario)
+
+# configure DIR BUILD_TYPE [-DNAME=VALUE...]: makes the build folder, or sets the options on an
+# existing one when its cache does not hold them all yet (its build type is then left alone).
+configure() {
+  local dir=$1 type=$2 option settings
+  shift 2
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    return
   fi
-  cmake --build build --parallel "$(nproc)"
+  settings=$(sed 's/:[A-Z]*=/=/' "$dir/CMakeCache.txt")
+  for option in "$@"; do
+    if ! grep -qxF -- "${option#-D}" <<<"$settings"; then
+      cmake -S . -B "$dir" "$@"
+      return
+    fi
+  done
 }
 
 install_missing
-build
+jobs=$(nproc)
 
-if [ "${1:-}" = "test" ]; then
-  (cd build && ctest --output-on-failure --parallel "$(nproc)")
-  # The whole program once more under the address and undefined-behaviour sanitizers.
-  if [ ! -f build/sanitized/CMakeCache.txt ]; then
-    CC=clang CXX=clang++ cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQUORVANE_SANITIZE=ON -DQUORVANE_EXTRAS=OFF
-  fi
-  cmake --build build/sanitized --parallel "$(nproc)" --target test_scenario
-  cd build/sanitized
-  exec ctest --output-on-failure -R test_scenario
+if [ "${1:-}" != "test" ]; then
+  # Only the game folder: the binary and its data.
+  configure build Release
+  cmake --build build --parallel "$jobs" --target quorvane
+  cd build/game
+  exec ./quorvane "$@"
 fi
 
-cd build/game
-exec ./quorvane "$@"
+# Everything, with the benchmarks, then the unit and scenario tests.
+configure build Release -DQUORVANE_BENCHMARKS=ON
+cmake --build build --parallel "$jobs"
+(cd build && ctest --output-on-failure --parallel "$jobs")
+
+# The fuzz targets, and the tests in SANITIZED_TESTS once more, under the address and
+# undefined-behaviour sanitizers, playing with the data the main build has made.
+configure build/sanitized RelWithDebInfo -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZERS=ON \
+  -DQUORVANE_DATA_FROM="$PWD/build/game"
+cmake --build build/sanitized --parallel "$jobs" --target fuzzers "${SANITIZED_TESTS[@]}"
+cd build/sanitized
+exec ctest --output-on-failure --parallel "$jobs" -R "^(fuzz_.*|$(IFS='|'; echo "${SANITIZED_TESTS[*]}"))\$"

@@ -100,3 +100,15 @@ TEST(Zbkpack, UnpackingKeepsInsideTheOutputFolder) {
     EXPECT_FALSE(fs::exists("deep/evil.txt"));
     EXPECT_FALSE(fs::exists("deep/out/evil.txt"));
 }
+
+// The build repacks the game's data when anything packed changes: the list names every file and
+// folder, spelt so that make and ninja read names with spaces and '#' whole.
+TEST(Zbkpack, DepfileNamesEveryFileAndFolderPacked) {
+    ScratchDir dir;
+    WriteFile("in/with space/a#b.txt", "1");
+    WriteFile("in/x.txt", "2");
+    ASSERT_EQ(RunTool("--depfile out.d in out.zbk"), 0);
+    EXPECT_EQ(ReadFile("out.d"),
+              "out.zbk: \\\n  in \\\n  in/with\\ space/a\\#b.txt \\\n  in/with\\ space \\\n  in/x.txt\n");
+    EXPECT_FALSE(fs::exists("out.zbk.new"));
+}

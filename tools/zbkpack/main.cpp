@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zbkpack [--version 1|2|3] [--key KEY | --fallback-key] [--store] FOLDER OUT.zbk\n"
+    "usage: zbkpack [--version 1|2|3] [--key KEY | --fallback-key] [--store] [--depfile FILE]\n"
+    "               FOLDER OUT.zbk\n"
     "       zbkpack [--key KEY | --fallback-key] --list ARCHIVE\n"
     "       zbkpack [--key KEY | --fallback-key] --extract ARCHIVE OUTDIR\n"
-    "FOLDER's contents become the archive's root. Without --key the archive's default key is used.\n";
+    "FOLDER's contents become the archive's root. Without --key the archive's default key is used.\n"
+    "--depfile writes a make-style list of every file and folder packed, for build tools.\n";
 
 // Seconds between the Windows file-time epoch (1601) and the Unix one (1970).
 constexpr std::uint64_t kWindowsEpochOffset = 11644473600ull;
@@ -31,6 +33,7 @@ constexpr std::uint64_t kWindowsEpochOffset = 11644473600ull;
 struct Options {
     enum class Mode { Pack, List, Extract } mode = Mode::Pack;
     ArchiveWriteOptions write;
+    std::string depfile;
     std::vector<std::string> paths;
 };
 
@@ -48,10 +51,39 @@ bool ReadFile(const fs::path& path, std::vector<std::uint8_t>& out) {
     return !in.bad();
 }
 
-bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFile(const fs::path& path, const void* bytes, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    out.close();
     return static_cast<bool>(out);
+}
+
+bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    return WriteFile(path, bytes.data(), bytes.size());
+}
+
+// Writes beside `path` and renames, so an interrupted run never leaves half a file behind.
+bool ReplaceFile(const fs::path& path, const void* bytes, std::size_t size) {
+    fs::path temporary = path;
+    temporary += ".new";
+    std::error_code code;
+    if (!WriteFile(temporary, bytes, size)) {
+        fs::remove(temporary, code);
+        return false;
+    }
+    fs::rename(temporary, path, code);
+    return !code;
+}
+
+// A path as a make-style dependency list spells it.
+std::string DepfilePath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == ' ' || c == '#') out += '\\';
+        if (c == '$') out += '$';
+        out += c;
+    }
+    return out;
 }
 
 void StampTimes(const fs::path& path, ArchiveWriteNode& node) {
@@ -64,7 +96,8 @@ void StampTimes(const fs::path& path, ArchiveWriteNode& node) {
 
 // Reads a folder into a node, children in byte order of their names so that archives are
 // reproducible. Links to folders are not followed, so a link loop cannot make the walk endless.
-bool Gather(const fs::path& folder, ArchiveWriteNode& node, std::string& error) {
+bool Gather(const fs::path& folder, ArchiveWriteNode& node, std::vector<fs::path>& inputs,
+            std::string& error) {
     std::error_code code;
     std::vector<fs::directory_entry> entries;
     for (const auto& entry : fs::directory_iterator(folder, code)) entries.push_back(entry);
@@ -81,7 +114,7 @@ bool Gather(const fs::path& folder, ArchiveWriteNode& node, std::string& error) 
         StampTimes(entry.path(), child);
         if (entry.is_directory(code) && !entry.is_symlink(code)) {
             child.isDirectory = true;
-            if (!Gather(entry.path(), child, error)) return false;
+            if (!Gather(entry.path(), child, inputs, error)) return false;
         } else if (entry.is_regular_file(code)) {
             if (!ReadFile(entry.path(), child.content)) {
                 error = "cannot read " + entry.path().string();
@@ -91,6 +124,7 @@ bool Gather(const fs::path& folder, ArchiveWriteNode& node, std::string& error) 
             std::fprintf(stderr, "zbkpack: skipping %s (not a file or folder)\n", entry.path().c_str());
             continue;
         }
+        inputs.push_back(entry.path());
         node.children.push_back(std::move(child));
     }
     return true;
@@ -102,14 +136,24 @@ int Pack(const Options& options) {
     auto start = std::chrono::steady_clock::now();
     ArchiveWriteNode root;
     root.isDirectory = true;
+    std::vector<fs::path> inputs{folder};
     std::string error;
     if (!fs::is_directory(folder)) error = folder.string() + " is not a folder";
     if (error.empty()) StampTimes(folder, root);
     std::vector<std::uint8_t> archive;
     ArchiveWriteStats stats;
-    if (error.empty() && Gather(folder, root, error) &&
-        ArchiveWrite(root, options.write, archive, error, &stats) && !WriteFile(output, archive)) {
+    if (error.empty() && Gather(folder, root, inputs, error) &&
+        ArchiveWrite(root, options.write, archive, error, &stats) &&
+        !ReplaceFile(output, archive.data(), archive.size())) {
         error = "cannot write " + output.string();
+    }
+    if (error.empty() && !options.depfile.empty()) {
+        // Folders are listed too: their times change when a file is added or removed.
+        std::string list = DepfilePath(output.string()) + ":";
+        for (const fs::path& input : inputs) list += " \\\n  " + DepfilePath(input.string());
+        list += "\n";
+        if (!ReplaceFile(options.depfile, list.data(), list.size()))
+            error = "cannot write " + options.depfile;
     }
     if (!error.empty()) {
         std::fprintf(stderr, "zbkpack: %s\n", error.c_str());
@@ -202,6 +246,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
             options.write.key = ArchiveDeriveKey(argv[++i]);
         } else if (argument == "--fallback-key") {
             options.write.key = ArchiveFallbackKey();
+        } else if (argument == "--depfile" && hasValue) {
+            options.depfile = argv[++i];
         } else if (argument == "--store") {
             options.write.compress = false;
         } else if (argument == "--list") {
