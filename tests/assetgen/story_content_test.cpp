@@ -1,7 +1,7 @@
 // The heroes' walking and flying pictures, the fields and the opening show's score as the
 // generator and the data tree ship them: real frames in every direction, nothing cut off at a
-// cell's edge, screen-sized layers, open walls where the field promises them, and music that
-// lasts the whole show.
+// cell's edge, screen-sized layers, wall maps of the whole screen, and music that lasts the
+// whole show.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>

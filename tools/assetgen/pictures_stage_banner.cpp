@@ -15,16 +15,16 @@ namespace {
 
 constexpr int kPanelW = 680, kPanelH = 200;
 constexpr int kStageW = 440, kStageH = 96;
-constexpr int kDifficultyW = 256, kDifficultyH = 96;
+constexpr int kDifficultyW = 256, kDifficultyH = 100;
 // The stage name and difficulty cells, measured from the panel's corner.
 constexpr double kStageAtX = 80, kStageAtY = 64;
 constexpr double kDifficultyAtX = 420, kDifficultyAtY = 108;
 
 // The stage's ribbon and the difficulty sticker within their cells: the sticker's top stays
 // below the ribbon once both have settled.
-constexpr double kRibbonCentreY = 54, kRibbonH = 50, kStickerTop = 48, kStickerH = 44;
-// The ribbon's folded tails hang 12 pixels below its band.
-static_assert(kStageAtY + kRibbonCentreY + kRibbonH / 2 + 12 < kDifficultyAtY + kStickerTop,
+constexpr double kRibbonCentreY = 52, kRibbonH = 50, kStickerTop = 52, kStickerH = 44;
+// The ribbon's folded tails hang 12 pixels below its band, and both outlines reach 3 further.
+static_assert(kStageAtY + kRibbonCentreY + kRibbonH / 2 + 12 + 3 < kDifficultyAtY + kStickerTop - 3,
               "the difficulty sticker settles clear of the stage's ribbon");
 static_assert(kStageAtX + kStageW <= kPanelW && kDifficultyAtX + kDifficultyW <= kPanelW,
               "the stage's name and the difficulty settle on the panel");
@@ -193,7 +193,6 @@ struct DifficultyLook {
 void DrawDifficulty(cairo_t* cr, const DifficultyLook& look, bool carnival) {
     const double x = 8, y = kStickerTop, w = kDifficultyW - 16, h = kStickerH;
     PathFn pill = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, h / 2); };
-    if (carnival) Halo(cr, pill, 8, palette::glowPink, 0.6, true);
     DropShadow(cr, pill, 1, 4, 2, WithAlpha(palette::outline, 0.4));
     OutlinedShape(cr, pill, look.sticker, 3, kPi / 2);
     cairo_new_path(cr);
@@ -202,7 +201,8 @@ void DrawDifficulty(cairo_t* cr, const DifficultyLook& look, bool carnival) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     Gloss(cr, pill, x + w * 0.4, y + 9, w * 0.35, 6, 0.4);
-    if (carnival) Confetti(cr, x + 10, 16, w - 20, 28, 12, 53, 8);
+    // Confetti on the sticker's far side only, clear of the stage's ribbon.
+    if (carnival) Confetti(cr, x + 100, 20, w - 110, 28, 9, 53, 8);
     // Stars for how fierce it gets, then the name.
     const double starsW = look.stars * 15.0;
     for (int i = 0; i < look.stars; ++i) {
@@ -217,6 +217,11 @@ void DrawDifficulty(cairo_t* cr, const DifficultyLook& look, bool carnival) {
     label.shadow = 2;
     const double textLeft = x + 20 + starsW, textRight = x + w - 16;
     label.maxWidth = textRight - textLeft;
+    if (carnival) {
+        // The festival's name glows, inside its sticker.
+        label.glow = 4;
+        label.glowColour = palette::glowPink;
+    }
     Lettering(cr, look.name, (textLeft + textRight) / 2, y + h / 2, label);
 }
 
