@@ -1,7 +1,7 @@
 // The heroes' walking and flying pictures, the fields and the opening show's score as the
 // generator and the data tree ship them: real frames in every direction, nothing cut off at a
-// cell's edge, screen-sized layers, open walls where the field promises them, and music that
-// lasts the whole show.
+// cell's edge, screen-sized layers, wall maps of the whole screen, and music that lasts the
+// whole show.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
@@ -133,7 +133,7 @@ TEST(StoryContent, ShowPicturesStayInsideTheirCells) {
     }
 }
 
-TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
+TEST(StoryContent, FieldsCoverTheScreenAndMapTheWholeOfIt) {
     for (const char* field : {"hill", "storyHill"}) {
         SCOPED_TRACE(field);
         const std::vector<std::string> lines =
@@ -166,18 +166,18 @@ TEST(StoryContent, FieldsCoverTheScreenAndHillIsOpenEverywhere) {
         EXPECT_TRUE(fs::exists(kData / "graphic/div" / (settings[0] + ".png"))) << settings[0];
         EXPECT_EQ(Section(lines, "#TOP_FLASH_DATA", 5).size(), 5u);
     }
-    // The map: 96 rows of 128 numbers, and no wall anywhere on the tutorial's meadow.
-    const std::vector<std::string> rows = CrLfLines(kData / "gameDetail/field/hill.matData");
-    ASSERT_EQ(rows.size(), 96u);
-    for (const std::string& row : rows) {
-        std::stringstream cells(row);
-        std::string cell;
-        int count = 0;
-        while (std::getline(cells, cell, ',')) {
-            EXPECT_NE(std::atoi(cell.c_str()), 1);
-            ++count;
+    // Every map: 96 rows of 128 numbers (where the walls lie is Picnic Hill's own test).
+    for (const char* field : {"hill", "storyHill"}) {
+        const std::vector<std::string> rows =
+            CrLfLines(kData / "gameDetail/field" / (std::string(field) + ".matData"));
+        ASSERT_EQ(rows.size(), 96u) << field;
+        for (const std::string& row : rows) {
+            std::stringstream cells(row);
+            std::string cell;
+            int count = 0;
+            while (std::getline(cells, cell, ',')) ++count;
+            EXPECT_EQ(count, 128) << field;
         }
-        EXPECT_EQ(count, 128);
     }
 }
 

@@ -1,5 +1,5 @@
 // Every shipped field loads whole: full-screen layer pictures, its dust with pictures, and a
-// wall map; "hill", the tutorial's field, is open everywhere.
+// wall map. Picnic Hill's walls themselves are checked in picnic_hill_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,7 +30,7 @@ std::set<std::string> ShippedFields() {
 
 }  // namespace
 
-TEST(ShippedFields, EveryFieldLoadsWholeAndHillIsOpen) {
+TEST(ShippedFields, EveryFieldLoadsWhole) {
     ScratchDir dir;
     dir.LinkGameData();
     KitUseBackend(KitBackend::Headless);
@@ -63,8 +63,6 @@ TEST(ShippedFields, EveryFieldLoadsWholeAndHillIsOpen) {
         if (name == "hill") {
             EXPECT_NE(text.find("#TOP_FLASH_DATA\r\n"), std::string::npos);
             EXPECT_TRUE(gDust.settings.pictures.loaded);
-            for (int cx = 0; cx < kMapColumns; ++cx)
-                for (int cy = 0; cy < kMapRows; ++cy) ASSERT_FALSE(IsWallCell(cx, cy)) << cx << "," << cy;
             // The bottom layers alone cover the screen: nothing of a magenta backdrop shows through.
             KitHeadlessRender(true);
             SetBlend(Blend::None, 255);

@@ -57,6 +57,7 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeTitlePictures(log);
     MakeWidgetPictures(log);
     MakeStageSelectPictures(log);
+    MakeStageBannerPictures(log);
     MakeStageBackdropPictures(log);
     MakeLetterLogoPictures(log);
     MakePauseMenuPictures(log);

@@ -14,6 +14,7 @@ Song TutorialSong();     // "tutorial003": a gentle kitchen waltz
 Song GameClearSong();    // "gameclear000": a fanfare, then a warm held chord
 Song GameOverSong();     // "gameover000": a sigh, then a soft minor chord
 Song OpeningSong();      // "opening000": the opening show's score, cued bar by bar
+Song PicnicHillSong();   // "picnicHill000": stage 1, a skipping march for a sunny day out
 
 struct MusicPiece {
     const char* name;

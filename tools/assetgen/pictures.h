@@ -12,6 +12,7 @@ void MakeStoryPictures(PictureLog& log);
 void MakeTitlePictures(PictureLog& log);
 void MakeWidgetPictures(PictureLog& log);
 void MakeStageSelectPictures(PictureLog& log);
+void MakeStageBannerPictures(PictureLog& log);
 void MakeStageBackdropPictures(PictureLog& log);
 void MakeLetterLogoPictures(PictureLog& log);
 void MakePauseMenuPictures(PictureLog& log);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "hill_walls.h"
 #include "pictures.h"
 
 namespace {
@@ -320,6 +321,7 @@ void MakeHillNear(PictureLog& log) {
     FillVertical(cr, kHillHorizon, kHeight,
                  {{0, Mix(palette::creamShade, palette::herbLight, 0.4)}, {1, palette::creamShade}});
     Pebbles(cr, path, 220, 41);
+    DrawHillGroundMarks(cr);
     SavePlain(log, "hill_near", canvas);
 }
 
@@ -710,6 +712,7 @@ void MakeFieldPictures(PictureLog& log) {
     MakeHillNear(log);
     MakeHillLight(log);
     MakeHillCloudShade(log);
+    MakeHillWalls(log);
     MakeStorySkyDay(log);
     MakeStorySkyNight(log);
     MakeStoryHills(log);
