@@ -111,10 +111,16 @@ void ReadScript(int file, StageDefinition& stage) {
     }
 }
 
+// Each name into the first free type; a name that does not load leaves its type free for the
+// next, and names beyond the 256th free type are skipped.
 void LoadUnitTypes(const StageDefinition& stage) {
     for (const NameRecord& name : stage.units) {
         if (!name.set || name.text[0] == '\0') break;
-        LoadStageUnitType(name.text);
+        for (UnitType& type : gUnitTypes) {
+            if (type.inUse) continue;
+            LoadUnitType(type, name.text);
+            break;
+        }
     }
 }
 
