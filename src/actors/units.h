@@ -63,7 +63,7 @@ struct UnitType {
     float radius = 0;
     float spareValue = 0;
     float speed = 0;
-    WeaponInstance weaponTemplate;  // not in use, level 1, aims at the characters, shooter 0
+    WeaponInstance weaponTemplate{.targetSide = kAimAtCharacters};  // not in use, level 1, shooter 0
     int scoreValue = 10;
     int foodKind = 0;
     int foodCount = 1;
