@@ -107,6 +107,7 @@ TEST_F(StageTest, AMissingFileChangesNothingAndNoCharacterKeyMeansBoth) {
 TEST_F(StageTest, AHostileFileMeetsTheLimits) {
     std::vector<std::string> manyNames(300, "ant");
     std::vector<std::vector<std::string>> blocks = {
+        {"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
         GeneratorBlock("many", {"0", "0", "-3", "1000000000", "0", "1", "1", "1000000"}, manyNames),
         GeneratorBlock("late", {"0", "0", "0", "0", "0", "1", "1", "-7"}, {"ant"}),
         {"#USE_FIELD", std::string(120, 'f')},
@@ -157,7 +158,8 @@ TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
         EXPECT_FLOAT_EQ(gUnits.At(i).motion.x, 200.0f);
         EXPECT_FLOAT_EQ(gUnits.At(i).motion.y, 300.0f);
     }
-    EXPECT_EQ(gUnits.At(1).level, 3);
+    EXPECT_EQ(gUnits.At(0).level, 2);  // levelled before spawning in the same frame
+    EXPECT_EQ(gUnits.At(1).level, 4);
 
     // Interval 0 spawns every frame; spread 5 lands on x - 2 .. x + 3.
     wide.active = 1;

@@ -56,7 +56,7 @@ struct Trace {
     }
 };
 
-Trace Run(const std::string& args, const std::string& input = "") {
+Trace RunGame(const std::string& args, const std::string& input = "") {
     std::string options = "--headless " + args + " --trace t.jsonl";
     if (!input.empty()) {
         WriteFile("input.txt", input);
@@ -78,7 +78,7 @@ TEST_F(MainGameScenario, AStageStartsFromTheFirstPassAndItsScriptRuns) {
                "#NEW_UNIT_GENERATOR_POSITON", "north", "512", "-20", "200", "0", "1.5708", "40", "600", "2",
                "#THIS_GENERATOR_UNIT_LIST_START", "ant", "#THIS_GENERATOR_UNIT_LIST_END",
                "#NEW_STAGESCRIPT", "60", "1", "north", "ant", "", "#NEW_STAGESCRIPT", "400", "2", "north", "ant", ""});
-    const Trace trace = Run("--stage stage1_normal --frames 500 --shot 300:stage.png");
+    const Trace trace = RunGame("--stage stage1_normal --frames 500 --shot 300:stage.png");
     ASSERT_EQ(trace.lines.size(), 500u);
     EXPECT_EQ(trace.Int(1, "scene"), 20);
     EXPECT_EQ(trace.Int(1, "frame"), 1);
@@ -100,7 +100,7 @@ TEST_F(MainGameScenario, AStageStartsFromTheFirstPassAndItsScriptRuns) {
 
 TEST_F(MainGameScenario, TavinWalkedIntoAWallStopsThere) {
     WriteText("data/gameDetail/stage/walled.txt", {"#USE_FIELD", "walls"});
-    const Trace trace = Run("--stage walled --frames 200", "10 key down d\n");
+    const Trace trace = RunGame("--stage walled --frames 200", "10 key down d\n");
     EXPECT_FLOAT_EQ(trace.In(9, "tavin", "x"), 512.0f);
     EXPECT_GT(trace.In(20, "tavin", "x"), 512.0f);
     float farthest = 0;
@@ -117,7 +117,7 @@ TEST_F(MainGameScenario, AMissingStagePlaysWithoutEnemiesAndIsLeftThroughThePaus
     for (const Case& c : cases) {
         // Escape released at pass 31; the back button clicked once the menu is up.
         const std::string input = "30 key down esc\n31 key up esc\n50 mouse 250 490\n50 down left\n51 up left\n";
-        const Trace trace = Run(std::string("--stage ") + c.stage + " --frames 120", input);
+        const Trace trace = RunGame(std::string("--stage ") + c.stage + " --frames 120", input);
         EXPECT_EQ(trace.Int(1, "scene"), 20) << c.stage;
         EXPECT_EQ(trace.Int(30, "units"), 1) << c.stage;
         EXPECT_EQ(trace.Int(30, "enemies"), 0) << c.stage;
