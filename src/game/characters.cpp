@@ -3,6 +3,7 @@
 #include "game/characters.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "actors/damage.h"
 #include "actors/dust.h"
@@ -476,6 +477,14 @@ void DrawCharacters() {
         const Unit* tavin = TavinCurrentUnit();
         DrawDirectional(tavin->animation, tavin->motion.x, tavin->motion.y);
     }
+}
+
+Unit* CharacterHitBy(float x, float y, float radius) {
+    for (int character : {kViruz, kTavin}) {
+        Unit* body = StandingCharacterBody(character);
+        if (body && !body->dead && Touches(*body, x, y, radius)) return body;
+    }
+    return nullptr;
 }
 
 bool GiveWeapon(int character, const WeaponInstance& weapon) {

@@ -116,6 +116,10 @@ Unit* StandingCharacterBody(int character);
 // 1 for viruz's body, 2 for tavin's current unit, else 0.
 int CharacterOfUnit(const Unit* unit);
 
+// The body of the standing character a circle at (x, y) of `radius` touches, viruz first; null
+// when it touches neither.
+Unit* CharacterHitBy(float x, float y, float radius);
+
 // Puts `weapon` into the character's slot; false when the slot already holds one.
 bool GiveWeapon(int character, const WeaponInstance& weapon);
 // The stage script moves a standing character; viruz takes the mouse pointer with it.

@@ -150,6 +150,15 @@ TEST_F(CharactersTest, ViruzRevivesBesideTavinSoonerWithLove) {
     }
 }
 
+TEST_F(CharactersTest, ABulletFindsViruzFirstThenTavinButNeverTheFallen) {
+    Put(300, 300, 310, 300);  // radii 12 and 10: both touch a point between them
+    EXPECT_EQ(CharacterHitBy(305, 300, 1), &Viruz());
+    EXPECT_EQ(CharacterHitBy(290, 300, 1), TavinCurrentUnit());
+    EXPECT_EQ(CharacterHitBy(600, 600, 1), nullptr);
+    ApplyDamage(100000, *TavinCurrentUnit(), 0);  // viruz falls with tavin
+    EXPECT_EQ(CharacterHitBy(305, 300, 1), nullptr);
+}
+
 TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     WeaponInstance weapon;
     weapon.inUse = true;
