@@ -124,7 +124,8 @@ EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float sc
     Effect effect;
     effect.alive = true;
     effect.type = &type;
-    effect.animation.animation = &type.animation;
+    // Without an animation there is nothing to play: the effect ends at its first update.
+    effect.animation.animation = type.animation.loaded ? &type.animation : nullptr;
     effect.opacity = 255;
     effect.motion = motion;
     Motion& m = effect.motion;

@@ -160,8 +160,7 @@ UnitHandle SpawnUnit(const UnitType& type, const Motion& motion, int level) {
 void UpdateUnits() {
     gUnits.RemoveIf([](const Unit& unit) { return unit.dead; });
     for (std::size_t i = 0; i < gUnits.Size(); ++i) StepUnit(gUnits.At(i));
-    gUnits.StableSort(
-        [](const Unit& a, const Unit& b) { return UnitSortKey(a.motion.y) < UnitSortKey(b.motion.y); });
+    gUnits.StableSortByKey([](const Unit& unit) { return UnitSortKey(unit.motion.y); });
     BuildRowIndex();
     PushApart();
 }
