@@ -32,7 +32,8 @@ fs::path MakeFullStage() {
     fs::remove_all(root);
     fs::create_directories(root);
     Write(root / "data/gameDetail/unit/ant.txt",
-          "#DATA\r\nnone\r\n1\r\n1\r\n10\r\n0\r\n10\r\n1\r\n0\r\n5\r\n8\r\n0\r\n2\r\n10\r\n0\r\n1\r\nnone\r\n10\r\n0\r\n1\r\n");
+          "#DATA\r\nnone\r\n1\r\n1\r\n10\r\n0\r\n10\r\n1\r\n0\r\n5\r\n8\r\n0\r\n2\r\n10\r\n0\r\n1\r\nnone\r\n"
+          "10\r\n0\r\n1\r\n");
     std::string text = "#UNIT_LIST_DATA_START\r\nant\r\n#UNIT_LIST_DATA_END\r\n";
     for (int block = 0; block < 64; ++block) {
         text += "#NEW_UNIT_GENERATOR_POSITON\r\ng" + std::to_string(block) +
@@ -41,8 +42,8 @@ fs::path MakeFullStage() {
         text += "#THIS_GENERATOR_UNIT_LIST_END\r\n";
     }
     for (int line = 0; line < 512; ++line)
-        text += "#NEW_STAGESCRIPT\r\n" + std::to_string(line * 7 % 5000) + "\r\n" + std::to_string(line % 2 ? 1 : 12) +
-                "\r\ng" + std::to_string(line % 64) + "\r\nant\r\n3\r\n";
+        text += "#NEW_STAGESCRIPT\r\n" + std::to_string(line * 7 % 5000) + "\r\n" +
+                std::to_string(line % 2 ? 1 : 12) + "\r\ng" + std::to_string(line % 64) + "\r\nant\r\n3\r\n";
     Write(root / "data/gameDetail/stage/full.txt", text);
     return root;
 }

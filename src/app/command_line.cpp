@@ -24,7 +24,8 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 
 const char* CommandLineUsage() {
     return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME]\n"
-           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]... [--trace FILE]\n";
+           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
+           "                [--trace FILE]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {

@@ -279,7 +279,9 @@ void WeaponCharging() {
 void Heal(Unit& unit, const HealingBand& band) {
     const long long healed = static_cast<long long>(unit.hitPoints) +
                              TruncateToInt(unit.maxHitPoints * static_cast<double>(band.share)) + band.extra;
-    unit.hitPoints = static_cast<int>(healed < 0 ? 0 : healed > unit.maxHitPoints ? unit.maxHitPoints : healed);
+    unit.hitPoints = static_cast<int>(healed < 0                   ? 0
+                                      : healed > unit.maxHitPoints ? unit.maxHitPoints
+                                                                   : healed);
 }
 
 // While both stand close together and either is hurt, love heals them both.

@@ -113,7 +113,8 @@ void DrawBannerOnce(const StageTitleBanner& banner) {
 }
 
 void DrawBanner(const StageTitleBanner& banner) {
-    const float t = banner.duration ? static_cast<float>(banner.timer) / static_cast<float>(banner.duration) : 1.0f;
+    const float t =
+        banner.duration ? static_cast<float>(banner.timer) / static_cast<float>(banner.duration) : 1.0f;
     switch (banner.state) {
         case BannerState::SlidingIn:
             // Below 0 for the first half: the kit clamps it, so the banner shows only later.

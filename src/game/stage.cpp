@@ -91,7 +91,8 @@ void ReadGenerators(int file, StageDefinition& stage) {
         generator.inUse = 1;
         if (FindSection(file, "#THIS_GENERATOR_UNIT_LIST_START") != 0) return;
         for (int listed = 0; listed < kGeneratorCapacity; ++listed) {
-            if (ReadValueLine(file) < 0 || std::strcmp(gLineBuffer, "#THIS_GENERATOR_UNIT_LIST_END") == 0) break;
+            if (ReadValueLine(file) < 0 || std::strcmp(gLineBuffer, "#THIS_GENERATOR_UNIT_LIST_END") == 0)
+                break;
             if (count == kGeneratorCapacity) continue;
             ReadTextValue(generator.unitName);
             stage.generators[count++] = generator;

@@ -40,7 +40,7 @@ struct Generator {
     int level = 1;
     std::uint32_t levelTimer = 0;
     std::uint32_t levelInterval = 0;
-    int unitsPerSpawn = 1;         // 0 .. kUnitsPerSpawnLimit
+    int unitsPerSpawn = 1;        // 0 .. kUnitsPerSpawnLimit
     std::uint8_t growthLock = 0;  // the growth command (55) stops at this generator
 };
 

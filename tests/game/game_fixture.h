@@ -32,17 +32,32 @@ struct UnitFile {
 
 // A unit definition with no animation: it moves, collides and counts like any other.
 inline void WriteUnit(const UnitFile& u) {
-    WriteText("data/gameDetail/unit/" + u.name + ".txt",
-              {"#DATA", "none", "SIDE = " + std::to_string(u.side), "SPARE = 1",
-               "HP = " + std::to_string(u.hitPoints), "DEF = 0", "EXP = 10", "HP STEP = 1", "DEF STEP = 0",
-               "EXP STEP = 5", "RADIUS = " + std::to_string(u.radius), "SPARE = 0",
-               "SPEED = " + std::to_string(u.speed), "AI = " + std::to_string(u.aiRoutine), "ARMED = 0",
-               "OFF SCREEN = 0", "none", "SCORE = 10", "FOOD = 0", "FOOD COUNT = 0"});
+    WriteText("data/gameDetail/unit/" + u.name + ".txt", {"#DATA",
+                                                          "none",
+                                                          "SIDE = " + std::to_string(u.side),
+                                                          "SPARE = 1",
+                                                          "HP = " + std::to_string(u.hitPoints),
+                                                          "DEF = 0",
+                                                          "EXP = 10",
+                                                          "HP STEP = 1",
+                                                          "DEF STEP = 0",
+                                                          "EXP STEP = 5",
+                                                          "RADIUS = " + std::to_string(u.radius),
+                                                          "SPARE = 0",
+                                                          "SPEED = " + std::to_string(u.speed),
+                                                          "AI = " + std::to_string(u.aiRoutine),
+                                                          "ARMED = 0",
+                                                          "OFF SCREEN = 0",
+                                                          "none",
+                                                          "SCORE = 10",
+                                                          "FOOD = 0",
+                                                          "FOOD COUNT = 0"});
 }
 
 // One generator block: name, x, y, spread width and height, heading, spawn interval, level
 // interval, units per spawn, then its unit list.
-inline std::vector<std::string> GeneratorBlock(const std::string& name, const std::vector<std::string>& numbers,
+inline std::vector<std::string> GeneratorBlock(const std::string& name,
+                                               const std::vector<std::string>& numbers,
                                                const std::vector<std::string>& units) {
     std::vector<std::string> lines = {"#NEW_UNIT_GENERATOR_POSITON", name};
     lines.insert(lines.end(), numbers.begin(), numbers.end());

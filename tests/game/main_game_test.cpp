@@ -54,7 +54,8 @@ TEST_F(MainGameTest, ClearRuleTwoWithoutBossesClearsInTheFrameItIsSet) {
 TEST_F(MainGameTest, ClearRuleOneWaitsForTheLastEnemy) {
     WriteStage("oneAnt", {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
                           GeneratorBlock("g", {"512", "100", "0", "0", "0", "1000", "0", "1"}, {"ant"}),
-                          ScriptBlock(1, 9, "g", "ant"), ScriptBlock(1, 500, "1")});
+                          ScriptBlock(1, 9, "g", "ant"),
+                          ScriptBlock(1, 500, "1")});
     EnterGame("oneAnt");
     Frames(5);
     EXPECT_EQ(gMainGame.gameState, kPlaying);
@@ -127,7 +128,8 @@ TEST_F(MainGameTest, TheBannerSlidesGlowsAndFadesOverItsFrames) {
 
 TEST_F(MainGameTest, TheBannerIsInvisibleForItsFirstHundredAndTwentyFrames) {
     // One cell per picture, so that every drawing reaches the kit.
-    for (const char* name : {"mainGame_stageTitle_background", "mainGame_stageTitle", "mainGame_stageTitle_difficulty"}) {
+    for (const char* name :
+         {"mainGame_stageTitle_background", "mainGame_stageTitle", "mainGame_stageTitle_difficulty"}) {
         WritePng(std::string("data/graphic/div/") + name + ".png", 8, 8);
         WriteLayout(std::string("data/graphic/div/") + name + ".txt", {1, 1, 1, 8, 8});
     }

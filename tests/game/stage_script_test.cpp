@@ -19,9 +19,11 @@ protected:
     // Three "ant" generators g1, g2, g3 (spawn interval 1000, level interval 100, one unit per
     // spawn) and the given script, loaded and started as a game starts it.
     void Load(const std::vector<std::vector<std::string>>& script) {
-        std::vector<std::vector<std::string>> blocks = {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"}};
+        std::vector<std::vector<std::string>> blocks = {
+            {"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"}};
         for (const char* name : {"g1", "g2", "g3"})
-            blocks.push_back(GeneratorBlock(name, {"100", "100", "0", "0", "0", "1000", "100", "1"}, {"ant"}));
+            blocks.push_back(
+                GeneratorBlock(name, {"100", "100", "0", "0", "0", "1000", "100", "1"}, {"ant"}));
         blocks.insert(blocks.end(), script.begin(), script.end());
         WriteStage("script", blocks);
         EnterGame("script");
@@ -34,9 +36,9 @@ protected:
 
 TEST_F(StageScriptTest, LinesRunByTimeInFileOrderFromTheFirstFrameAndNegativeTimesNever) {
     Load({ScriptBlock(5, 12, "g1", "3"), ScriptBlock(5, 12, "g1", "7"),  // same time: file order
-          ScriptBlock(-1, 4),                                              // never
-          ScriptBlock(2, 12, "g2", "9"),                                    // sorted before the time-5 lines
-          ScriptBlock(1, 21, "4"), ScriptBlock(0, 3)});                     // both in the first frame
+          ScriptBlock(-1, 4),                                            // never
+          ScriptBlock(2, 12, "g2", "9"),                                 // sorted before the time-5 lines
+          ScriptBlock(1, 21, "4"), ScriptBlock(0, 3)});                  // both in the first frame
     ASSERT_EQ(gStageRun.runLines.size(), 6u);
     EXPECT_EQ(gStageRun.runLines.front().time, 0u);
     EXPECT_EQ(gStageRun.runLines.back().command, 4);  // the negative time sorts last

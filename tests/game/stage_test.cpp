@@ -153,7 +153,7 @@ TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
         levels.push_back(exact.level);
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2}));  // every 3rd frame
-    EXPECT_EQ(levels, (std::vector<int>{1, 2, 2, 3, 3, 4}));            // every 2nd frame
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 2, 3, 3, 4}));          // every 2nd frame
     for (std::size_t i = 0; i < gUnits.Size(); ++i) {
         EXPECT_FLOAT_EQ(gUnits.At(i).motion.x, 200.0f);
         EXPECT_FLOAT_EQ(gUnits.At(i).motion.y, 300.0f);

@@ -28,10 +28,26 @@ void MakeFixtureGame() {
         if (entry.path().filename() != "gameDetail")
             fs::create_symlink(entry.path(), fs::path("data") / entry.path().filename());
     auto unit = [](const std::string& name, int side, int hp, int radius, int speed, int ai) {
-        WriteText("data/gameDetail/unit/" + name + ".txt",
-                  {"#DATA", "none", std::to_string(side), "1", std::to_string(hp), "0", "10", "1", "0", "5",
-                   std::to_string(radius), "0", std::to_string(speed), std::to_string(ai), "0", "0", "none", "10",
-                   "0", "0"});
+        WriteText("data/gameDetail/unit/" + name + ".txt", {"#DATA",
+                                                            "none",
+                                                            std::to_string(side),
+                                                            "1",
+                                                            std::to_string(hp),
+                                                            "0",
+                                                            "10",
+                                                            "1",
+                                                            "0",
+                                                            "5",
+                                                            std::to_string(radius),
+                                                            "0",
+                                                            std::to_string(speed),
+                                                            std::to_string(ai),
+                                                            "0",
+                                                            "0",
+                                                            "none",
+                                                            "10",
+                                                            "0",
+                                                            "0"});
     };
     unit("tavin", 0, 100, 12, 3, 0);
     unit("tavin_dead", 16, 1, 12, 0, 0);
@@ -73,11 +89,36 @@ protected:
 };
 
 TEST_F(MainGameScenario, AStageStartsFromTheFirstPassAndItsScriptRuns) {
-    WriteText("data/gameDetail/stage/stage1_normal.txt",
-              {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END",
-               "#NEW_UNIT_GENERATOR_POSITON", "north", "512", "-20", "200", "0", "1.5708", "40", "600", "2",
-               "#THIS_GENERATOR_UNIT_LIST_START", "ant", "#THIS_GENERATOR_UNIT_LIST_END",
-               "#NEW_STAGESCRIPT", "60", "1", "north", "ant", "", "#NEW_STAGESCRIPT", "400", "2", "north", "ant", ""});
+    WriteText("data/gameDetail/stage/stage1_normal.txt", {"#OK_USE_PLAYER_TAVIN",
+                                                          "#OK_USE_PLAYER_VIRUZ",
+                                                          "#UNIT_LIST_DATA_START",
+                                                          "ant",
+                                                          "#UNIT_LIST_DATA_END",
+                                                          "#NEW_UNIT_GENERATOR_POSITON",
+                                                          "north",
+                                                          "512",
+                                                          "-20",
+                                                          "200",
+                                                          "0",
+                                                          "1.5708",
+                                                          "40",
+                                                          "600",
+                                                          "2",
+                                                          "#THIS_GENERATOR_UNIT_LIST_START",
+                                                          "ant",
+                                                          "#THIS_GENERATOR_UNIT_LIST_END",
+                                                          "#NEW_STAGESCRIPT",
+                                                          "60",
+                                                          "1",
+                                                          "north",
+                                                          "ant",
+                                                          "",
+                                                          "#NEW_STAGESCRIPT",
+                                                          "400",
+                                                          "2",
+                                                          "north",
+                                                          "ant",
+                                                          ""});
     const Trace trace = RunGame("--stage stage1_normal --frames 500 --shot 300:stage.png");
     ASSERT_EQ(trace.lines.size(), 500u);
     EXPECT_EQ(trace.Int(1, "scene"), 20);
@@ -116,7 +157,8 @@ TEST_F(MainGameScenario, AMissingStagePlaysWithoutEnemiesAndIsLeftThroughThePaus
     } cases[] = {{"noSuchStage", 1, 2, 0}, {"stage2_hard_aloneViruz", 2, 3, 1}};
     for (const Case& c : cases) {
         // Escape released at pass 31; the back button clicked once the menu is up.
-        const std::string input = "30 key down esc\n31 key up esc\n50 mouse 250 490\n50 down left\n51 up left\n";
+        const std::string input =
+            "30 key down esc\n31 key up esc\n50 mouse 250 490\n50 down left\n51 up left\n";
         const Trace trace = RunGame(std::string("--stage ") + c.stage + " --frames 120", input);
         EXPECT_EQ(trace.Int(1, "scene"), 20) << c.stage;
         EXPECT_EQ(trace.Int(30, "units"), 1) << c.stage;
@@ -124,8 +166,9 @@ TEST_F(MainGameScenario, AMissingStagePlaysWithoutEnemiesAndIsLeftThroughThePaus
         EXPECT_EQ(trace.In(30, "tavin", "present"), 1) << c.stage;
         EXPECT_EQ(trace.In(30, "viruz", "present"), 1) << c.stage;
         EXPECT_EQ(trace.Int(31, "pauseOpen"), 1) << c.stage;
-        const auto back = std::find_if(trace.lines.begin(), trace.lines.end(),
-                                       [](const std::string& line) { return JsonField(line, "scene") == "10"; });
+        const auto back = std::find_if(trace.lines.begin(), trace.lines.end(), [](const std::string& line) {
+            return JsonField(line, "scene") == "10";
+        });
         ASSERT_NE(back, trace.lines.end()) << c.stage;
         const int pass = static_cast<int>(back - trace.lines.begin()) + 1;
         EXPECT_LT(pass, 100) << c.stage;
