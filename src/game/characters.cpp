@@ -348,7 +348,8 @@ void DrawLight(const Motion& at) {
 void DrawViruz() {
     const Unit& body = C().viruz.body;
     DrawDirectional(body.animation, body.motion.x, body.motion.y);
-    DrawHitPointBar(body);
+    // Only a hurt viruz shows its bar, as the units do.
+    if (body.hitPoints >= 0 && body.hitPoints < body.maxHitPoints) DrawHitPointBar(body);
     if (gStage.darkStage) DrawLight(body.motion);
 }
 

@@ -159,6 +159,19 @@ TEST_F(CharactersTest, ABulletFindsViruzFirstThenTavinButNeverTheFallen) {
     EXPECT_EQ(CharacterHitBy(305, 300, 1), nullptr);
 }
 
+TEST_F(CharactersTest, ViruzShowsItsBarOnlyWhenHurt) {
+    auto rects = [] {
+        KitClearRecordedDraws();
+        DrawCharacters();
+        int count = 0;
+        for (const KitDrawCall& call : KitRecordedDraws()) count += call.op == "rect";
+        return count;
+    };
+    EXPECT_EQ(rects(), 0);
+    Viruz().hitPoints -= 1;
+    EXPECT_EQ(rects(), 2);  // the black bar and the red part over it
+}
+
 TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     WeaponInstance weapon;
     weapon.inUse = true;
