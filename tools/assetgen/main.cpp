@@ -67,6 +67,7 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     errors.insert(errors.end(), log.errors.begin(), log.errors.end());
     for (const PictureRecord& p : log.pictures) report.push_back(p.file.filename().string());
     if (!MakeContactSheet(log, gameDir / "media-sheet.png", error)) errors.push_back(error);
+    if (!MakeWorldSheet(gameDir / "world-sheet.png", error)) errors.push_back(error);
     if (!MakePlaySheet(log.dataDir, PlaySheetAnimations(), gameDir / "play-sheet.png", error)) {
         errors.push_back(error);
     }
