@@ -1,0 +1,12 @@
+// The play sheet: the sprites and effects of play at the size the game draws them, frame by frame,
+// over the grass and the path of Picnic Hill, to judge whether they read as a player sees them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// `animations` are names under data/graphic/animation; each is shown cut as the game cuts it
+// (a row per direction for directional ones). The field picture is read from the same tree.
+bool MakePlaySheet(const std::filesystem::path& dataDir, const std::vector<std::string>& animations,
+                   const std::filesystem::path& file, std::string& error);
