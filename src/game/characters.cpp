@@ -208,7 +208,7 @@ void TavinFalls() {
         live->dead = true;
     }
     if (ViruzStanding()) ViruzFalls();
-    SpawnUnit(tavin.fallenType, tavin.savedCopy.motion, 1);
+    if (tavin.fallenType.inUse) SpawnUnit(tavin.fallenType, tavin.savedCopy.motion, 1);
     ShowEffect(c.effects.breakTavin, tavin.savedCopy.motion);
 }
 
