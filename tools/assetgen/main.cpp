@@ -71,6 +71,7 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     if (!MakePlaySheet(log.dataDir, PlaySheetAnimations(), gameDir / "play-sheet.png", error)) {
         errors.push_back(error);
     }
+    if (!MakePlayScene(log.dataDir, gameDir / "play-scene.png", error)) errors.push_back(error);
 }
 
 std::vector<Job> MakeJobs(const std::filesystem::path& gameDir) {

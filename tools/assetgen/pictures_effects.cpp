@@ -186,8 +186,8 @@ const Tones kEarth{palette::woodLight, palette::wood, palette::woodShade};
 const Tones kLeaf{palette::herbLight, palette::herb, palette::herbShade};
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
 const Tones kGrape{palette::berryLight, palette::berry, palette::berryShade};
-const Tones kLadybird{palette::tomatoLight, palette::tomato, palette::tomatoShade};
-const Tones kArmour{palette::nightLight, palette::night, palette::nightShade};
+const Tones kShieldShell{palette::tomatoLight, palette::tomato, palette::tomatoShade};
+const Tones kArmour{palette::berryLight, Mix(palette::berry, palette::night, 0.3), palette::berryShade};
 const Tones kWicker{palette::butterLight, palette::woodLight, palette::wood};
 
 // ---- the heroes' love, charge, trail and big moments ----------------------------------
@@ -364,9 +364,8 @@ void DrawGetWeaponItem(cairo_t* cr, const Frame& f) {
     cairo_line_to(cr, w, 14);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 14, 0, top);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.8 * fade);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, palette::skyLight.r, palette::skyLight.g, palette::skyLight.b,
-                                      0.6 * fade);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95 * fade);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, palette::sky.r, palette::sky.g, palette::sky.b, 0.8 * fade);
     cairo_pattern_add_color_stop_rgba(g, 1, palette::sky.r, palette::sky.g, palette::sky.b, 0);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -374,11 +373,11 @@ void DrawGetWeaponItem(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     cairo_save(cr);
     cairo_scale(cr, 1, 0.45);
-    LightRing(cr, 8 + 30 * burst, 3.5, palette::skyLight, 1 - Span(f.t, 0.3, 1));
+    LightRing(cr, 8 + 30 * burst, 3.5, palette::sky, 1 - Span(f.t, 0.3, 1));
     cairo_restore(cr);
     for (int i = 0; i < 6; ++i) {
         double x = (Hash(31, i) - 0.5) * 40, y = 10 - (10 + 40 * Hash(32, i)) * burst;
-        Sparkle(cr, x, y, (4 + 4 * Hash(33, i)) * fade, palette::skyLight, 1);
+        Sparkle(cr, x, y, (6 + 4 * Hash(33, i)) * fade, palette::sky, 1);
     }
     Flash(cr, 12 * (1 - f.t), palette::sky, fade, 4, kPi / 4);
 }
@@ -503,9 +502,14 @@ void DrawAppearDirt(cairo_t* cr, const Frame& f) {
     double burst = Span(f.t, 0.3, 1);
     double mound = (1 - burst) * (0.5 + 0.5 * swell);
     if (mound > 0.02) {
+        const double rx = 16 * (0.6 + 0.4 * swell), ry = 8 * mound + 1;
         OutlinedShape(
-            cr, [&](cairo_t* c) { EllipsePath(c, 0, 10, 16 * (0.6 + 0.4 * swell), 8 * mound + 1); }, kEarth,
-            1.6);
+            cr, [&](cairo_t* c) { EllipsePath(c, 0, 10, rx, ry); }, kEarth, 1.6);
+        // The hole the ant comes up through opens in the top of the mound.
+        cairo_new_path(cr);
+        EllipsePath(cr, 0, 10 - ry * 0.25, rx * 0.45 * swell, ry * 0.35 * swell);
+        SetColour(cr, palette::outline);
+        cairo_fill(cr);
     }
     for (int i = 0; i < 7; ++i) {
         double a = -kPi / 2 + (Hash(41, i) - 0.5) * 2.6, d = 26 * EaseOut(burst);
@@ -664,7 +668,7 @@ void DrawJellyBlobGrape(cairo_t* cr, const Frame& f) {
 }
 
 // A piece of a cracked beetle shell, spinning away.
-void ShellShard(cairo_t* cr, const Frame& f, const Tones& shell, bool spotted) {
+void ShellShard(cairo_t* cr, const Frame& f, const Tones& shell) {
     cairo_rotate(cr, f.t * 3 * kPi);
     double s = 1 - 0.35 * f.t;
     PathFn piece = [=](cairo_t* c) {
@@ -675,15 +679,14 @@ void ShellShard(cairo_t* cr, const Frame& f, const Tones& shell, bool spotted) {
         cairo_close_path(c);
     };
     OutlinedShape(cr, piece, shell, 1.4);
-    if (spotted) Dot(cr, -1.5 * s, -2.5 * s, 1.8 * s, palette::outline);
     Gloss(cr, piece, 2 * s, -3.5 * s, 2.5 * s, 1.2 * s, 0.7);
 }
 
 void DrawShellShardRed(cairo_t* cr, const Frame& f) {
-    ShellShard(cr, f, kLadybird, true);
+    ShellShard(cr, f, kShieldShell);
 }
-void DrawShellShardBlue(cairo_t* cr, const Frame& f) {
-    ShellShard(cr, f, kArmour, false);
+void DrawShellShardBerry(cairo_t* cr, const Frame& f) {
+    ShellShard(cr, f, kArmour);
 }
 
 // A strip of wicker or a scrap of the checked cloth from a broken basket.
@@ -762,7 +765,7 @@ constexpr EffectArt kEffects[] = {
     {"fx_jellyBlobApricot", 24, 8, 3, kEndStop, DrawJellyBlobApricot},
     {"fx_jellyBlobGrape", 24, 8, 3, kEndStop, DrawJellyBlobGrape},
     {"fx_shellShardRed", 24, 8, 3, kEndStop, DrawShellShardRed},
-    {"fx_shellShardBlue", 24, 8, 3, kEndStop, DrawShellShardBlue},
+    {"fx_shellShardBerry", 24, 8, 3, kEndStop, DrawShellShardBerry},
     {"fx_wicker", 24, 8, 3, kEndStop, DrawWicker},
 };
 

@@ -120,12 +120,12 @@ void MakeCritters(PictureLog& log) {
     // Walk cycles of 8 cells so a crossing lasts a whole number of steps.
     // Each thief is placed so its feet (or its hop's landing) stay where the cells expect them.
     Animated(log, "story_antThief", 8, 4, 120, 120, 4, kEndLoop, [](cairo_t* cr, int i) {
-        world::DrawOnGround(cr, world::Thing::Ant, 0, 45.5, 118, Thief(i / 8.0));
+        world::DrawOnGround(cr, world::Thing::Ant, 0, 45.5, 106, Thief(i / 8.0));
     });
     Animated(log, "story_slimeThief", 8, 4, 120, 140, 5, kEndLoop, [](cairo_t* cr, int i) {
         world::Pose pose = Thief(i / 8.0 + 0.25);  // the first cell lands
         pose.tint = kBerryJelly;
-        world::DrawOnGround(cr, world::Thing::JellySlime, 0, 52.4, 140, pose);
+        world::DrawOnGround(cr, world::Thing::JellySlime, 0, 52.4, 118, pose);
     });
     Animated(log, "story_beeThief", 6, 6, 120, 140, 2, kEndLoop,
              [](cairo_t* cr, int i) { world::DrawAt(cr, world::Thing::Bee, 0, -10, 124, Thief(i / 6.0)); });

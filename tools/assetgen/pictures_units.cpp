@@ -3,33 +3,19 @@
 // the game picks them from a heading) and each column one frame of the cycle.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "characters.h"
+#include "facing_grid.h"
 #include "pictures.h"
+#include "tones.h"
+#include "world/world.h"
 
 namespace {
-
-constexpr int kDirections = 8;
-
-double FacingOf(int direction) {
-    return direction * kPi / 4;
-}
-
-// The layout the saver wrote, plus the section that splits the cells into direction groups.
-void AddDirections(PictureLog& log, const std::string& name, int count) {
-    std::filesystem::path file = log.dataDir / "graphic" / "animation" / (name + ".txt");
-    std::FILE* out = std::fopen(file.c_str(), "ab");
-    if (!out) {
-        log.errors.push_back("cannot extend " + file.string());
-        return;
-    }
-    std::fprintf(out, "Cells are split into direction groups, in rows: right, then clockwise.\r\n");
-    std::fprintf(out, "#DIR_DATA\r\ndirections  = %d\r\nquadrants   = 0\r\n", count);
-    if (std::fclose(out) != 0) log.errors.push_back("cannot write " + file.string());
-}
 
 // ---- tavin knocked down ---------------------------------------------------------------------
 
@@ -86,25 +72,132 @@ void DrawKnockedDown(cairo_t* cr, double facing, double spin) {
 }
 
 void MakeTavinKnockedDown(PictureLog& log) {
-    const int size = 64, frames = 6;
-    GridLayout grid{kDirections * frames, frames, kDirections, size, size};
-    Canvas canvas = MakeGridCanvas(grid);
-    DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-        cairo_translate(cr, size / 2.0, size / 2.0 + 6);
-        DrawKnockedDown(cr, FacingOf(i / frames), static_cast<double>(i % frames) / frames);
+    GridLayout grid = FacingGrid(6, 64, 64);
+    Canvas canvas = DrawFacingGrid(grid, [](cairo_t* cr, double facing, double phase) {
+        cairo_translate(cr, 0, 6);
+        DrawKnockedDown(cr, facing, phase);
     });
-    SaveAnimation(log, "tavin_knockedDown", canvas, grid, AnimationTiming{6, kEndLoop});
-    AddDirections(log, "tavin_knockedDown", kDirections);
+    SaveDirectionalAnimation(log, "tavin_knockedDown", canvas, grid, AnimationTiming{6, kEndLoop}, kFacings);
+}
+
+// ---- the critters -----------------------------------------------------------------------
+
+// A variant's colours: every clearly coloured pixel of the sheet takes the hue `hue` (degrees)
+// and has its saturation and brightness scaled; outlines, whites and greys keep theirs, so the
+// eyes, the shading and the line work stay as drawn.
+struct Recolour {
+    double hue = -1;  // -1: keep the drawing's own colours
+    double saturation = 1;
+    double value = 1;
+};
+
+void ApplyRecolour(Canvas& canvas, const Recolour& recolour) {
+    if (recolour.hue < 0) return;
+    cairo_surface_flush(canvas.surface);
+    unsigned char* data = cairo_image_surface_get_data(canvas.surface);
+    const int stride = cairo_image_surface_get_stride(canvas.surface);
+    for (int y = 0; y < canvas.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < canvas.width; ++x) {
+            const std::uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a <= 0) continue;
+            double r = ((p >> 16) & 255) / 255.0 / a, g = ((p >> 8) & 255) / 255.0 / a,
+                   b = (p & 255) / 255.0 / a;
+            const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+            const double sat = hi > 0 ? (hi - lo) / hi : 0;
+            // How much of the change a pixel takes: none for greys and the dark outline.
+            const double weight =
+                std::clamp((sat - 0.12) / 0.2, 0.0, 1.0) * std::clamp((hi - 0.3) / 0.2, 0.0, 1.0);
+            if (weight <= 0) continue;
+            const double v = std::min(1.0, hi * recolour.value);
+            const double s2 = std::min(1.0, sat * recolour.saturation);
+            const double h = recolour.hue / 60.0;
+            const double c = v * s2, xx = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - c;
+            double nr = 0, ng = 0, nb = 0;
+            switch (static_cast<int>(h) % 6) {
+                case 0:
+                    nr = c, ng = xx;
+                    break;
+                case 1:
+                    nr = xx, ng = c;
+                    break;
+                case 2:
+                    ng = c, nb = xx;
+                    break;
+                case 3:
+                    ng = xx, nb = c;
+                    break;
+                case 4:
+                    nr = xx, nb = c;
+                    break;
+                default:
+                    nr = c, nb = xx;
+                    break;
+            }
+            r += (nr + m - r) * weight;
+            g += (ng + m - g) * weight;
+            b += (nb + m - b) * weight;
+            auto channel = [&](double v2) {
+                return static_cast<std::uint32_t>(std::clamp(v2 * a, 0.0, 1.0) * 255 + 0.5);
+            };
+            row[x] = (p & 0xff000000u) | channel(r) << 16 | channel(g) << 8 | channel(b);
+        }
+    }
+    cairo_surface_mark_dirty(canvas.surface);
+}
+
+// One unit animation: `thing` drawn in a `cell`-pixel square (its drawing fills a half to three
+// quarters of it) for every facing and `frames` moments of its cycle.
+struct CritterArt {
+    const char* name;
+    world::Thing thing;
+    int cell;
+    int frames;
+    int hold;
+    std::optional<Tones> tint;
+    Recolour recolour;
+};
+
+const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
+
+const CritterArt kCritters[] = {
+    // Workers march in red-brown; the raiders are bigger and dark as plums.
+    {"ant", world::Thing::Ant, 52, 8, 2, {}, {}},
+    {"ant_raider", world::Thing::Ant, 62, 8, 2, {}, {285, 0.55, 0.62}},
+    // Honey bees dash; the swarm's are small; the guards are fat and orange.
+    {"bee", world::Thing::Bee, 60, 6, 1, {}, {}},
+    {"bee_small", world::Thing::Bee, 52, 6, 1, {}, {}},
+    {"bee_bumble", world::Thing::Bee, 70, 6, 2, {}, {28, 1.15, 1.0}},
+    // Jelly slimes in apricot (wanderers) and grape (chasers): never the grass's green.
+    {"slime", world::Thing::JellySlime, 56, 8, 3, kApricot, {}},
+    {"slime_grape", world::Thing::JellySlime, 62, 8, 3, tones::berry, {}},
+    // The seed-spitting shield beetle in tomato red, and the armoured stag beetle in its own
+    // berry and night blue.
+    {"beetle", world::Thing::Beetle, 62, 8, 3, {}, {4, 1.35, 1.3}},
+    {"beetle_armour", world::Thing::Beetle, 76, 8, 4, {}, {}},
+    {"picnic_basket", world::Thing::PicnicBasket, 70, 6, 8, {}, {}},
+};
+
+void MakeCritter(PictureLog& log, const CritterArt& art) {
+    world::Pose base;
+    base.tint = art.tint;
+    GridLayout grid;
+    Canvas canvas = world::FacingSheet(art.thing, art.cell, art.frames, base, grid);
+    ApplyRecolour(canvas, art.recolour);
+    SaveDirectionalAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndLoop}, kFacings);
 }
 
 }  // namespace
 
 void MakeUnitPictures(PictureLog& log) {
     MakeTavinKnockedDown(log);
+    for (const CritterArt& art : kCritters) MakeCritter(log, art);
 }
 
 std::vector<std::string> PlaySheetAnimations() {
     std::vector<std::string> names = {"tavin", "viruz", "tavin_knockedDown"};
+    for (const CritterArt& art : kCritters) names.push_back(art.name);
     for (const std::string& name : EffectAnimationNames()) names.push_back(name);
     return names;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "draw_kit.h"
 
@@ -173,5 +174,111 @@ bool MakePlaySheet(const std::filesystem::path& dataDir, const std::vector<std::
     bool ok = cairo_surface_write_to_png(canvas.surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
     FreeCanvas(canvas);
     if (!ok) error = "cannot write " + file.string();
+    return ok;
+}
+
+namespace {
+
+// The pictures of a scene, read back once each.
+struct SceneArt {
+    std::filesystem::path dataDir;
+    std::map<std::string, std::pair<Layout, cairo_surface_t*>> cache;
+    std::string error;
+
+    ~SceneArt() {
+        for (auto& entry : cache) cairo_surface_destroy(entry.second.second);
+    }
+
+    const std::pair<Layout, cairo_surface_t*>* Get(const std::string& name) {
+        auto found = cache.find(name);
+        if (found != cache.end()) return &found->second;
+        std::filesystem::path base = dataDir / "graphic" / "animation" / name;
+        Layout layout;
+        cairo_surface_t* image = cairo_image_surface_create_from_png((base.string() + ".png").c_str());
+        if (!ReadLayout(base.string() + ".txt", layout) ||
+            cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(image);
+            if (error.empty()) error = "the play scene cannot read " + name;
+            return nullptr;
+        }
+        return &cache.emplace(name, std::make_pair(layout, image)).first->second;
+    }
+
+    // Draws one cell centred on (x, y) and turned by `angle`, as the game draws units and effects.
+    void Draw(cairo_t* cr, const std::string& name, int direction, int frame, double x, double y,
+              double angle = 0, double opacity = 1) {
+        const auto* art = Get(name);
+        if (!art) return;
+        const Layout& l = art->first;
+        const int groups = l.directions > 0 ? l.directions : 1;
+        const int perGroup = std::max(1, l.cells / groups);
+        const int cell = std::clamp(direction, 0, groups - 1) * perGroup + std::clamp(frame, 0, perGroup - 1);
+        const int sx = (cell % l.columns) * l.width, sy = (cell / l.columns) * l.height;
+        cairo_save(cr);
+        cairo_translate(cr, std::trunc(x), std::trunc(y));
+        cairo_rotate(cr, angle);
+        cairo_rectangle(cr, -l.width / 2.0, -l.height / 2.0, l.width, l.height);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, art->second, -l.width / 2.0 - sx, -l.height / 2.0 - sy);
+        cairo_paint_with_alpha(cr, opacity);
+        cairo_restore(cr);
+    }
+};
+
+void PaintPlain(cairo_t* cr, const std::filesystem::path& dataDir, const char* name) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(
+        (dataDir / "graphic" / "plain" / (std::string(name) + ".png")).c_str());
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_surface_destroy(image);
+}
+
+}  // namespace
+
+bool MakePlayScene(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                   std::string& error) {
+    Canvas canvas = MakeCanvas(1024, 768);
+    cairo_t* cr = canvas.cr;
+    for (const char* layer : {"hill_sky", "hill_far", "hill_near"}) PaintPlain(cr, dataDir, layer);
+    SceneArt art;
+    art.dataDir = dataDir;
+    // A moment of the first wave: a line of ants, wandering slimes, bees after viruz, a beetle
+    // keeping its distance, a basket on the grass, and the effects of a few hits and falls.
+    for (int i = 0; i < 5; ++i) art.Draw(cr, "ant", 0, (i * 3) % 8, 90 + i * 52, 404 + (i % 2) * 10);
+    art.Draw(cr, "fx_appearDirt", 0, 3, 40, 404);
+    art.Draw(cr, "ant_raider", 4, 2, 700, 560);
+    art.Draw(cr, "slime", 3, 1, 300, 610);
+    art.Draw(cr, "slime", 1, 5, 236, 660);
+    art.Draw(cr, "slime_grape", 2, 0, 820, 430);
+    art.Draw(cr, "fx_hitSpark", 0, 1, 808, 420, 0.7);
+    for (int i = 0; i < 5; ++i)
+        art.Draw(cr, "fx_jellyBlobApricot", 0, 2 + i / 2, 400 + 18 * std::cos(i * 1.3),
+                 540 + 14 * std::sin(i * 1.3), i * 1.3);
+    art.Draw(cr, "fx_deathAnt", 0, 2, 470, 470);
+    art.Draw(cr, "bee", 1, 2, 420, 290);
+    art.Draw(cr, "bee_small", 0, 1, 600, 400);
+    art.Draw(cr, "bee_small", 1, 4, 640, 380);
+    art.Draw(cr, "bee_small", 7, 3, 620, 440);
+    art.Draw(cr, "bee_bumble", 4, 1, 880, 300);
+    art.Draw(cr, "beetle", 0, 2, 180, 520);
+    art.Draw(cr, "beetle_armour", 3, 4, 760, 660);
+    art.Draw(cr, "fx_hitClink", 0, 1, 748, 650);
+    art.Draw(cr, "picnic_basket", 2, 0, 640, 250);
+    art.Draw(cr, "fx_viruzFlyingTail", 0, 3, 700, 470);
+    art.Draw(cr, "fx_viruzFlyingTail", 0, 1, 680, 480);
+    art.Draw(cr, "viruz", 4, 2, 660, 470);
+    art.Draw(cr, "tavin", 2, 1, 540, 540);
+    art.Draw(cr, "fx_loveAura1", 0, 3, 560, 500);
+    art.Draw(cr, "fx_hitStar", 0, 1, 548, 560, 0.4);
+    art.Draw(cr, "fx_eatFood", 0, 2, 520, 600);
+    art.Draw(cr, "tavin_knockedDown", 1, 2, 360, 720);
+    art.Draw(cr, "fx_playerLevelUp", 0, 5, 120, 300);
+    cairo_surface_flush(canvas.surface);
+    bool ok =
+        art.error.empty() && cairo_surface_write_to_png(canvas.surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    FreeCanvas(canvas);
+    if (!ok) error = art.error.empty() ? "cannot write " + file.string() : art.error;
     return ok;
 }

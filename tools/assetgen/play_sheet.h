@@ -10,3 +10,7 @@
 // (a row per direction for directional ones). The field picture is read from the same tree.
 bool MakePlaySheet(const std::filesystem::path& dataDir, const std::vector<std::string>& animations,
                    const std::filesystem::path& file, std::string& error);
+// A mock moment of play on Picnic Hill at 1024 x 768: heroes, critters and effects where a
+// player would see them together, to judge the whole before the game draws it.
+bool MakePlayScene(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                   std::string& error);

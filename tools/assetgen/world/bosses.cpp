@@ -205,7 +205,7 @@ void DrawCrackedKettle(cairo_t* cr, const Pose& pose) {
     const Frame f = GroundFrame(Thing::CrackedKettle, pose);
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 32, 11, 0.28);
     // Its lid has fallen off beside it, rocking.
-    double rock = 0.12 * Wave(pose.phase);
+    double rock = 0.35 * Wave(pose.phase);
     Vec lid{-16, -22, 1.5};
     Solid(
         cr,
@@ -218,7 +218,8 @@ void DrawCrackedKettle(cairo_t* cr, const Pose& pose) {
     kettle.middle = {0, 0, 16};
     kettle.radius = 22;
     kettle.height = 16;
-    kettle.tilt = -0.22;
+    // It shudders as the last of its steam escapes.
+    kettle.tilt = -0.22 + 0.06 * Wave(pose.phase, 0.1);
     kettle.lid = false;
     kettle.steam = pose.phase;
     kettle.steamSize = 1.05;

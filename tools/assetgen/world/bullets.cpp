@@ -107,7 +107,7 @@ void DrawStinger(cairo_t* cr, const Pose& pose) {
     cairo_clip(cr);
     const double shift = 12 * pose.phase;
     cairo_new_path(cr);
-    for (int i = -3; i <= 2; ++i) {
+    for (int i = -4; i <= 3; ++i) {
         Point a = Aim(pose, i * 12 + shift - 3, -12), b = Aim(pose, i * 12 + shift + 3, 12);
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
@@ -120,9 +120,10 @@ void DrawStinger(cairo_t* cr, const Pose& pose) {
 
 void DrawJamBlob(cairo_t* cr, const Pose& pose) {
     const Tones& jam = TintOr(pose, tones::jam);
-    // It wobbles as it flies: a fatter head and a shorter tail, then back.
+    // It wobbles as it flies: the head swells and shrinks while the tail stretches a quarter
+    // cycle behind.
     const double wob = Wave(pose.phase);
-    const double r = 22 * (1 + 0.08 * wob), tail = 36 * (1 - 0.12 * wob);
+    const double r = 22 * (1 + 0.08 * wob), tail = 36 * (1 - 0.12 * Wave(pose.phase, 0.25));
     Glow(cr, 0, 0, 42, palette::glowPink, 0.5);
     Solid(cr,
           Aimed(pose,
@@ -212,13 +213,15 @@ void DrawForkTine(cairo_t* cr, const Pose& pose) {
         cairo_set_source(cr, streak);
         cairo_fill(cr);
         cairo_pattern_destroy(streak);
-        PathFn tine = Aimed(pose, [](cairo_t* c) {
+        // A flat tine spinning end over end about its length: its width breathes with the turn.
+        const double w = 0.55 + 0.45 * std::fabs(std::cos(kPi * pose.phase));
+        PathFn tine = Aimed(pose, [w](cairo_t* c) {
             cairo_new_sub_path(c);
             cairo_move_to(c, 42, 0);
-            cairo_line_to(c, 24, -5.5);
-            cairo_line_to(c, -22, -4.5);
-            cairo_arc(c, -22, 0, 4.5, -kPi / 2, kPi / 2);
-            cairo_line_to(c, 24, 5.5);
+            cairo_line_to(c, 24, -6.5 * w);
+            cairo_line_to(c, -22, -5.5 * w);
+            cairo_curve_to(c, -27, -5.5 * w, -27, 5.5 * w, -22, 5.5 * w);
+            cairo_line_to(c, 24, 6.5 * w);
             cairo_close_path(c);
         });
         CoolShape(cr, tine, tones::steel, palette::nightLight);

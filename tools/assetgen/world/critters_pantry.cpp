@@ -184,6 +184,9 @@ void DrawRollingPea(cairo_t* cr, const Pose& pose) {
     const double bump = std::fabs(Wave(pose.phase * 2)) * 1.5;
     const Vec middle{0, 0, radius + bump};
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 25, 8);
+    // Dust kicked up behind: hidden by the pea unless it rolls away from the viewer.
+    const bool dustInFront = f.Toward() < -0.1;
+    if (!dustInFront) DustPuffs(cr, f, {-radius * 0.8, 0, 1}, pose.phase, 1.4);
     PathFn ball = [&](cairo_t* c) { EllipsoidPath(c, f, middle, radius, radius, radius); };
     Solid(cr, ball, skin, 2.6);
     // Marks on the skin turn with the roll: a stem scar, a pale streak and two freckles.
@@ -225,6 +228,7 @@ void DrawRollingPea(cairo_t* cr, const Pose& pose) {
     // The face stays on the front: a pea knows where it is going.
     HeadEyes(cr, f, middle, radius, 0.36, 0.15, 3.6, MoodOf(pose));
     HeadMouth(cr, f, middle, radius, -0.25, 7, pose.angry);
+    if (dustInFront) DustPuffs(cr, f, {-radius * 0.8, 0, 1}, pose.phase, 1.4);
 }
 
 // ---- the candle wisp -----------------------------------------------------------------------

@@ -20,10 +20,10 @@ double Bob(const Pose& pose) {
     return 4 + 3 * Wave(pose.phase);
 }
 
-// A twinkle that swells and fades once a cycle.
+// A twinkle that slides a little way across, swelling and fading, once a cycle.
 void Twinkle(cairo_t* cr, double x, double y, double size, double phase, Colour colour = palette::white) {
-    double s = std::max(0.0, Wave(phase));
-    Sparkle(cr, x, y, size * s * s, colour, 0.95);
+    const double t = phase - std::floor(phase), s = std::sin(kPi * t);
+    Sparkle(cr, x - 6 + 12 * t, y + 3 - 6 * t, size * s * s, colour, 0.95);
 }
 
 // Curls of steam rising from a fresh dish, each taking the whole cycle to rise and thin.
@@ -86,6 +86,14 @@ void Pie(cairo_t* cr, const Pose& pose, bool golden) {
     cairo_new_path(cr);
     top(cr);
     StrokeOutline(cr, 1.6, palette::outlineSoft);
+    // A pastry heart laid on the lattice, pointing the way the pie faces.
+    Solid(
+        cr,
+        [&](cairo_t* c) {
+            PlanePath(c, f, dish + Vec{15, 0, 13}, {0, 1, 0}, {1, 0, 0},
+                      [](cairo_t* p) { HeartPath(p, 0, 0, 13); });
+        },
+        golden ? kGold : kCrust, 1.8);
     Gloss(cr, crust, mid.x - 18, mid.y - 6, 9, 3, 0.5);
     if (golden) {
         Twinkle(cr, mid.x + 22, mid.y - 12, 13, pose.phase);
@@ -223,6 +231,13 @@ void DrawLoaf(cairo_t* cr, const Pose& pose) {
     const Vec middle{0, 0, 13};
     PathFn loaf = [&](cairo_t* c) { EllipsoidPath(c, f, middle, 36, 20, 17); };
     Solid(cr, loaf, TintOr(pose, kCrust), 2.6, 0.5);
+    // A twist of baker's string round its back end.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    loaf(cr);
+    cairo_clip(cr);
+    BandAround(cr, f, middle, 36, 20, 17, -22, 3, palette::tomato);
+    cairo_restore(cr);
     for (int i = -1; i <= 1; ++i) {
         double x = i * 15, d = x / 36;
         double h = middle.up + 17 * std::sqrt(1 - d * d) - 1;

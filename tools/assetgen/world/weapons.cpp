@@ -23,9 +23,10 @@ const Tones kEnamel{palette::berryLight, palette::berry, palette::berryShade};
 void DrawLadle(cairo_t* cr, const Pose& pose) {
     const Frame f = GroundFrame(Thing::Ladle, pose);
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 13 + 9 * std::fabs(f.Rightward()), 5, 0.18);
-    // A scoop: the bowl dips and comes up again, flicking a drop of soup forward.
+    // A scoop: the ladle pushes forward as its bowl dips, then draws back as it comes up,
+    // flicking a drop of soup forward.
     const double dip = 0.3 * Wave(pose.phase);
-    const Vec pivot{-4, 0, kHover};
+    const Vec pivot{-4 + 4 * Wave(pose.phase, 0.25), 0, kHover};
     auto at = [&](Vec v) { return pivot + Pitch(v, dip); };
     const Vec end = at({-24, 0, 5}), neck = at({8, 0, 0}), bowl = at({17, 0, -2});
     Layers parts;
@@ -64,8 +65,9 @@ void DrawPepperShaker(cairo_t* cr, const Pose& pose) {
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 11, 5, 0.18);
     // Tipped toward the facing and shaken, pepper flying out of the cap.
     const double tip = 0.95 + 0.3 * Wave(pose.phase);
-    const Vec base{-7, 0, kHover - 10};
     const Vec axis = Pitch({0, 0, 20}, -tip);
+    // Shaken up and down along its own length as it tips.
+    const Vec base = Vec{-7, 0, kHover - 10} + axis * (0.15 * Wave(pose.phase, 0.25));
     const Vec capBase = base + axis, capTop = base + axis * 1.45;
     const Vec along = axis * (1.0 / 20);
     Layers parts;
@@ -167,12 +169,18 @@ void DrawRollingPin(cairo_t* cr, const Pose& pose) {
     const double push = 3 * Wave(pose.phase);
     const Vec middle{push, 0, kHover - 10};
     const double radius = 8, half = 17;
+    // Flour puffs up behind it.
     Layers parts;
+    parts.Add(f.Depth(middle + Vec{-radius * 2, 0, 0}), [&] {
+        DustPuffs(cr, f, middle + Vec{-radius, 0, -radius}, pose.phase, 1.2, palette::white);
+    });
+    // One handle painted tomato red, the other bare wood.
     for (int s = -1; s <= 1; s += 2) {
         Vec from = middle + Vec{0, s * half, 0}, to = middle + Vec{0, s * (half + 9.0), 0};
-        parts.Add(f.Depth(to), [=, &f] {
+        const Tones& paint = s > 0 ? tones::tomato : tones::wood;
+        parts.Add(f.Depth(to), [=, &f, &paint] {
             Solid(
-                cr, [&](cairo_t* c) { CylinderPath(c, f, from, to - from, 3); }, tones::wood, 2.2);
+                cr, [&](cairo_t* c) { CylinderPath(c, f, from, to - from, 3.2); }, paint, 2.2);
         });
     }
     parts.Add(f.Depth(middle), [&] {

@@ -223,6 +223,18 @@ void BandAround(cairo_t* cr, const Frame& f, Vec centre, double along, double ac
     StrokeOutline(cr, width, colour);
 }
 
+void DustPuffs(cairo_t* cr, const Frame& f, Vec at, double phase, double size, Colour colour) {
+    for (int k = 0; k < 3; ++k) {
+        const double age = std::fmod(phase + k / 3.0, 1.0);
+        Point p = f.Screen(at + Vec{-age * 16, (k - 1) * 4.0, age * 7});
+        const double r = (2 + age * 4) * size;
+        cairo_new_path(cr);
+        cairo_arc(cr, p.x, p.y, r, 0, 2 * kPi);
+        SetColour(cr, WithAlpha(colour, 0.6 * (1 - age)));
+        cairo_fill(cr);
+    }
+}
+
 void Solid(cairo_t* cr, const PathFn& path, const Tones& tones, double outline, double gloss) {
     OutlinedShape(cr, path, tones, outline, kLight);
     if (gloss <= 0) return;

@@ -108,6 +108,11 @@ void CurvePath(cairo_t* cr, const std::vector<Point>& points);
 void BandAround(cairo_t* cr, const Frame& f, Vec centre, double along, double across, double height,
                 double at, double width, Colour colour);
 
+// Little puffs of dust (or flour) kicked up behind something rolling along the ground at
+// `at`: each rises, swells and thins over one cycle.
+void DustPuffs(cairo_t* cr, const Frame& f, Vec at, double phase, double size,
+               Colour colour = palette::creamLight);
+
 // The house style: two-tone fill over a dark warm outline, and a soft gloss at the upper left
 // of the shape's box (`gloss` its strength; 0 for none).
 void Solid(cairo_t* cr, const PathFn& path, const Tones& tones, double outline, double gloss = 0);
