@@ -13,19 +13,28 @@
 // question answers "none" then.
 #pragma once
 
+#include "actors/weapons.h"
+#include "media/geometry.h"
+
 struct Unit;
 
 struct GameLinks {
     // Score: adds `score` at (x, y), where its number rises; one more defeat in the count.
     void (*addScore)(int score, float x, float y) = nullptr;
     void (*countDefeat)() = nullptr;
-    // Items: `count` food items of `kind` dropped at (x, y).
-    void (*dropFood)(int kind, int count, float x, float y) = nullptr;
+    // Items: one food item of `kind` with that position and velocity; a weapon item carrying
+    // a copy of `weapon`.
+    void (*dropFood)(int kind, const Motion& motion) = nullptr;
+    void (*dropWeaponItem)(const Motion& motion, const WeaponInstance& weapon) = nullptr;
     // Player characters (1 viruz, 2 tavin): the body of a standing character, or null when it
     // is absent, down or fallen; the rule run when a character is hurt; the credit for a kill.
     Unit* (*standingCharacter)(int character) = nullptr;
     void (*characterHurt)(int character) = nullptr;
     void (*characterKilled)(int shooter, int experience) = nullptr;
+    // Which character `unit` is the body of: 1 viruz's body, 2 tavin's current unit, else 0.
+    int (*characterOf)(const Unit* unit) = nullptr;
+    // Stage: the stage is dark (units fade away from the characters).
+    bool (*darkStage)() = nullptr;
     // Stage: every generator on or off.
     void (*switchGenerators)(bool on) = nullptr;
 };
@@ -38,8 +47,11 @@ inline void AddScoreAt(int score, float x, float y) {
 inline void CountDefeat() {
     if (gGameLinks.countDefeat) gGameLinks.countDefeat();
 }
-inline void DropFood(int kind, int count, float x, float y) {
-    if (gGameLinks.dropFood) gGameLinks.dropFood(kind, count, x, y);
+inline void DropFood(int kind, const Motion& motion) {
+    if (gGameLinks.dropFood) gGameLinks.dropFood(kind, motion);
+}
+inline void DropWeaponItem(const Motion& motion, const WeaponInstance& weapon) {
+    if (gGameLinks.dropWeaponItem) gGameLinks.dropWeaponItem(motion, weapon);
 }
 inline Unit* StandingCharacter(int character) {
     return gGameLinks.standingCharacter ? gGameLinks.standingCharacter(character) : nullptr;
@@ -49,6 +61,12 @@ inline void CharacterHurt(int character) {
 }
 inline void CharacterKilled(int shooter, int experience) {
     if (gGameLinks.characterKilled) gGameLinks.characterKilled(shooter, experience);
+}
+inline int CharacterOf(const Unit* unit) {
+    return gGameLinks.characterOf ? gGameLinks.characterOf(unit) : 0;
+}
+inline bool IsDarkStage() {
+    return gGameLinks.darkStage ? gGameLinks.darkStage() : false;
 }
 inline void SwitchGenerators(bool on) {
     if (gGameLinks.switchGenerators) gGameLinks.switchGenerators(on);

@@ -1,4 +1,4 @@
-// The command line: window mode, seed, and the headless harness options.
+// The command line: window mode, seed, a stage to start in, and the headless harness options.
 #include <cstdlib>
 #include <cstring>
 
@@ -23,8 +23,9 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quorvane [--windowed | --fullscreen] [--seed N]\n"
-           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]... [--trace FILE]\n";
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME]\n"
+           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
+           "                [--trace FILE]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
@@ -52,6 +53,12 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
         } else if (arg == "--input" || arg == "--trace") {
             if (!value) return error = arg + " needs a file name", false;
             (arg == "--input" ? options.inputPath : options.tracePath) = value;
+            ++i;
+        } else if (arg == "--stage") {
+            // Stage names are kept in 95 characters; a longer one could only name a missing file.
+            if (!value || !*value || std::strlen(value) > 95)
+                return error = "--stage needs a stage name of at most 95 characters", false;
+            options.stage = value;
             ++i;
         } else if (arg == "--shot") {
             std::pair<int, std::string> shot;

@@ -16,6 +16,7 @@ struct SessionOptions {
     std::string inputPath;
     std::string tracePath;
     std::vector<std::pair<int, std::string>> shots;  // pass, PNG path
+    std::string stage;  // start straight in the main game with this stage (empty: the opening show)
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

@@ -19,6 +19,7 @@
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
 #include "shared/score_note.h"
+#include "shared/stage_choice.h"
 #include "ui/pause_menu.h"
 #include "ui/stage_select.h"
 #include "ui/widgets.h"
@@ -99,6 +100,15 @@ int StartUp(const SessionOptions& options) {
     SetMusicMaster(gConfig.musicVolume);
     gDustEnabled = gConfig.dustEffect != 0;
 
+    if (!options.stage.empty()) {
+        // A name the stage select could make sets the kept choice too, so the banner and the
+        // stage select afterwards show that stage; any other name keeps the start choice.
+        StageChoice choice;
+        if (ParseStageName(options.stage.c_str(), choice)) gKeptChoice = choice;
+        SetName(gPendingStage, options.stage.c_str());
+        SwitchScene(kSceneMainGame);
+        return 0;
+    }
     SetName(gPendingStory, "qeuCall");
     SwitchScene(kSceneStoryShow);
     return 0;

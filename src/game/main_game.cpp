@@ -1,21 +1,275 @@
-// The main game scene (scene 20): stages come later; for now an empty field.
+// The main game scene: when each part of a game is set up, stepped, drawn and reset, the end
+// check, and the stage title banner.
 #include "game/main_game.h"
 
+#include "actors/dust.h"
+#include "actors/effects.h"
+#include "actors/game_links.h"
+#include "actors/units.h"
+#include "game/characters.h"
+#include "game/collision_map.h"
+#include "game/field.h"
+#include "game/stage.h"
+#include "game/stage_script.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
+#include "media/sound_catalogue.h"
+#include "shared/stage_choice.h"
 #include "shared/trace_json.h"
 
 MainGameState gMainGame;
 
-void MainGameEnter() {
-    gMainGame = MainGameState{};
+namespace {
+
+// The result screen waits this long after the end before it shows; the music fades with it.
+constexpr int kEndDelayFrames = 180;
+
+// Banner: frames per state, and the share of the way to the target covered each frame.
+constexpr std::uint32_t kSlideFrames = 240, kGlowFrames = 120, kFadeFrames = 60;
+constexpr float kSlideEase = 0.015f, kGlowEase = 0.01f, kFadeEase = 0.005f;
+
+// ---- Links the actors call up through ------------------------------------------------------
+
+bool StageIsDark() {
+    return gStage.darkStage != 0;
 }
-void MainGameCleanup() {}
-void MainGameUpdate() {}
+
+void SwitchEveryGenerator(bool on) {
+    ForEachGenerator([on](Generator& generator) { generator.active = on ? 1 : 0; });
+}
+
+// Score, food and weapon items connect their links once they exist (issues 12 and 13).
+void ConnectGameLinks() {
+    gGameLinks = GameLinks{};
+    gGameLinks.standingCharacter = StandingCharacterBody;
+    gGameLinks.characterHurt = OnCharacterDamaged;
+    gGameLinks.characterKilled = OnCharacterDefeat;
+    gGameLinks.characterOf = CharacterOfUnit;
+    gGameLinks.darkStage = StageIsDark;
+    gGameLinks.switchGenerators = SwitchEveryGenerator;
+}
+
+// Boss units arrive with issue 13; until then no boss slot is ever in use.
+bool AnyBossStanding() {
+    return false;
+}
+
+// ---- Banner --------------------------------------------------------------------------------
+
+void FreeBannerGraphics(StageTitleBanner& banner) {
+    FreeDividedGraphic(banner.background);
+    FreeDividedGraphic(banner.title);
+    FreeDividedGraphic(banner.difficulty);
+}
+
+void LoadBanner(StageTitleBanner& banner) {
+    FreeBannerGraphics(banner);
+    banner = StageTitleBanner{};
+    LoadDividedGraphic(banner.background, "mainGame_stageTitle_background");
+    LoadDividedGraphic(banner.title, "mainGame_stageTitle");
+    LoadDividedGraphic(banner.difficulty, "mainGame_stageTitle_difficulty");
+}
+
+void BeginBanner(StageTitleBanner& banner) {
+    banner.alone = gKeptChoice.playMode != 0 ? 1 : 0;
+    banner.stageImage = gKeptChoice.stage - 1;
+    banner.difficultyImage = gKeptChoice.difficulty - 1;
+    banner.titleX = 1280;
+    banner.titleY = 212;
+    banner.titleTargetX = 180;
+    banner.difficultyX = -256;
+    banner.difficultyY = 320;
+    banner.difficultyTargetX = 600;
+    banner.timer = 0;
+    banner.duration = kSlideFrames;
+    banner.state = BannerState::SlidingIn;
+}
+
+void EaseBanner(StageTitleBanner& banner, float ease) {
+    banner.titleX += (banner.titleTargetX - banner.titleX) * ease;
+    banner.difficultyX += (banner.difficultyTargetX - banner.difficultyX) * ease;
+    if (banner.timer < banner.duration) banner.timer += 1;
+    if (banner.timer < banner.duration) return;
+    banner.timer = 0;
+    switch (banner.state) {
+        case BannerState::SlidingIn:
+            banner.state = BannerState::Glowing;
+            banner.duration = kGlowFrames;
+            break;
+        case BannerState::Glowing:
+            banner.state = BannerState::FadingOut;
+            banner.duration = kFadeFrames;
+            break;
+        default:
+            banner.state = BannerState::Finished;
+            break;
+    }
+}
+
+void DrawBannerOnce(const StageTitleBanner& banner) {
+    DrawCell(banner.background, banner.alone, banner.titleX, banner.titleY);
+    DrawCell(banner.title, banner.stageImage, banner.titleX + 80, banner.titleY + 64);
+    DrawCell(banner.difficulty, banner.difficultyImage, banner.difficultyX, banner.difficultyY);
+}
+
+void DrawBanner(const StageTitleBanner& banner) {
+    const float t =
+        banner.duration ? static_cast<float>(banner.timer) / static_cast<float>(banner.duration) : 1.0f;
+    switch (banner.state) {
+        case BannerState::SlidingIn:
+            // Below 0 for the first half: the kit clamps it, so the banner shows only later.
+            SetBlend(Blend::Alpha, TruncateToInt(510 * t) - 255);
+            DrawBannerOnce(banner);
+            break;
+        case BannerState::Glowing:
+            SetBlend(Blend::Add, TruncateToInt(255 * t));
+            DrawBannerOnce(banner);
+            SetBlend(Blend::Alpha, TruncateToInt(255 * (1 - t)));
+            DrawBannerOnce(banner);
+            break;
+        case BannerState::FadingOut:
+            SetBlend(Blend::Add, TruncateToInt(255 * (1 - t)));
+            DrawBannerOnce(banner);
+            break;
+        default:
+            break;
+    }
+}
+
+NameRecord StageToLoad() {
+    if (gPendingStage.set) {
+        const NameRecord name = gPendingStage;
+        ClearName(gPendingStage);
+        return name;
+    }
+    return StageName(gKeptChoice);
+}
+
+}  // namespace
+
+void MainGameSetUp() {
+    gMainGame = MainGameState{};
+    ConnectGameLinks();
+    LoadEffectSlotList();
+    // The bullet and weapon slot lists load here, in that order, once they exist (issue 12).
+    ResetMusic();
+    ClearMap();
+    ResetField();
+    ResetUnitTable();
+    ResetStage();
+    SetUpViruz();
+    SetUpTavin();
+    // The heads-up display (issue 13) and the items with their pictures (issue 12) reset here.
+    ResetDust();
+    // The three boss slots (issue 13) reset here, then the score and its pictures (issue 13).
+    LoadBanner(gMainGame.banner);
+}
+
+void MainGameStart() {
+    StartScript();
+    // The score starts for the loaded stage name here once it exists (issue 13).
+    EmptyLiveEffects();
+    EmptyDustLists();
+    gMainGame.gameState = kPlaying;
+    gMainGame.lossRule = kLoseWithTavin;
+    gMainGame.clearRule = kNeverCleared;
+    // The result screen is cleared and set up here once it exists (issue 13).
+    StartCharacters(gStage.tavinAllowed != 0, gStage.viruzAllowed != 0);
+    gMainGame.lossRule = gCharacters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
+}
+
+void MainGameEnter() {
+    const NameRecord stage = StageToLoad();
+    MainGameSetUp();
+    // A stage that cannot be read leaves the reset definition: both characters, no enemies.
+    LoadStage(stage);
+    MainGameStart();
+}
+
+void MainGameCleanup() {
+    ResetMusic();
+    ClearMap();
+    ResetField();
+    ResetDust();
+    // Weapon and bullet types are freed here once they exist (issue 12).
+    ClearEffects();
+    // Items (issue 12) are reset here.
+    ResetUnitTable();
+    // The boss slots (issue 13) are reset here.
+    ResetCharacters();
+    ResetStage();
+    // The result screen's pictures (issue 13) are reset here.
+    FreeBannerGraphics(gMainGame.banner);
+    gMainGame.banner = StageTitleBanner{};
+    gGameLinks = GameLinks{};
+}
+
+void MainGameUpdate() {
+    ScriptStep();
+    StepMusicFade();
+    StepGenerators();
+    FieldStep();
+    UpdateUnits();
+    // Items (issue 12).
+    // Bullets (issue 12).
+    // Boss units, each slot in use (issue 13).
+    UpdateCharacters();
+    UpdateDust();
+    UpdateEffects();
+    // Score and increase rate (issue 13).
+    EndCheck();
+    // Result screen (issue 13).
+    StepBanner(gMainGame.banner);
+}
 
 void MainGameDraw() {
-    SetBlend(Blend::None, 255);
-    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(60, 90, 50), 1);
+    SetBlend(Blend::Alpha, 255);
+    KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(0, 0, 0), 1);
+    DrawBottomLayers();
+    // Items (issue 12).
+    DrawUnits();
+    DrawHitPointBars();
+    DrawDust();
+    // Bullets (issue 12).
+    DrawTopLayersAndFlash();
+    DrawCharacters();
+    DrawEffects();
+    // Score, the increase-rate meter, the heads-up display (issue 13).
+    // Result screen (issue 13).
+    DrawBanner(gMainGame.banner);
+}
+
+// Clear is tested after the loss and wins over it in the same frame.
+void EndCheck() {
+    MainGameState& game = gMainGame;
+    if (game.gameState != kPlaying) return;
+    const PlayerCharacters& c = gCharacters;
+    if (game.lossRule == kLoseWithTavin && (!c.tavin.present || c.tavin.fallen)) game.gameState = kGameOver;
+    if (game.lossRule == kLoseWithViruz && (!c.viruz.present || c.viruz.down)) game.gameState = kGameOver;
+    if (game.clearRule == kClearedWithoutEnemies && !AnyEnemyPresent()) game.gameState = kCleared;
+    if (game.clearRule == kClearedWithoutBosses && !AnyBossStanding()) game.gameState = kCleared;
+    if (game.gameState == kPlaying) return;
+    // The result screen takes the result kind and waits out the delay once it exists (issue 13).
+    StartMusicFadeOut(kEndDelayFrames);
+}
+
+void StepBanner(StageTitleBanner& banner) {
+    switch (banner.state) {
+        case BannerState::NotStarted:
+            BeginBanner(banner);
+            break;
+        case BannerState::SlidingIn:
+            EaseBanner(banner, kSlideEase);
+            break;
+        case BannerState::Glowing:
+            EaseBanner(banner, kGlowEase);
+            break;
+        case BannerState::FadingOut:
+            EaseBanner(banner, kFadeEase);
+            break;
+        case BannerState::Finished:
+            break;
+    }
 }
 
 SceneId MainGameSwitchRequest() {
@@ -25,9 +279,28 @@ SceneId MainGameSwitchRequest() {
 }
 
 bool MainGameCanPause() {
-    return gMainGame.gameState == 0;
+    return gMainGame.gameState == kPlaying;
 }
 
 void TraceMainGame(std::string& out) {
-    AppendToTrace(out).Begin("game").Int("gameState", gMainGame.gameState).End();
+    const MainGameState& game = gMainGame;
+    int enemies = 0;
+    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
+        const Unit& unit = gUnits.At(i);
+        if (!unit.dead && unit.type && unit.type->side == kEnemySide) ++enemies;
+    }
+    JsonWriter writer = AppendToTrace(out);
+    writer.Begin("game")
+        .Int("gameState", game.gameState)
+        .Int("lossRule", game.lossRule)
+        .Int("clearRule", game.clearRule)
+        .Int("frame", gStageRun.frameCounter)
+        .Int("banner", static_cast<int>(game.banner.state))
+        .Int("units", static_cast<long long>(gUnits.Size()))
+        .Int("enemies", enemies)
+        .Int("activeGenerators", CountActiveGenerators())
+        .Int("effects", static_cast<long long>(gEffects.Size()))
+        .Int("music", gMusicFade.currentSlot);
+    TraceCharacters(writer);
+    writer.End();
 }

@@ -135,6 +135,18 @@ Motion ParseMotionValue(const NameRecord& text) {
     return motion;
 }
 
+int WholeIntValue(const NameRecord& text) {
+    char terminated[sizeof text.text + 1] = {};
+    std::memcpy(terminated, text.text, sizeof text.text);
+    return TextToInt(terminated);
+}
+
+float WholeDecimalValue(const NameRecord& text) {
+    char terminated[sizeof text.text + 1] = {};
+    std::memcpy(terminated, text.text, sizeof text.text);
+    return TextToDecimal(terminated);
+}
+
 int ReadIntLine(int file) {
     ReadValueLine(file);
     return ReadIntValue();

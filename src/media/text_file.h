@@ -25,6 +25,9 @@ int ReadIntValue();                                   // integer after the last 
 float ReadDecimalValue();                             // decimal after the last '=' of the buffer
 void ReadTextValue(NameRecord& record);               // the whole buffer as a name
 Motion ParseMotionValue(const NameRecord& text);      // "x, y, heading, speed"
+// A script's argument texts are whole values: no "=" label is split off.
+int WholeIntValue(const NameRecord& text);
+float WholeDecimalValue(const NameRecord& text);
 
 // Shortcuts: read a line, then convert it.
 int ReadIntLine(int file);

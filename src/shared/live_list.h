@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 // A reference to an entry of a LiveList. It names a slot and the generation the slot had
@@ -86,6 +87,20 @@ public:
         std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
             return less(static_cast<const T&>(slots_[a].value), static_cast<const T&>(slots_[b].value));
         });
+    }
+
+    // The same order as StableSort by key(a) < key(b), with each key computed once: the sort
+    // then runs over a compact array instead of reaching into the slots at every comparison.
+    template <class Key>
+    void StableSortByKey(Key key) {
+        using KeyValue = decltype(key(std::declval<const T&>()));
+        std::vector<std::pair<KeyValue, std::uint32_t>> keyed;
+        keyed.reserve(order_.size());
+        for (std::uint32_t index : order_)
+            keyed.emplace_back(key(static_cast<const T&>(slots_[index].value)), index);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) order_[i] = keyed[i].second;
     }
 
     // Every entry goes; every handle reads as gone.

@@ -6,6 +6,7 @@
 
 StageChoice gCurrentChoice;
 StageChoice gKeptChoice;
+NameRecord gPendingStage;
 
 namespace {
 
@@ -65,6 +66,19 @@ NameRecord StageName(const StageChoice& choice) {
     NameRecord name;
     SetName(name, text);
     return name;
+}
+
+bool ParseStageName(const char* name, StageChoice& choice) {
+    if (name == nullptr) return false;
+    for (int stage = 1; stage <= kStageCount; ++stage)
+        for (int difficulty = kEasy; difficulty <= kDifficultyCount; ++difficulty)
+            for (int playMode = 0; playMode < kPlayModeCount; ++playMode) {
+                const StageChoice candidate{stage, difficulty, playMode};
+                if (std::strcmp(StageName(candidate).text, name) != 0) continue;
+                choice = candidate;
+                return true;
+            }
+    return false;
 }
 
 UnlockTable BuildUnlockTable(const ScoreNote& note) {

@@ -25,9 +25,16 @@ struct StageChoice {
 extern StageChoice gCurrentChoice;
 extern StageChoice gKeptChoice;
 
+// A stage named outside the stage select (the command line): the next main game loads it in
+// place of the kept choice's stage, once, and clears it.
+extern NameRecord gPendingStage;
+
 // "stage%d" + "_easy" / "_normal" / "_hard" / "_carnival" + "_aloneViruz" / "_aloneTavin": it
 // names both the stage's file and its score-note record.
 NameRecord StageName(const StageChoice& choice);
+// The choice whose stage name is exactly `name`, among those the stage select can offer
+// (stages 1-2, the four difficulties, the three play modes); false when there is none.
+bool ParseStageName(const char* name, StageChoice& choice);
 
 // One flag per stage, difficulty and play mode.
 struct UnlockTable {

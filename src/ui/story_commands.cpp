@@ -1,11 +1,5 @@
 // The story show's command table: what each numbered script line prepares when the show is
 // read and what it does when its frame comes.
-#include <cerrno>
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
-
 #include "actors/dust.h"
 #include "game/field.h"
 #include "kit/kit.h"
@@ -17,26 +11,11 @@
 
 namespace {
 
-// The texts of a line are whole values: no "=" label is split off.
-int WholeInt(const NameRecord& text) {
-    errno = 0;
-    const long long value = std::strtoll(text.text, nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-float WholeDecimal(const NameRecord& text) {
-    const double value = std::strtod(text.text, nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return 0.0f;
-    return static_cast<float>(value);
-}
-
 // 1: a picture that glides from pose A to pose B over `value` frames.
 void ShowPicture(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load) {
         line.animation = FindOrLoadStoryAnimation(line.texts[0].text);
-        line.value = WholeInt(line.texts[1]);
+        line.value = WholeIntValue(line.texts[1]);
         line.poseA = ParseMotionValue(line.texts[2]);
         line.poseB = ParseMotionValue(line.texts[3]);
         return;
@@ -60,7 +39,7 @@ void ClearPictures(StoryLine&, StoryPhase phase) {
 // 300: the music of a slot starts from the beginning at full volume.
 void StartMusic(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load)
-        line.value = WholeInt(line.texts[0]);
+        line.value = WholeIntValue(line.texts[0]);
     else
         PlayMusic(line.value);
 }
@@ -68,7 +47,7 @@ void StartMusic(StoryLine& line, StoryPhase phase) {
 // 310: the music fades out over `value` frames.
 void FadeMusicOut(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load)
-        line.value = WholeInt(line.texts[0]);
+        line.value = WholeIntValue(line.texts[0]);
     else
         StartMusicFadeOut(line.value);
 }
@@ -76,14 +55,14 @@ void FadeMusicOut(StoryLine& line, StoryPhase phase) {
 // 400: fires the field's flash.
 void Flash(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load)
-        line.value = WholeInt(line.texts[0]);
+        line.value = WholeIntValue(line.texts[0]);
     else
         SetFlashOpacity(line.value);
 }
 
 void FindLayer(StoryLine& line) {
-    line.layer = FindFieldLayer(line.texts[0].text, WholeInt(line.texts[1]));
-    line.decimal = WholeDecimal(line.texts[2]);
+    line.layer = FindFieldLayer(line.texts[0].text, WholeIntValue(line.texts[1]));
+    line.decimal = WholeDecimalValue(line.texts[2]);
 }
 
 // 410: sets a field layer's pulse phase.
@@ -106,7 +85,7 @@ void SetLayerPulseSpeed(StoryLine& line, StoryPhase phase) {
 void DustBurst(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load) {
         line.poseA = ParseMotionValue(line.texts[0]);
-        line.decimal = WholeDecimal(line.texts[1]);
+        line.decimal = WholeDecimalValue(line.texts[1]);
     } else {
         ReleaseDust(line.poseA.x, line.poseA.y, line.decimal, 1.0f, 1.0f);
     }
@@ -125,7 +104,7 @@ void PlaySound(StoryLine& line, StoryPhase phase) {
 void KeepSoundPlaying(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load) {
         line.sound = FindOrLoadSoundEffect(line.texts[0].text);
-        line.count = WholeInt(line.texts[1]);
+        line.count = WholeIntValue(line.texts[1]);
         line.framesDone = 0;
         line.keepsRunning = 1;
         return;
@@ -143,7 +122,7 @@ void KeepSoundPlaying(StoryLine& line, StoryPhase phase) {
 // does not have would leave the player on a blank screen, so it means the title.
 void EndShow(StoryLine& line, StoryPhase phase) {
     if (phase == StoryPhase::Load) {
-        line.value = WholeInt(line.texts[0]);
+        line.value = WholeIntValue(line.texts[0]);
         if (line.value != 0 && !IsSceneId(line.value)) line.value = kSceneTitle;
         gStoryShow.skipTarget = line.value;
     } else {

@@ -84,21 +84,26 @@ TEST(LiveList, AVisitByIndexSeesEntriesAddedOnTheWayAndItsReferencesStayGood) {
 }
 
 TEST(LiveList, SortingReordersButKeepsEveryHandle) {
-    LiveList<Thing> list;
-    std::mt19937 random(7);
-    std::vector<Handle<Thing>> handles;
-    for (int id = 0; id < 100; ++id) handles.push_back(list.Add(Made(id, static_cast<float>(random() % 10))));
-    list.StableSort([](const Thing& a, const Thing& b) { return a.y < b.y; });
-    for (std::size_t i = 1; i < list.Size(); ++i) {
-        EXPECT_LE(list.At(i - 1).y, list.At(i).y);
-        // Equal y keep creation order.
-        if (list.At(i - 1).y == list.At(i).y) EXPECT_LT(list.At(i - 1).id, list.At(i).id);
+    for (bool byKey : {false, true}) {
+        LiveList<Thing> list;
+        std::mt19937 random(7);
+        std::vector<Handle<Thing>> handles;
+        for (int id = 0; id < 100; ++id) handles.push_back(list.Add(Made(id, static_cast<float>(random() % 10))));
+        if (byKey)
+            list.StableSortByKey([](const Thing& a) { return a.y; });
+        else
+            list.StableSort([](const Thing& a, const Thing& b) { return a.y < b.y; });
+        for (std::size_t i = 1; i < list.Size(); ++i) {
+            EXPECT_LE(list.At(i - 1).y, list.At(i).y);
+            // Equal y keep creation order.
+            if (list.At(i - 1).y == list.At(i).y) EXPECT_LT(list.At(i - 1).id, list.At(i).id);
+        }
+        for (int id = 0; id < 100; ++id) {
+            ASSERT_NE(list.Get(handles[id]), nullptr);
+            EXPECT_EQ(list.Get(handles[id])->id, id);
+        }
+        for (std::size_t i = 0; i < list.Size(); ++i) EXPECT_EQ(list.Get(list.HandleAt(i)), &list.At(i));
     }
-    for (int id = 0; id < 100; ++id) {
-        ASSERT_NE(list.Get(handles[id]), nullptr);
-        EXPECT_EQ(list.Get(handles[id])->id, id);
-    }
-    for (std::size_t i = 0; i < list.Size(); ++i) EXPECT_EQ(list.Get(list.HandleAt(i)), &list.At(i));
 }
 
 // Many rounds of births and deaths checked against a plain model; run in the sanitized build,

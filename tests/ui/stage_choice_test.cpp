@@ -29,6 +29,33 @@ TEST(StageName, JoinsStageDifficultyAndPlayMode) {
     }
 }
 
+TEST(StageName, ReadsBackOnlyTheNamesTheStageSelectMakes) {
+    struct Case {
+        const char* name;
+        bool known;
+        StageChoice choice;
+    } cases[] = {
+        {"stage1_normal", true, {1, kNormal, kCombination}},
+        {"stage2_hard_aloneViruz", true, {2, kHard, kAloneViruz}},
+        {"stage1_carnival_aloneTavin", true, {1, kCarnival, kAloneTavin}},
+        {"stage3_normal", false, {}},  // no third stage to pick
+        {"stage1", false, {}},
+        {"stage1_normal_", false, {}},
+        {"Stage1_normal", false, {}},
+        {"stage01_normal", false, {}},
+        {"myOwnStage", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        StageChoice choice{9, 9, 9};
+        EXPECT_EQ(ParseStageName(c.name, choice), c.known) << c.name;
+        if (!c.known) continue;
+        EXPECT_EQ(choice.stage, c.choice.stage) << c.name;
+        EXPECT_EQ(choice.difficulty, c.choice.difficulty) << c.name;
+        EXPECT_EQ(choice.playMode, c.choice.playMode) << c.name;
+    }
+}
+
 // A note holding one record per named stage, cleared or not.
 ScoreNote NoteWith(std::initializer_list<std::pair<const char*, bool>> records) {
     ScoreNote note;

@@ -18,6 +18,7 @@
 
 #include "music.h"
 #include "pictures.h"
+#include "play_sheet.h"
 #include "sheet.h"
 #include "sounds.h"
 
@@ -62,9 +63,16 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeLetterLogoPictures(log);
     MakePauseMenuPictures(log);
     MakeTutorialPictures(log);
+    MakeEffectPictures(log);
+    MakeUnitPictures(log);
     errors.insert(errors.end(), log.errors.begin(), log.errors.end());
     for (const PictureRecord& p : log.pictures) report.push_back(p.file.filename().string());
     if (!MakeContactSheet(log, gameDir / "media-sheet.png", error)) errors.push_back(error);
+    if (!MakeWorldSheet(gameDir / "world-sheet.png", error)) errors.push_back(error);
+    if (!MakePlaySheet(log.dataDir, PlaySheetAnimations(), gameDir / "play-sheet.png", error)) {
+        errors.push_back(error);
+    }
+    if (!MakePlayScene(log.dataDir, gameDir / "play-scene.png", error)) errors.push_back(error);
 }
 
 std::vector<Job> MakeJobs(const std::filesystem::path& gameDir) {

@@ -1,36 +1,14 @@
-// Drawing pieces the menu pictures share: lettering, paragraphs, food, critters, weapons,
-// bosses, scenery and input icons (the heroes come from characters.h, as in play). Every piece
-// is drawn around a point at a size, so the same figure serves a 40-pixel icon and a 300-pixel
-// poster.
+// Drawing pieces the menu pictures share: lettering, paragraphs, scenery and input icons (the
+// heroes come from characters.h and the world's things from world/world.h, as in play). Every
+// piece is drawn around a point at a size, so the same figure serves a 40-pixel icon and a
+// 300-pixel poster.
 #pragma once
 
 #include <string>
 
 #include "draw_kit.h"
-
-// The palette's hues as light / base / shade triples.
-namespace tones {
-inline constexpr Tones cream{palette::creamLight, palette::cream, palette::creamShade};
-inline constexpr Tones paper{palette::white, palette::creamLight, palette::cream};
-inline constexpr Tones tomato{palette::tomatoLight, palette::tomato, palette::tomatoShade};
-inline constexpr Tones butter{palette::butterLight, palette::butter, palette::butterShade};
-inline constexpr Tones herb{palette::herbLight, palette::herb, palette::herbShade};
-inline constexpr Tones berry{palette::berryLight, palette::berry, palette::berryShade};
-inline constexpr Tones sky{palette::skyLight, palette::sky, palette::nightLight};
-inline constexpr Tones night{palette::nightLight, palette::night, palette::nightShade};
-inline constexpr Tones steel{palette::steelLight, palette::steel, palette::steelShade};
-inline constexpr Tones wood{palette::woodLight, palette::wood, palette::woodShade};
-// The wandering jelly slimes of the picnic.
-inline constexpr Tones slime{Mix(palette::herbLight, palette::creamLight, 0.4), palette::herbLight, palette::herb};
-inline constexpr Tones jam{palette::glowPink, Mix(palette::tomato, palette::berry, 0.35),
-                           Mix(palette::tomatoShade, palette::berryShade, 0.5)};
-// Greyed cream for controls that cannot be used yet, and the ink written on them.
-inline constexpr Tones ash{Mix(palette::steel, palette::creamLight, 0.5),
-                           Mix(palette::steel, palette::steelShade, 0.35), palette::steelShade};
-inline constexpr Tones ashText{palette::creamLight, Mix(palette::steel, palette::creamLight, 0.4),
-                               palette::steel};
-inline constexpr Colour ashInk = Mix(palette::steelShade, palette::steelDeep, 0.5);
-}  // namespace tones
+#include "tones.h"
+#include "world/world.h"
 
 // ---- lettering -----------------------------------------------------------------------
 
@@ -75,14 +53,12 @@ double TextBlock(cairo_t* cr, const std::string& text, double x, double y, doubl
 void DrawHeart(cairo_t* cr, double cx, double cy, double size, const Tones& tones = tones::tomato);
 // A chunky arrow pointing along `angle`, centred on (cx, cy), `length` long.
 void ArrowPath(cairo_t* cr, double cx, double cy, double length, double width, double angle);
-// A glowing bullet: a bright core in a coloured ring.
-void DrawBullet(cairo_t* cr, double cx, double cy, double radius, Colour colour);
 // Confetti and lantern dots for the carnival look, scattered from `seed` inside a box.
 void Confetti(cairo_t* cr, double x, double y, double w, double h, int count, unsigned seed, double size);
 
 // A banner ribbon `w` by `h` centred on (cx, cy), its folded tails behind the band.
-void DrawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const Tones& body, double outline = 2.5,
-                bool shadowed = false);
+void DrawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const Tones& body,
+                double outline = 2.5, bool shadowed = false);
 
 // ---- input icons ---------------------------------------------------------------------
 
@@ -91,45 +67,16 @@ void KeyCap(cairo_t* cr, const char* label, double x, double y, double w, double
 // A mouse seen from above, centred; `button` 1 lights the left button, 2 the right, 0 none.
 void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
 
-// ---- the world -----------------------------------------------------------------------
+// ---- scenery ---------------------------------------------------------------------------
+// (Critters, bosses, weapons, bullets and food come from world/world.h, as in play.)
 
-// Food kinds 0 crumb, 1 cookie, 2 cake slice, 3 golden feast (a glowing golden pie), 4 berry pie
-// on a dish, 5 loaf of bread; centred, `size` across.
-void DrawFood(cairo_t* cr, int kind, double cx, double cy, double size);
-
-enum class Critter { Ant, Slime, Bee, Beetle, Mouse, Moth, Pea, CandleWisp };
-// One moment of a critter, for the animated ones (ant, slime, bee): the step, hop or wing beat
-// (0..1) and whether it makes off with its loot: the ant a cookie, the slime a cake slice, the
-// bee a jar of jam.
-struct CritterPose {
-    double phase = 0;
-    bool loot = false;
-    bool angry = true;    // frowning brows; the story's thieves look merely mischievous
-    bool shadow = false;  // a soft shadow on the ground under it
-    Tones jelly = tones::slime;
-};
-void DrawCritter(cairo_t* cr, Critter critter, double cx, double cy, double size, double facing = 1,
-                 const CritterPose& pose = {});
-
-enum class Weapon { Ladle, PepperShaker, Fork, TeaKettle, RollingPin };
-void DrawWeapon(cairo_t* cr, Weapon weapon, double cx, double cy, double size, double angle);
-
-// "Queen Jam", a crowned jelly; "Kettle Tyrant", a boiling kettle on legs.
-void DrawQueenJam(cairo_t* cr, double cx, double cy, double size);
-void DrawKettleTyrant(cairo_t* cr, double cx, double cy, double size);
-
-// Scenery.
 void DrawCloud(cairo_t* cr, double cx, double cy, double width, Colour body, Colour shade);
-// A picnic basket, `width` across, bottom centre at (cx, by).
-void DrawBasket(cairo_t* cr, double cx, double by, double width);
 // A checked blanket lying in perspective: near edge centre (cx, by), `width` across.
 void DrawBlanket(cairo_t* cr, double cx, double by, double width, double depth, const Tones& checks);
 // A round hedge bush, bottom centre at (cx, by).
 void DrawBush(cairo_t* cr, double cx, double by, double width, const Tones& leaves);
 // A leafy tree, bottom of the trunk at (cx, by).
 void DrawTree(cairo_t* cr, double cx, double by, double height);
-// A jar with a lid and a label, bottom centre at (cx, by).
-void DrawJar(cairo_t* cr, double cx, double by, double width, double height, const Tones& contents);
 // A wooden crate, bottom centre at (cx, by).
 void DrawCrate(cairo_t* cr, double cx, double by, double width, double height);
 // A candle with its flame, bottom centre at (cx, by).

@@ -4,8 +4,21 @@
 
 #include "characters.h"
 #include "menu_art.h"
+#include "world/world.h"
 
 namespace {
+
+using world::DrawFitted;
+using world::Pose;
+using world::Thing;
+
+// A pose facing `facing`, at `phase` of its cycle.
+Pose Facing(double facing, double phase = 0) {
+    Pose pose;
+    pose.facing = facing;
+    pose.phase = phase;
+    return pose;
+}
 
 // The pair, small, coming in from the left; viruz's wings at `beat` of their stroke.
 void Heroes(cairo_t* cr, double walk, double beat) {
@@ -63,25 +76,32 @@ void PicnicHillView(cairo_t* cr, double w, double h) {
     Hump(cr, -20, 380, 120, 84, 110, Mix(palette::herbLight, palette::skyLight, 0.5),
          Mix(palette::herb, palette::skyLight, 0.45), 1);
     // The hill, its queen waiting on top.
-    DrawQueenJam(cr, 244, 70, 62);
+    DrawFitted(cr, Thing::QueenJam, 244, 70, 58, Facing(kPi / 2 + 0.2));
     Hump(cr, 60, 420, 128, 92, 250, palette::herbLight, palette::herb, 1.5);
     Fill(cr, 0, 126, 360, 208, Mix(palette::herbLight, palette::butterLight, 0.25), palette::herb);
     // Hedges and baskets are the walls of this field.
     for (int i = 0; i < 4; ++i) DrawBush(cr, 18 + i * 34, 146, 44, tones::herb);
     DrawBush(cr, 330, 150, 56, tones::herb);
-    DrawBasket(cr, 298, 176, 46);
+    DrawFitted(cr, Thing::PicnicBasket, 298, 154, 50, Facing(2.8));
     DrawBlanket(cr, 180, 196, 150, 42, tones::tomato);
-    DrawFood(cr, 1, 168, 178, 16);
-    DrawFood(cr, 2, 196, 172, 22);
+    Pose food = Facing(kPi / 2);
+    food.shadow = false;
+    DrawFitted(cr, Thing::Cookie, 168, 178, 14, food);
+    food.facing = 2.4;
+    DrawFitted(cr, Thing::CakeSlice, 196, 172, 21, food);
     // The raiders.
-    for (int i = 0; i < 4; ++i) DrawCritter(cr, Critter::Ant, 214 + i * 20, 196 - (i % 2) * 3, 18, 1);
-    DrawCritter(cr, Critter::Slime, 120, 176, 30);
-    DrawCritter(cr, Critter::Bee, 150, 112, 24, -1);
-    DrawCritter(cr, Critter::Beetle, 330, 194, 26, -1);
+    for (int i = 0; i < 4; ++i) {
+        DrawFitted(cr, Thing::Ant, 214 + i * 20, 194 - (i % 2) * 3, 17, Facing(0.25, i * 0.3));
+    }
+    DrawFitted(cr, Thing::JellySlime, 120, 174, 27, Facing(0.4));
+    Pose flying = Facing(kPi - 0.3, 0.3);
+    flying.shadow = false;
+    DrawFitted(cr, Thing::Bee, 150, 112, 22, flying);
+    DrawFitted(cr, Thing::Beetle, 330, 190, 27, Facing(kPi - 0.3));
     // The heroes, small, coming in from the left.
     Heroes(cr, 0.1, 0.3);
-    DrawBullet(cr, 104, 156, 3.5, palette::glowMint);
-    DrawBullet(cr, 116, 162, 3, palette::glowMint);
+    DrawFitted(cr, Thing::PepperPuff, 106, 158, 18, Facing(0.45));
+    DrawFitted(cr, Thing::PepperPuff, 122, 166, 15, Facing(0.45, 0.5));
     cairo_restore(cr);
 }
 
@@ -127,7 +147,7 @@ void MidnightPantryView(cairo_t* cr, double w, double h) {
         const Tones contents[] = {tones::berry, tones::butter, tones::tomato, tones::herb, tones::jam};
         for (int j = 0; j < 5; ++j) {
             double jx = 18 + j * 40 + shelf * 12;
-            DrawJar(cr, jx, y, 24 + (j % 2) * 4, 34 + (j % 3) * 4, contents[(j + shelf) % 5]);
+            world::DrawJar(cr, jx, y, 24 + (j % 2) * 4, 34 + (j % 3) * 4, contents[(j + shelf) % 5]);
         }
     }
     // The floor, crates and a candle.
@@ -141,14 +161,18 @@ void MidnightPantryView(cairo_t* cr, double w, double h) {
     DrawCrate(cr, 340, 176, 46, 44);
     DrawCandle(cr, 206, 130, 9, 22, true);
     // The boss waits by the window, boiling.
-    DrawKettleTyrant(cr, 272, 136, 78);
+    DrawFitted(cr, Thing::KettleTyrant, 272, 136, 78, Facing(kPi / 2 + 0.45, 0.2));
     // Critters of the night.
-    DrawCritter(cr, Critter::Moth, 184, 96, 22, 1);
-    DrawCritter(cr, Critter::Moth, 232, 112, 18, -1);
-    DrawCritter(cr, Critter::Mouse, 150, 188, 34, -1);
-    DrawCritter(cr, Critter::Pea, 118, 196, 14);
-    DrawCritter(cr, Critter::Pea, 100, 192, 12);
-    DrawCritter(cr, Critter::CandleWisp, 156, 140, 22);
+    Pose moth = Facing(0.3);
+    moth.shadow = false;
+    DrawFitted(cr, Thing::Moth, 184, 96, 24, moth);
+    moth.facing = kPi - 0.3;
+    moth.phase = 0.5;
+    DrawFitted(cr, Thing::Moth, 232, 112, 20, moth);
+    DrawFitted(cr, Thing::Mouse, 150, 186, 36, Facing(kPi - 0.2));
+    DrawFitted(cr, Thing::RollingPea, 118, 194, 13, Facing(kPi - 0.3));
+    DrawFitted(cr, Thing::RollingPea, 100, 190, 11, Facing(kPi - 0.3, 0.4));
+    DrawFitted(cr, Thing::CandleWisp, 156, 134, 36, Facing(kPi - 0.4));
     // The heroes carry their own light in the dark.
     Glow(cr, 56, 170, 70, palette::glowWarm, 0.45);
     Heroes(cr, 0.9, 0.7);

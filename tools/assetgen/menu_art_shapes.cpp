@@ -1,4 +1,4 @@
-// Small shapes and input icons for the menu pictures: hearts, arrows, bullets, confetti,
+// Small shapes and input icons for the menu pictures: hearts, arrows, confetti,
 // keys, the mouse, clouds, stars in the sky and the vignette.
 #include <algorithm>
 #include <cmath>
@@ -32,18 +32,6 @@ void ArrowPath(cairo_t* cr, double cx, double cy, double length, double width, d
     cairo_line_to(cr, half - head, width / 2);
     cairo_close_path(cr);
     cairo_restore(cr);
-}
-
-void DrawBullet(cairo_t* cr, double cx, double cy, double radius, Colour colour) {
-    Glow(cr, cx, cy, radius * 2.4, colour, 0.55);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-    SetColour(cr, colour);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, radius * 0.62, 0, 2 * kPi);
-    SetColour(cr, palette::white);
-    cairo_fill(cr);
 }
 
 void Confetti(cairo_t* cr, double x, double y, double w, double h, int count, unsigned seed, double size) {

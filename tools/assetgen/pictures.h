@@ -1,6 +1,9 @@
 // The picture groups of the media set; each draws its pictures and saves them into the log.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "png_out.h"
 
 void MakeCursorPictures(PictureLog& log);
@@ -17,3 +20,9 @@ void MakeStageBackdropPictures(PictureLog& log);
 void MakeLetterLogoPictures(PictureLog& log);
 void MakePauseMenuPictures(PictureLog& log);
 void MakeTutorialPictures(PictureLog& log);
+// The pictures of play (pictures_effects.cpp, pictures_units.cpp), and the animations the play
+// sheet shows (play_sheet.h).
+void MakeEffectPictures(PictureLog& log);
+void MakeUnitPictures(PictureLog& log);
+std::vector<std::string> EffectAnimationNames();
+std::vector<std::string> PlaySheetAnimations();

@@ -2,9 +2,9 @@
 // beat, and the large poses the story shows glide across the screen.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "characters.h"
+#include "facing_grid.h"
 #include "pictures.h"
 
 namespace {
@@ -17,48 +17,32 @@ using hero::TavinPose;
 using hero::ViruzPose;
 
 constexpr int kWalkFrames = 6;
-constexpr int kDirections = 8;
 
-// The game picks direction d for a facing of d eighths of a turn clockwise from right, and cuts
-// the cells in reading order, so each row of the sheet is one direction.
-double FacingOf(int direction) {
-    return direction * kPi / 4;
-}
-
-// The animation layout the saver wrote, plus the section that splits its cells by direction.
-void AddDirections(PictureLog& log, const std::string& name, int count) {
-    std::filesystem::path file = log.dataDir / "graphic" / "animation" / (name + ".txt");
-    std::FILE* out = std::fopen(file.c_str(), "ab");
-    if (!out) {
-        log.errors.push_back("cannot extend " + file.string());
-        return;
-    }
-    std::fprintf(out, "Cells are split into direction groups, in rows: right, then clockwise.\r\n");
-    std::fprintf(out, "#DIR_DATA\r\ndirections  = %d\r\nquadrants   = 0\r\n", count);
-    if (std::fclose(out) != 0) log.errors.push_back("cannot write " + file.string());
-}
-
-// Places a figure in a cell: `scale` from figure units to pixels, the figure's middle at the
-// cell's middle raised by `lift` pixels.
-void Place(cairo_t* cr, int size, double scale, double lift) {
-    cairo_translate(cr, size / 2.0, size / 2.0 - lift);
+// Places a figure around the cell's middle: `scale` from figure units to pixels, the figure's
+// middle raised by `lift` pixels.
+void Place(cairo_t* cr, double scale, double lift) {
+    cairo_translate(cr, 0, -lift);
     cairo_scale(cr, scale, scale);
+}
+
+// Places a figure in a cell whose origin is its top-left corner.
+void Place(cairo_t* cr, int size, double scale, double lift) {
+    cairo_translate(cr, size / 2.0, size / 2.0);
+    Place(cr, scale, lift);
 }
 
 void MakeTavinWalk(PictureLog& log) {
     const int size = 64;
-    GridLayout grid{kDirections * kWalkFrames, kWalkFrames, kDirections, size, size};
-    Canvas canvas = MakeGridCanvas(grid);
-    DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
+    GridLayout grid = FacingGrid(kWalkFrames, size, size);
+    Canvas canvas = DrawFacingGrid(grid, [](cairo_t* cr, double facing, double phase) {
         TavinPose pose;
-        pose.facing = FacingOf(i / kWalkFrames);
-        pose.walk = static_cast<double>(i % kWalkFrames) / kWalkFrames;
+        pose.facing = facing;
+        pose.walk = phase;
         // The unit's place is its middle; the figure's middle sits a little above the feet.
-        Place(cr, size, 0.47, (kTavinTop + kTavinBottom) / 2 * 0.47);
+        Place(cr, 0.47, (kTavinTop + kTavinBottom) / 2 * 0.47);
         DrawTavin(cr, pose);
     });
-    SaveAnimation(log, "tavin", canvas, grid, AnimationTiming{5, kEndLoop});
-    AddDirections(log, "tavin", kDirections);
+    SaveDirectionalAnimation(log, "tavin", canvas, grid, AnimationTiming{5, kEndLoop}, kFacings);
 }
 
 // Knocked flat on the back, with stars circling over the head.
@@ -96,23 +80,20 @@ void MakeTavinDown(PictureLog& log) {
         cairo_fill(cr);
         DrawKnockedDown(cr, i, frames);
     });
-    SaveAnimation(log, "tavin_dead", canvas, grid, AnimationTiming{6, kEndLoop});
-    AddDirections(log, "tavin_dead", 0);
+    SaveDirectionalAnimation(log, "tavin_dead", canvas, grid, AnimationTiming{6, kEndLoop}, 0);
 }
 
 void MakeViruzFly(PictureLog& log) {
     const int size = 64;
-    GridLayout grid{kDirections * kWalkFrames, kWalkFrames, kDirections, size, size};
-    Canvas canvas = MakeGridCanvas(grid);
-    DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
+    GridLayout grid = FacingGrid(kWalkFrames, size, size);
+    Canvas canvas = DrawFacingGrid(grid, [](cairo_t* cr, double facing, double phase) {
         ViruzPose pose;
-        pose.facing = FacingOf(i / kWalkFrames);
-        pose.beat = static_cast<double>(i % kWalkFrames) / kWalkFrames;
-        Place(cr, size, 0.86, 0);
+        pose.facing = facing;
+        pose.beat = phase;
+        Place(cr, 0.86, 0);
         DrawViruz(cr, pose);
     });
-    SaveAnimation(log, "viruz", canvas, grid, AnimationTiming{3, kEndLoop});
-    AddDirections(log, "viruz", kDirections);
+    SaveDirectionalAnimation(log, "viruz", canvas, grid, AnimationTiming{3, kEndLoop}, kFacings);
 }
 
 // ---- the story's large poses ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "menu_art.h"
 #include "pictures.h"
+#include "world/world.h"
 
 namespace {
 
@@ -299,8 +300,11 @@ void Table(cairo_t* cr) {
     SetColour(cr, palette::woodShade);
     cairo_fill(cr);
     DrawHeart(cr, 70, 722, 14, tones::tomato);
-    DrawFood(cr, 1, 150, 742, 34);
-    DrawFood(cr, 1, 176, 752, 28);
+    world::Pose cookie;
+    cookie.shadow = false;
+    world::DrawFitted(cr, world::Thing::Cookie, 150, 742, 29, cookie);
+    cookie.facing = 2.2;
+    world::DrawFitted(cr, world::Thing::Cookie, 176, 752, 24, cookie);
 }
 
 void ChoicePanel(cairo_t* cr) {

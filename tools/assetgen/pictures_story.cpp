@@ -8,6 +8,7 @@
 
 #include "menu_art.h"
 #include "pictures.h"
+#include "world/world.h"
 
 namespace {
 
@@ -21,14 +22,24 @@ void Shape(cairo_t* cr, const PathFn& path, const Tones& tones, double outline =
 const Tones kBerryJelly{WithAlpha(palette::berryLight, 0.95), WithAlpha(palette::berry, 0.9),
                         WithAlpha(palette::berryShade, 0.95)};
 
-// The thieves: mischievous rather than cross, each making off with its loot.
-CritterPose Thief(double phase) {
-    CritterPose pose;
+// The thieves: mischievous rather than cross, each making off to the right with its loot.
+world::Pose Thief(double phase) {
+    world::Pose pose;
+    pose.facing = 0.15;
     pose.phase = phase;
     pose.loot = true;
     pose.angry = false;
-    pose.shadow = true;
     return pose;
+}
+
+// A dish of the feast, without a shadow of its own: the blanket is under it.
+void Dish(cairo_t* cr, world::Thing thing, double x, double y, double width, double facing = kPi / 2,
+          double phase = 0) {
+    world::Pose pose;
+    pose.facing = facing;
+    pose.phase = phase;
+    pose.shadow = false;
+    world::DrawFitted(cr, thing, x, y, width, pose);
 }
 
 // ---- saving helpers ------------------------------------------------------------------------
@@ -75,23 +86,14 @@ void FeastOnBlanket(cairo_t* cr, bool eaten, int twinkle) {
         cairo_restore(cr);
         return;
     }
-    DrawFood(cr, 4, 40, 10, 150);
-    DrawFood(cr, 5, -130, 10, 90);
-    DrawJar(cr, 150, 40, 40, 54, tones::berry);
-    DrawFood(cr, 2, -40, 36, 70);
-    const double cookies[][3] = {{-150, 52, 47}, {-110, 58, 42}, {100, 58, 45}};
-    for (const auto& c : cookies) DrawFood(cr, 1, c[0], c[1], c[2]);
-    // Steam rising from the fresh pie, and a glint that travels over the feast.
-    for (int i = 0; i < 3; ++i) {
-        double x = 20 + i * 20, y = -20 - ((twinkle + i) % 4) * 6;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x - 6, y - 8, x + 6, y - 14, x, y - 22);
-        SetColour(cr, WithAlpha(palette::white, 0.7));
-        cairo_set_line_width(cr, 3);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke(cr);
-    }
+    // The pie and the loaf are fresh from the oven: their steam rises through the loop.
+    Dish(cr, world::Thing::BerryPie, 40, 4, 150, kPi / 2, twinkle / 4.0);
+    Dish(cr, world::Thing::Loaf, -130, 6, 92, 0.25, twinkle / 4.0 + 0.5);
+    world::DrawJar(cr, 150, 40, 40, 54, tones::berry);
+    Dish(cr, world::Thing::CakeSlice, -40, 32, 66, 2.4);
+    const double cookies[][3] = {{-150, 52, 40}, {-110, 58, 36}, {100, 58, 38}};
+    for (const auto& c : cookies) Dish(cr, world::Thing::Cookie, c[0], c[1], c[2], c[0]);
+    // A glint that travels over the feast.
     const double glints[][2] = {{-120, -20}, {60, -30}, {160, 0}, {-30, 0}};
     Sparkle(cr, glints[twinkle % 4][0], glints[twinkle % 4][1], 14, palette::glowWarm, 1.0);
 }
@@ -108,26 +110,25 @@ void MakeFeast(PictureLog& log) {
 }
 
 void MakeFoods(PictureLog& log) {
-    Still(log, "story_cookie", 64, 64, [](cairo_t* cr) { DrawFood(cr, 1, 0, 0, 61); });
-    Still(log, "story_cake", 96, 96, [](cairo_t* cr) { DrawFood(cr, 2, 0, 4, 80); });
-    Still(log, "story_pie", 128, 80, [](cairo_t* cr) { DrawFood(cr, 4, 0, 0, 118); });
-    Still(log, "story_jam", 64, 80, [](cairo_t* cr) { DrawJar(cr, 0, 32, 40, 54, tones::berry); });
+    Still(log, "story_cookie", 64, 64, [](cairo_t* cr) { Dish(cr, world::Thing::Cookie, 0, 0, 52); });
+    Still(log, "story_cake", 96, 96, [](cairo_t* cr) { Dish(cr, world::Thing::CakeSlice, 0, 2, 68, 2.4); });
+    Still(log, "story_pie", 128, 80, [](cairo_t* cr) { Dish(cr, world::Thing::BerryPie, 0, 0, 100); });
+    Still(log, "story_jam", 64, 80, [](cairo_t* cr) { world::DrawJar(cr, 0, 32, 40, 54, tones::berry); });
 }
 
 void MakeCritters(PictureLog& log) {
     // Walk cycles of 8 cells so a crossing lasts a whole number of steps.
     // Each thief is placed so its feet (or its hop's landing) stay where the cells expect them.
     Animated(log, "story_antThief", 8, 4, 120, 120, 4, kEndLoop, [](cairo_t* cr, int i) {
-        DrawCritter(cr, Critter::Ant, -2.25, 10.5, 95, 1, Thief(i / 8.0));
+        world::DrawOnGround(cr, world::Thing::Ant, 0, 45.5, 106, Thief(i / 8.0));
     });
     Animated(log, "story_slimeThief", 8, 4, 120, 140, 5, kEndLoop, [](cairo_t* cr, int i) {
-        CritterPose pose = Thief(i / 8.0 + 0.25);  // the first cell lands
-        pose.jelly = kBerryJelly;
-        DrawCritter(cr, Critter::Slime, 0, 36.8, 88.4, 1, pose);
+        world::Pose pose = Thief(i / 8.0 + 0.25);  // the first cell lands
+        pose.tint = kBerryJelly;
+        world::DrawOnGround(cr, world::Thing::JellySlime, 0, 52.4, 118, pose);
     });
-    Animated(log, "story_beeThief", 6, 6, 120, 140, 2, kEndLoop, [](cairo_t* cr, int i) {
-        DrawCritter(cr, Critter::Bee, 0, -12, 74.1, 1, Thief(i / 6.0));
-    });
+    Animated(log, "story_beeThief", 6, 6, 120, 140, 2, kEndLoop,
+             [](cairo_t* cr, int i) { world::DrawAt(cr, world::Thing::Bee, 0, -10, 124, Thief(i / 6.0)); });
 }
 
 // A round burst of steam: puffs rush out, sparkles flash, and everything thins to nothing.

@@ -5,6 +5,7 @@
 #include "characters.h"
 #include "menu_art.h"
 #include "pictures.h"
+#include "world/world.h"
 
 namespace {
 
@@ -116,18 +117,35 @@ void Hills(cairo_t* cr) {
 
 void Picnic(cairo_t* cr) {
     DrawBlanket(cr, 700, 760, 720, 170, tones::tomato);
-    DrawBasket(cr, 980, 640, 130);
-    DrawFood(cr, 2, 430, 700, 72);
-    DrawFood(cr, 1, 492, 728, 48);
-    DrawFood(cr, 1, 372, 742, 40);
-    DrawFood(cr, 3, 880, 700, 80);
+    using world::DrawFitted;
+    using world::Thing;
+    world::Pose pose;
+    pose.facing = 2.8;
+    DrawFitted(cr, Thing::PicnicBasket, 980, 585, 150, pose);
+    pose.shadow = false;
+    pose.facing = 2.4;
+    DrawFitted(cr, Thing::CakeSlice, 430, 700, 70, pose);
+    pose.facing = kPi / 2;
+    DrawFitted(cr, Thing::Cookie, 492, 728, 41, pose);
+    pose.facing = 0.6;
+    DrawFitted(cr, Thing::Cookie, 372, 742, 34, pose);
+    pose.facing = kPi / 2;
+    DrawFitted(cr, Thing::GoldenFeast, 880, 700, 86, pose);
     // Raiders already at work: a line of ants carrying crumbs off the blanket.
     for (int i = 0; i < 4; ++i) {
-        double x = 560 + i * 46, y = 752 - (i % 2) * 4;
-        DrawCritter(cr, Critter::Ant, x, y, 38, 1);
-        DrawFood(cr, 0, x + 6, y - 14, 18);
+        double x = 560 + i * 46, y = 750 - (i % 2) * 4;
+        world::Pose ant;
+        ant.facing = 0.2;
+        ant.phase = i * 0.3;
+        DrawFitted(cr, Thing::Ant, x, y, 36, ant);
+        ant.shadow = false;
+        ant.facing = i;
+        DrawFitted(cr, Thing::Crumb, x + 6, y - 16, 16, ant);
     }
-    DrawCritter(cr, Critter::Bee, 980, 520, 46, -1);
+    pose.facing = kPi - 0.35;
+    pose.phase = 0.2;
+    pose.shadow = true;
+    DrawFitted(cr, Thing::Bee, 980, 520, 46, pose);
 }
 
 void Heroes(cairo_t* cr) {
@@ -204,7 +222,10 @@ void MakeLogo(PictureLog& log) {
     cairo_t* cr = canvas.cr;
     const double cx = kLogoW / 2.0;
     // A crossed spoon and ladle behind the name.
-    DrawWeapon(cr, Weapon::Ladle, cx - 200, 70, 120, -0.6);
+    world::Pose ladle;
+    ladle.facing = kPi + 0.6;
+    ladle.shadow = false;
+    world::DrawFitted(cr, world::Thing::Ladle, cx - 200, 70, 100, ladle);
     cairo_save(cr);
     cairo_translate(cr, cx + 220, 64);
     cairo_rotate(cr, 0.55);

@@ -2,6 +2,8 @@
 // for the contact sheet.
 #include "png_out.h"
 
+#include <cstdio>
+
 Canvas MakeGridCanvas(const GridLayout& grid) {
     return MakeCanvas(grid.columns * grid.cellWidth, grid.rows * grid.cellHeight);
 }
@@ -82,4 +84,18 @@ void SaveAnimation(PictureLog& log, const std::string& name, Canvas& canvas, con
     record.grid = grid;
     record.timing = timing;
     Save(log, record, canvas);
+}
+
+void SaveDirectionalAnimation(PictureLog& log, const std::string& name, Canvas& canvas,
+                              const GridLayout& grid, const AnimationTiming& timing, int directions) {
+    SaveAnimation(log, name, canvas, grid, timing);
+    std::filesystem::path file = log.dataDir / "graphic" / "animation" / (name + ".txt");
+    std::FILE* out = std::fopen(file.c_str(), "ab");
+    if (!out) {
+        log.errors.push_back("cannot extend " + file.string());
+        return;
+    }
+    std::fprintf(out, "Cells are split into direction groups, in rows: right, then clockwise.\r\n");
+    std::fprintf(out, "#DIR_DATA\r\ndirections  = %d\r\nquadrants   = 0\r\n", directions);
+    if (std::fclose(out) != 0) log.errors.push_back("cannot write " + file.string());
 }

@@ -37,3 +37,7 @@ void SavePlain(PictureLog& log, const std::string& name, Canvas& canvas);
 void SaveDivided(PictureLog& log, const std::string& name, Canvas& canvas, const GridLayout& grid);
 void SaveAnimation(PictureLog& log, const std::string& name, Canvas& canvas, const GridLayout& grid,
                    const AnimationTiming& timing);
+// An animation the game loads by direction: its layout file also says how many direction groups
+// (0, 4 or 8) its cells are split into, each a run of cells in reading order (see facing_grid.h).
+void SaveDirectionalAnimation(PictureLog& log, const std::string& name, Canvas& canvas,
+                              const GridLayout& grid, const AnimationTiming& timing, int directions);

@@ -1,11 +1,15 @@
-// The contact sheet: every generated picture on one labelled page, read back from the files the
-// game will load, with cell grids marked and small pictures enlarged, plus the palette.
+// The contact sheets: every generated picture on one labelled page, read back from the files the
+// game will load, with cell grids marked and small pictures enlarged, plus the palette; and every
+// world drawing at each facing through its cycle.
 #include "sheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "facing_grid.h"
+#include "world/world.h"
 
 namespace {
 
@@ -141,7 +145,125 @@ void DrawPalette(cairo_t* cr, double x, double y) {
     }
 }
 
+// ---- the world sheet -------------------------------------------------------------------------
+
+// The grass of Picnic Hill and the floor of the Midnight Pantry, to judge each drawing on.
+constexpr Colour kMeadow = Hex(0x86c860);
+constexpr Colour kPantryFloor = Hex(0x2a3560);
+
+const char* FamilyName(world::Family family) {
+    switch (family) {
+        case world::Family::PicnicCritter:
+            return "Picnic Hill";
+        case world::Family::PantryCritter:
+            return "Midnight Pantry";
+        case world::Family::Boss:
+            return "boss";
+        case world::Family::Weapon:
+            return "weapon";
+        case world::Family::Food:
+            return "food";
+        case world::Family::Bullet:
+            return "bullet";
+    }
+    return "";
+}
+
+// Critters and bosses over their own stage's field; weapons, food and bullets go everywhere, so
+// their top four rows lie on the grass and the bottom four on the pantry floor.
+Colour RowField(const world::Drawing& d, int row) {
+    switch (d.family) {
+        case world::Family::PicnicCritter:
+            return kMeadow;
+        case world::Family::PantryCritter:
+            return kPantryFloor;
+        case world::Family::Boss:
+            return d.thing == world::Thing::QueenJam ? kMeadow : kPantryFloor;
+        default:
+            return row < kFacings / 2 ? kMeadow : kPantryFloor;
+    }
+}
+
+struct WorldCard {
+    const world::Drawing* drawing;
+    Canvas sprites;
+    GridLayout grid;
+    double scale;
+    int width, height;
+};
+
+void DrawWorldCard(cairo_t* cr, const WorldCard& card, double x, double y) {
+    const world::Drawing& d = *card.drawing;
+    Panel(cr, x, y, card.width, card.height, 10, {palette::creamLight, palette::cream, palette::creamShade},
+          2);
+    SelectFont(cr, FontKind::UiBold, 15);
+    DrawText(cr, d.name, x + kPad, y + kPad + 13, palette::outline);
+    SelectFont(cr, FontKind::Ui, 12);
+    char about[96];
+    std::snprintf(about, sizeof about, "%s, %d px, %d frames%s", FamilyName(d.family), d.playSize, d.frames,
+                  card.scale != 1 ? "  (shown smaller)" : "");
+    DrawText(cr, about, x + kPad, y + kPad + 30, palette::outlineSoft);
+    const double ix = x + kPad, iy = y + kPad + kLabelHeight;
+    const double cellW = card.grid.cellWidth * card.scale, cellH = card.grid.cellHeight * card.scale;
+    for (int row = 0; row < card.grid.rows; ++row) {
+        cairo_rectangle(cr, ix, iy + row * cellH, cellW * card.grid.columns, cellH);
+        SetColour(cr, RowField(d, row));
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, ix, iy);
+    cairo_scale(cr, card.scale, card.scale);
+    cairo_set_source_surface(cr, card.sprites.surface, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace
+
+bool MakeWorldSheet(const std::filesystem::path& file, std::string& error) {
+    std::vector<WorldCard> cards;
+    const double room = kPageWidth - 2 * kMargin - 2 * kPad;
+    for (const world::Drawing& d : world::Drawings()) {
+        WorldCard card{&d, {}, {}, 1, 0, 0};
+        card.sprites = world::FacingSheet(d.thing, d.playSize, d.frames, {}, card.grid);
+        card.scale = std::min(1.0, room / card.sprites.width);
+        card.width = std::max(200, static_cast<int>(std::ceil(card.sprites.width * card.scale)) + 2 * kPad);
+        card.height = static_cast<int>(std::ceil(card.sprites.height * card.scale)) + 2 * kPad + kLabelHeight;
+        cards.push_back(card);
+    }
+    std::vector<std::pair<double, double>> places;
+    double x = kMargin, y = kMargin + 70, rowHeight = 0;
+    for (const WorldCard& card : cards) {
+        if (x + card.width > kPageWidth - kMargin && x > kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += card.width + kGap;
+        rowHeight = std::max(rowHeight, static_cast<double>(card.height));
+    }
+    const int height = static_cast<int>(y + rowHeight + kMargin);
+    Canvas canvas = MakeCanvas(kPageWidth, height);
+    cairo_t* cr = canvas.cr;
+    SetColour(cr, palette::creamShade);
+    cairo_paint(cr);
+    SelectFont(cr, FontKind::Display, 34);
+    DrawText(cr, "Quorvane world sheet", kMargin, kMargin + 30, palette::outline);
+    SelectFont(cr, FontKind::Ui, 14);
+    DrawText(cr,
+             "each drawing as its sprite sheet: a row per facing (right, then clockwise), a column per frame",
+             kMargin, kMargin + 54, palette::outlineSoft);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        DrawWorldCard(cr, cards[i], places[i].first, places[i].second);
+        FreeCanvas(cards[i].sprites);
+    }
+    cairo_surface_flush(canvas.surface);
+    bool ok = cairo_surface_write_to_png(canvas.surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    FreeCanvas(canvas);
+    if (!ok) error = "cannot write " + file.string();
+    return ok;
+}
 
 bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, std::string& error) {
     std::vector<Card> cards;

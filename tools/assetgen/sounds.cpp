@@ -240,4 +240,5 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
         save(word.name, s, -1);
     }
     MakeStorySoundEffects(dataDir, errors, report);
+    MakePlaySoundEffects(dataDir, errors, report);
 }

@@ -12,3 +12,6 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
 // The story shows' effects, in the same folder (sounds_story.cpp).
 void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                            std::vector<std::string>& report);
+// The effects of play: hits, arrivals, falls, pick-ups and level-ups (sounds_play.cpp).
+void MakePlaySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
+                          std::vector<std::string>& report);

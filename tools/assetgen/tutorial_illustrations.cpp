@@ -7,10 +7,29 @@
 
 #include "characters.h"
 #include "menu_art.h"
+#include "world/world.h"
 
 namespace {
 
+using world::DrawFitted;
+using world::Thing;
+
 constexpr double W = kIllustrationW, H = kIllustrationH;
+
+// A pose facing `facing`, at `phase` of its cycle.
+world::Pose Facing(double facing, double phase = 0) {
+    world::Pose pose;
+    pose.facing = facing;
+    pose.phase = phase;
+    return pose;
+}
+
+// Food on show, without a shadow.
+void Food(cairo_t* cr, Thing thing, double x, double y, double width, double facing = kPi / 2) {
+    world::Pose pose = Facing(facing);
+    pose.shadow = false;
+    DrawFitted(cr, thing, x, y, width, pose);
+}
 
 void Backdrop(cairo_t* cr, Colour top, Colour bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
@@ -70,12 +89,12 @@ void DashedCircle(cairo_t* cr, double cx, double cy, double r, Colour colour, do
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// A bullet streak from one point toward another, a few dots along the way.
-void Volley(cairo_t* cr, double x0, double y0, double x1, double y1, int count, Colour colour,
-            double radius) {
+// A volley of `shot` from one point toward another, a few along the way.
+void Volley(cairo_t* cr, double x0, double y0, double x1, double y1, int count, Thing shot, double size) {
+    const double heading = std::atan2(y1 - y0, x1 - x0);
     for (int i = 0; i < count; ++i) {
         double t = (i + 1.0) / (count + 1);
-        DrawBullet(cr, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, radius, colour);
+        DrawFitted(cr, shot, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, size, Facing(heading, i * 0.3));
     }
 }
 
@@ -130,17 +149,17 @@ void Impact(cairo_t* cr, double x, double y, double size) {
 void IllustrateWelcome(cairo_t* cr) {
     Meadow(cr, 1);
     DrawBlanket(cr, 250, 360, 420, 150, tones::tomato);
-    DrawFood(cr, 2, 250, 262, 58);
-    DrawFood(cr, 1, 300, 292, 40);
-    DrawFood(cr, 3, 340, 240, 56);
+    Food(cr, Thing::CakeSlice, 250, 260, 56, 2.4);
+    Food(cr, Thing::Cookie, 300, 292, 34);
+    Food(cr, Thing::GoldenFeast, 340, 240, 60);
     // Raiders making off with the crumbs.
     for (int i = 0; i < 3; ++i) {
-        double x = 250 + i * 44, y = 318 - i * 4;
-        DrawCritter(cr, Critter::Ant, x, y, 40, 1);
-        DrawFood(cr, 0, x + 6, y - 16, 18);
+        double x = 250 + i * 44, y = 316 - i * 4;
+        DrawFitted(cr, Thing::Ant, x, y, 38, Facing(0.2, i * 0.35));
+        Food(cr, Thing::Crumb, x + 6, y - 17, 16, i);
     }
-    DrawCritter(cr, Critter::Bee, 350, 60, 46, -1);
-    DrawCritter(cr, Critter::Slime, 362, 176, 44, -1);
+    DrawFitted(cr, Thing::Bee, 350, 60, 44, Facing(kPi - 0.35, 0.2));
+    DrawFitted(cr, Thing::JellySlime, 362, 174, 40, Facing(kPi - 0.4));
     Glow(cr, 110, 200, 160, palette::glowWarm, 0.4);
     hero::TavinPose tavin = Tavin(0.5);
     tavin.ladleRaise = 1;
@@ -154,7 +173,7 @@ void IllustrateWalking(cairo_t* cr) {
     Meadow(cr, 2);
     DrawBush(cr, 52, 96, 110, tones::herb);
     DrawBush(cr, 346, 318, 120, tones::herb);
-    DrawBasket(cr, 350, 110, 80);
+    DrawFitted(cr, Thing::PicnicBasket, 350, 78, 90, Facing(2.8));
     const double cx = W / 2, cy = H / 2 + 10;
     // Eight ways to walk, one arrow each.
     for (int i = 0; i < 8; ++i) {
@@ -200,15 +219,17 @@ void IllustrateWeapons(cairo_t* cr) {
     hero::TavinPose tavin = Tavin(0.8);
     tavin.ladleRaise = 0.6;
     hero::DrawTavinAt(cr, 96, 292, 130, tavin);
-    Volley(cr, 140, 200, 300, 236, 4, palette::butter, 6);
-    DrawCritter(cr, Critter::Ant, 320, 246, 60, -1);
+    Volley(cr, 140, 200, 300, 236, 4, Thing::SoupDrop, 30);
+    DrawFitted(cr, Thing::Ant, 320, 244, 58, Facing(kPi - 0.3));
     Impact(cr, 300, 236, 34);
-    DrawCritter(cr, Critter::Ant, 360, 300, 44, -1);
+    DrawFitted(cr, Thing::Ant, 360, 298, 44, Facing(kPi - 0.5, 0.5));
     // viruz with the pepper shaker, peppering a bee.
     hero::DrawViruzAt(cr, 120, 74, 70, Viruz(0.5, 0.6));
-    DrawWeapon(cr, Weapon::PepperShaker, 166, 96, 34, 0.8);
-    Volley(cr, 170, 80, 320, 70, 4, palette::glowMint, 5);
-    DrawCritter(cr, Critter::Bee, 340, 70, 56, -1);
+    world::Pose shaker = Facing(-0.3, 0.2);
+    shaker.shadow = false;
+    DrawFitted(cr, Thing::PepperShaker, 166, 96, 36, shaker);
+    Volley(cr, 170, 80, 320, 70, 4, Thing::PepperPuff, 30);
+    DrawFitted(cr, Thing::Bee, 340, 70, 54, Facing(kPi - 0.2, 0.4));
     Label(cr, "auto!", 250, 150, 30, tones::butter, -0.12);
 }
 
@@ -216,17 +237,10 @@ void IllustrateFood(cairo_t* cr) {
     Backdrop(cr, palette::creamLight, palette::cream);
     Glow(cr, W / 2, 150, 220, palette::glowWarm, 0.35);
     // A beaten critter dropping a cookie.
-    DrawCritter(cr, Critter::Slime, 96, 74, 64, 1);
-    cairo_new_path(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        double ex = 103 + side * 6.5, ey = 70;
-        cairo_move_to(cr, ex - 3, ey - 3);
-        cairo_line_to(cr, ex + 3, ey + 3);
-        cairo_move_to(cr, ex + 3, ey - 3);
-        cairo_line_to(cr, ex - 3, ey + 3);
-    }
-    StrokeOutline(cr, 2.5);
-    DrawFood(cr, 1, 170, 62, 40);
+    world::Pose beaten = Facing(kPi / 2 + 0.15);
+    beaten.dazed = true;
+    DrawFitted(cr, Thing::JellySlime, 96, 72, 60, beaten);
+    Food(cr, Thing::Cookie, 170, 62, 34);
     OutlinedShape(
         cr, [](cairo_t* c) { ArrowPath(c, 240, 66, 60, 28, 0); }, tones::tomato, 2.5);
     hero::TavinPose tavin = Tavin(-0.6);
@@ -238,7 +252,9 @@ void IllustrateFood(cairo_t* cr) {
         double x = 58 + kind * 94, y = 190;
         OutlinedShape(
             cr, [=](cairo_t* c) { EllipsePath(c, x, y + 18, 38, 12); }, tones::steel, 2);
-        DrawFood(cr, kind, x, y, kind == 3 ? 60 : 50);
+        const Thing foods[] = {Thing::Crumb, Thing::Cookie, Thing::CakeSlice, Thing::GoldenFeast};
+        const double widths[] = {42, 42, 48, 66};
+        Food(cr, foods[kind], x, y - (kind == 2 ? 4 : 0), widths[kind], kind == 2 ? 2.4 : kPi / 2);
         Label(cr, worth[kind], x, y + 52, 24, tones::tomato);
     }
     // The love charges at the bottom of the screen.
@@ -329,22 +345,26 @@ void IllustrateThrowing(cairo_t* cr) {
     cairo_set_dash(cr, dash, 2, 0);
     StrokeOutline(cr, 4, WithAlpha(palette::white, 0.9));
     cairo_set_dash(cr, nullptr, 0, 0);
-    DrawWeapon(cr, Weapon::Ladle, 80, 190, 60, -2.2);
+    world::Pose ladle = Facing(kPi + 0.6, 0.25);
+    ladle.shadow = false;
+    DrawFitted(cr, Thing::Ladle, 80, 190, 58, ladle);
     Sparkle(cr, 80, 170, 12, palette::glowWarm, 0.9);
     // ...and will take the fork lying ahead.
     Glow(cr, 320, 280, 50, palette::glowWarm, 0.6);
-    DrawWeapon(cr, Weapon::Fork, 320, 276, 62, 1.2);
+    DrawFitted(cr, Thing::Fork, 320, 274, 64, Facing(-0.4));
     OutlinedShape(
         cr, [](cairo_t* c) { ArrowPath(c, 268, 282, 46, 26, 0); }, tones::butter, 2.5);
     Label(cr, "take!", 326, 228, 24, tones::butter, 0.1);
     // viruz drops its shaker for a rolling pin.
     hero::DrawViruzAt(cr, 220, 80, 72, Viruz(0.6, 0.7));
-    DrawWeapon(cr, Weapon::PepperShaker, 140, 56, 40, -0.9);
+    world::Pose dropped = Facing(kPi + 0.5, 0.5);
+    dropped.shadow = false;
+    DrawFitted(cr, Thing::PepperShaker, 140, 56, 40, dropped);
     cairo_new_path(cr);
     cairo_move_to(cr, 180, 72);
     cairo_line_to(cr, 156, 62);
     StrokeOutline(cr, 3, WithAlpha(palette::white, 0.9));
-    DrawWeapon(cr, Weapon::RollingPin, 330, 110, 66, -0.3);
+    DrawFitted(cr, Thing::RollingPin, 330, 108, 60, Facing(kPi / 2 - 0.3));
     Sparkle(cr, 352, 92, 10, palette::glowWarm, 0.9);
 }
 
@@ -361,10 +381,10 @@ void IllustrateBosses(cairo_t* cr) {
     Meadow(cr, 9);
     for (int i = 0; i < 12; ++i) {
         double a = i * kPi / 6;
-        DrawBullet(cr, 104 + std::cos(a) * 96, 170 + std::sin(a) * 96, 7,
-                   Mix(palette::tomato, palette::berry, 0.35));
+        DrawFitted(cr, Thing::JamBlob, 104 + std::cos(a) * 96, 170 + std::sin(a) * 96, 20,
+                   Facing(a, i / 12.0));
     }
-    DrawQueenJam(cr, 104, 176, 150);
+    DrawFitted(cr, Thing::QueenJam, 104, 172, 150, Facing(kPi / 2 + 0.15));
     cairo_restore(cr);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -384,10 +404,10 @@ void IllustrateBosses(cairo_t* cr) {
     Stars(cr, W * 0.45, 0, W * 0.55, H, 30, 9);
     for (int i = 0; i < 10; ++i) {
         double a = -0.3 + i * 0.22;
-        DrawBullet(cr, 276 + std::cos(a + kPi) * (90 + i * 6), 190 + std::sin(a + kPi) * (70 + i * 5), 6,
-                   palette::butter);
+        DrawFitted(cr, Thing::Ember, 276 + std::cos(a + kPi) * (90 + i * 6),
+                   190 + std::sin(a + kPi) * (70 + i * 5), 17, Facing(a + kPi, i / 10.0));
     }
-    DrawKettleTyrant(cr, 276, 194, 138);
+    DrawFitted(cr, Thing::KettleTyrant, 276, 190, 150, Facing(kPi / 2 + 0.4, 0.2));
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, W * 0.58, 0);
@@ -405,7 +425,7 @@ void IllustratePause(cairo_t* cr) {
     // A frozen game under the veil, the pause menu over it.
     Meadow(cr, 10);
     hero::DrawTavinAt(cr, 70, 150, 80, Tavin(0));
-    DrawCritter(cr, Critter::Beetle, 300, 60, 50, -1);
+    DrawFitted(cr, Thing::Beetle, 300, 58, 54, Facing(kPi - 0.3));
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, W, H);
     SetColour(cr, WithAlpha(palette::outline, 0.62));

@@ -1,0 +1,179 @@
+// Graphic effects: their definitions, creating them (one, or a fan of copies), stepping them
+// to their end and drawing them.
+#include "actors/effects.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "kit/kit.h"
+#include "media/blend_state.h"
+#include "media/text_file.h"
+#include "shared/routine_table.h"
+
+EffectType gEffectTypes[kEffectTypeCapacity];
+LiveList<Effect> gEffects;
+
+namespace {
+
+// A fading effect that never ends stops getting fainter here rather than wrapping around.
+constexpr int kOpacityFloor = -100000;
+
+void EffectMove(Effect& effect) {
+    effect.motion.x += std::cos(effect.motion.heading) * effect.motion.speed;
+    effect.motion.y += std::sin(effect.motion.heading) * effect.motion.speed;
+}
+
+void EffectEndOnce(Effect& effect) {
+    if (AnimationFinished(effect.animation)) effect.dead = true;
+}
+
+// The opacity runs out over about one play of the animation.
+void EffectEndFading(Effect& effect) {
+    const long long faded = static_cast<long long>(effect.opacity) - effect.type->animation.fadeStep;
+    effect.opacity = static_cast<int>(std::clamp<long long>(faded, kOpacityFloor, INT_MAX));
+    EffectEndOnce(effect);
+}
+
+const RoutineRow<EffectRoutine> kMotionRoutines[] = {
+    {1, EffectMove},  // along its heading at its speed
+};
+const RoutineRow<EffectRoutine> kEndRoutines[] = {
+    {2, EffectEndFading},  // fades while it plays, ends after one play
+};
+
+// A random amount 0..width in steps of 0.00001.
+float RandomUpTo(float width) {
+    return KitRandom(TruncateToInt(width * 100000.0f)) * 0.00001f;
+}
+
+void ResetEffectType(EffectType& record) {
+    if (record.animation.loaded) FreeAnimation(record.animation);
+    record = EffectType{};
+}
+
+std::uint32_t SpreadCount(int value) {
+    return static_cast<std::uint32_t>(std::clamp<long long>(value, 0, kSpreadCountCap));
+}
+
+}  // namespace
+
+int LoadEffectType(EffectType& record, const char* name) {
+    // The name may sit in the line buffer that reading overwrites.
+    const NameRecord fileName = MediaName(name);
+    ResetEffectType(record);
+    const int file = OpenDataFile(kEffectDirectory, fileName, ".txt");
+    if (file == 0) return -1;
+    if (FindSectionFromStart(file, "#DATA") != 0) {
+        KitCloseFile(file);
+        return -1;
+    }
+    NameRecord animationName;
+    NameRecord soundName;
+    ReadTextLine(file, animationName);
+    record.motionRoutine = FindRoutine(kMotionRoutines, ReadIntLine(file));
+    record.endRoutine = FindRoutine(kEndRoutines, ReadIntLine(file), EffectEndOnce);
+    record.randomAngle = FindSectionFromStart(file, "#OK_randomAngle") == 0;
+    record.fixedAngle = FindSectionFromStart(file, "#OK_fixAngle") == 0;
+    if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
+    if (FindSectionFromStart(file, "#EXTRA_SPREAD_EFFECT") == 0) {
+        record.spreadCount = SpreadCount(ReadIntLine(file));
+        record.spreadAngle = ReadDecimalLine(file);
+        record.spreadBaseSpeed = ReadDecimalLine(file);
+        record.spreadSpeedRange = ReadDecimalLine(file);
+    }
+    KitCloseFile(file);
+    if (animationName.set) LoadAnimation(animationName.text, record.animation);
+    if (soundName.set) BindSoundEffect(record.sound, soundName.text);
+    record.name = fileName;
+    record.inUse = true;
+    return 0;
+}
+
+void LoadEffectSlotList() {
+    ClearEffects();
+    static NameRecord names[kEffectTypeCapacity];
+    const int file = OpenDataFile(kEffectDirectory, "_slotList", ".txt");
+    if (file == 0) return;
+    const int count = ReadNameList(file, names, kEffectTypeCapacity);
+    KitCloseFile(file);
+    int next = 0;
+    for (int i = 0; i < count; ++i)
+        if (LoadEffectType(gEffectTypes[next], names[i].text) == 0) ++next;
+}
+
+void EmptyLiveEffects() {
+    gEffects.Clear();
+}
+
+void ClearEffects() {
+    EmptyLiveEffects();
+    for (EffectType& type : gEffectTypes) ResetEffectType(type);
+}
+
+const EffectType* FindEffectType(const char* name) {
+    for (const EffectType& type : gEffectTypes) {
+        if (!type.inUse) break;
+        if (std::strcmp(type.name.text, name) == 0) return &type;
+    }
+    return nullptr;
+}
+
+EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float scatter) {
+    Effect effect;
+    effect.alive = true;
+    effect.type = &type;
+    // Without an animation there is nothing to play: the effect ends at its first update.
+    effect.animation.animation = type.animation.loaded ? &type.animation : nullptr;
+    effect.opacity = 255;
+    effect.motion = motion;
+    Motion& m = effect.motion;
+    if (scatter != 0.0f) {
+        m.x += RandomUpTo(scatter) - scatter * 0.5f;
+        m.y += RandomUpTo(scatter) - scatter * 0.5f;
+    }
+    if (type.fixedAngle)
+        m.heading = 0.0f;
+    else if (type.randomAngle)
+        m.heading = KitRandom(628318) * 0.00001f;
+    if (type.spreadCount == 0) return gEffects.Add(effect);
+    // The copies fan out in a random walk: each turn adds to the heading the one before left.
+    EffectHandle last;
+    for (std::uint32_t i = 0; i < type.spreadCount; ++i) {
+        m.heading += RandomUpTo(type.spreadAngle) - type.spreadAngle * 0.5f;
+        m.speed = type.spreadBaseSpeed + RandomUpTo(type.spreadSpeedRange);
+        last = gEffects.Add(effect);
+    }
+    return last;
+}
+
+void ShowEffect(const EffectType* type, const Motion& motion) {
+    if (type == nullptr) return;
+    CreateEffect(motion, *type, 0.0f);
+    PlaySoundRef(type->sound);
+}
+
+void UpdateEffects() {
+    gEffects.RemoveIf([](const Effect& effect) { return effect.dead; });
+    for (std::size_t i = 0; i < gEffects.Size(); ++i) {
+        Effect& effect = gEffects.At(i);
+        StepAnimation(effect.animation);
+        if (effect.type->motionRoutine) effect.type->motionRoutine(effect);
+        // A type that was never loaded has no end routine; it plays once like the others.
+        if (effect.type->endRoutine)
+            effect.type->endRoutine(effect);
+        else
+            EffectEndOnce(effect);
+    }
+}
+
+void DrawEffects() {
+    SetBlend(Blend::Alpha, 255);
+    for (std::size_t i = 0; i < gEffects.Size(); ++i) {
+        const Effect& effect = gEffects.At(i);
+        SetBlend(Blend::Alpha, std::max(effect.opacity, 0));
+        DrawAnimationAtF(effect.animation, effect.motion.x, effect.motion.y, effect.motion.heading, 1.0f);
+    }
+    SetBlend(Blend::Alpha, 255);
+}

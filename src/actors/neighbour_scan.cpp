@@ -1,0 +1,164 @@
+// The row index over the y-sorted live unit list and the scans that find touching units.
+//
+// The rows are coarse (96 pixels); within them a binary search over the sorted heights skips
+// every unit too far above or below to touch. Whether a unit touches depends on the sum of
+// the two radii, so the window is as tall as the largest such sum among the radii present.
+// The narrowed scan visits a subrange of the row scan in the same order and skips only units
+// that cannot touch, so both yield the same units.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "actors/row_index.h"
+#include "actors/units.h"
+#include "media/graphics.h"
+
+namespace {
+
+constexpr std::size_t kNoUnit = std::numeric_limits<std::size_t>::max();
+
+struct RowIndex {
+    std::size_t rowStart[kScanRows] = {kNoUnit, kNoUnit, kNoUnit, kNoUnit,
+                                       kNoUnit, kNoUnit, kNoUnit, kNoUnit};
+    std::vector<float> heights;  // sort keys of the indexed units, ascending
+    float smallestRadius = 0;
+    float largestRadius = 0;
+};
+RowIndex gIndex;
+
+int RowOf(float y) {
+    return std::clamp(TruncateToInt(y) / kScanRowHeight, 0, kScanRows - 1);
+}
+
+// Where the rows first..last stop: the next row's start, or the end of the list, which then
+// includes the units spawned since the sort.
+void SetRowEnd(NeighbourScan& scan, int lastRow) {
+    const std::size_t end = lastRow + 1 < kScanRows ? gIndex.rowStart[lastRow + 1] : kNoUnit;
+    const std::size_t indexed = gIndex.heights.size();
+    scan.tail = indexed;
+    if (end == kNoUnit) {
+        scan.end = indexed;
+        scan.toListEnd = true;
+    } else {
+        scan.end = end;
+        scan.toListEnd = false;
+    }
+}
+
+NeighbourScan RowScan(float x, float y, float radius) {
+    NeighbourScan scan;
+    scan.x = x;
+    scan.y = y;
+    scan.radius = radius;
+    const int row = RowOf(y);
+    const std::size_t start = gIndex.rowStart[std::max(row - 1, 0)];
+    if (start == kNoUnit) return scan;  // next == end: nothing
+    scan.next = start;
+    SetRowEnd(scan, std::min(row + 1, kScanRows - 1));
+    return scan;
+}
+
+// How far apart in height a body can be and still touch a circle of `radius`: the largest
+// |radius + r| over the radii present (NaN when nothing can touch).
+double TouchReach(float radius) {
+    const float a = std::fabs(radius + gIndex.largestRadius);
+    const float b = std::fabs(radius + gIndex.smallestRadius);
+    const double reach = std::max(a, b);
+    // A little wider than exact, so that rounding in the touch test can never reach past it.
+    return reach * (1.0 + 1e-5) + 1.0;
+}
+
+std::size_t FirstAtOrAbove(double height) {
+    const auto& h = gIndex.heights;
+    return static_cast<std::size_t>(
+        std::lower_bound(h.begin(), h.end(), height, [](float key, double v) { return key < v; }) -
+        h.begin());
+}
+
+std::size_t FirstAbove(double height) {
+    const auto& h = gIndex.heights;
+    return static_cast<std::size_t>(
+        std::upper_bound(h.begin(), h.end(), height, [](double v, float key) { return v < key; }) -
+        h.begin());
+}
+
+void Narrow(NeighbourScan& scan, bool fromStart) {
+    if (scan.next >= scan.end) return;
+    const double reach = TouchReach(scan.radius);
+    if (std::isnan(reach) || std::isnan(scan.y)) return;
+    if (fromStart) scan.next = std::max(scan.next, FirstAtOrAbove(scan.y - reach));
+    scan.end = std::min(scan.end, FirstAbove(scan.y + reach));
+    if (scan.next > scan.end) scan.next = scan.end;
+}
+
+}  // namespace
+
+// Sorts NaN heights last; they touch nothing.
+float UnitSortKey(float y) {
+    return std::isnan(y) ? std::numeric_limits<float>::infinity() : y;
+}
+
+void BuildRowIndex() {
+    const std::size_t count = gUnits.Size();
+    gIndex.heights.resize(count);
+    for (std::size_t& start : gIndex.rowStart) start = kNoUnit;
+    float smallest = std::numeric_limits<float>::infinity();
+    float largest = -std::numeric_limits<float>::infinity();
+    int nextRow = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Unit& unit = gUnits.At(i);
+        gIndex.heights[i] = UnitSortKey(unit.motion.y);
+        const int row = RowOf(unit.motion.y);
+        while (nextRow <= row) gIndex.rowStart[nextRow++] = i;
+        const float r = unit.type->radius;
+        if (r < smallest) smallest = r;
+        if (r > largest) largest = r;
+    }
+    gIndex.smallestRadius = count > 0 ? smallest : 0.0f;
+    gIndex.largestRadius = count > 0 ? largest : 0.0f;
+}
+
+void ClearRowIndex() {
+    gIndex = RowIndex{};
+}
+
+NeighbourScan StartRowScan(float x, float y, float radius) {
+    return RowScan(x, y, radius);
+}
+
+NeighbourScan StartNeighbourScan(float x, float y, float radius) {
+    NeighbourScan scan = RowScan(x, y, radius);
+    Narrow(scan, true);
+    return scan;
+}
+
+NeighbourScan StartPushScan(std::size_t position) {
+    NeighbourScan scan;
+    if (position >= gIndex.heights.size()) return scan;
+    const Unit& unit = gUnits.At(position);
+    scan.x = unit.motion.x;
+    scan.y = unit.motion.y;
+    scan.radius = unit.radius;
+    scan.next = position;
+    SetRowEnd(scan, std::min(RowOf(unit.motion.y) + 1, kScanRows - 1));
+    Narrow(scan, false);
+    return scan;
+}
+
+Unit* NextNeighbour(NeighbourScan& scan) {
+    for (;;) {
+        if (scan.next >= scan.end) {
+            if (!scan.toListEnd) return nullptr;
+            // The sorted part is done; on to the units spawned since the sort.
+            scan.toListEnd = false;
+            scan.next = std::max(scan.next, scan.tail);
+            scan.end = gUnits.Size();
+            continue;
+        }
+        Unit& unit = gUnits.At(scan.next++);
+        ++scan.visited;
+        if (!unit.dead && Touches(unit, scan.x, scan.y, scan.radius)) return &unit;
+    }
+}

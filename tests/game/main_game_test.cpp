@@ -1,0 +1,154 @@
+// The main game scene: entering with or without a stage file, the end check's rules, the
+// banner's timing and drawing, and the links it connects for the actors.
+#include "game/main_game.h"
+
+#include <string>
+#include <vector>
+
+#include "actors/damage.h"
+#include "actors/game_links.h"
+#include "actors/units.h"
+#include "game/characters.h"
+#include "game/game_fixture.h"
+#include "media/blend_state.h"
+
+namespace {
+
+using namespace game_test;
+
+class MainGameTest : public GameTest {};
+
+TEST_F(MainGameTest, AMissingStageFilePlaysBothCharactersAndNoEnemies) {
+    EnterGame("noSuchStage");
+    Frames(600);
+    EXPECT_EQ(gMainGame.gameState, kPlaying);
+    EXPECT_EQ(gMainGame.lossRule, kLoseWithTavin);
+    EXPECT_TRUE(ViruzStanding());
+    EXPECT_TRUE(TavinStanding());
+    ASSERT_EQ(gUnits.Size(), 1u);  // tavin alone
+    EXPECT_STREQ(gUnits.At(0).type->name.text, "tavin");
+    EXPECT_TRUE(MainGameCanPause());
+}
+
+TEST_F(MainGameTest, LinksAreConnectedForTheGameAndEmptiedAfterIt) {
+    EnterGame("noSuchStage");
+    EXPECT_EQ(StandingCharacter(kViruz), &gCharacters.viruz.body);
+    EXPECT_EQ(StandingCharacter(kTavin), TavinCurrentUnit());
+    EXPECT_EQ(CharacterOf(TavinCurrentUnit()), kTavin);
+    EXPECT_FALSE(IsDarkStage());
+    MainGameCleanup();
+    EXPECT_EQ(StandingCharacter(kViruz), nullptr);
+    EXPECT_EQ(gGameLinks.characterHurt, nullptr);
+}
+
+TEST_F(MainGameTest, ClearRuleTwoWithoutBossesClearsInTheFrameItIsSet) {
+    WriteStage("bossless", {ScriptBlock(50, 500, "2")});
+    EnterGame("bossless");
+    Frames(49);
+    EXPECT_EQ(gMainGame.gameState, kPlaying);
+    Frames(1);
+    EXPECT_EQ(gMainGame.gameState, kCleared);
+    EXPECT_FALSE(MainGameCanPause());
+}
+
+TEST_F(MainGameTest, ClearRuleOneWaitsForTheLastEnemy) {
+    WriteStage("oneAnt", {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
+                          GeneratorBlock("g", {"512", "100", "0", "0", "0", "1000", "0", "1"}, {"ant"}),
+                          ScriptBlock(1, 9, "g", "ant"),
+                          ScriptBlock(1, 500, "1")});
+    EnterGame("oneAnt");
+    Frames(5);
+    EXPECT_EQ(gMainGame.gameState, kPlaying);
+    Unit* ant = &gUnits.At(gUnits.At(0).type->side == kEnemySide ? 0 : 1);
+    ApplyDamage(1000, *ant, 0);
+    Frames(1);
+    EXPECT_EQ(gMainGame.gameState, kCleared);
+}
+
+TEST_F(MainGameTest, TavinsFallTakesViruzAlongAndLosesTheGame) {
+    EnterGame("noSuchStage");
+    Frames(1);
+    ApplyDamage(100000, *TavinCurrentUnit(), 0);
+    EXPECT_TRUE(gCharacters.tavin.fallen);
+    EXPECT_TRUE(gCharacters.viruz.down);
+    EXPECT_EQ(gMainGame.gameState, kPlaying);  // decided by the next end check
+    Frames(1);
+    EXPECT_EQ(gMainGame.gameState, kGameOver);
+    // The fallen figure stays on the field; the live body is gone, its saved copy remains.
+    ASSERT_EQ(gUnits.Size(), 1u);
+    EXPECT_STREQ(gUnits.At(0).type->name.text, "tavin_dead");
+    EXPECT_EQ(TavinCurrentUnit(), &gCharacters.tavin.savedCopy);
+    Frames(1300);
+    EXPECT_TRUE(gCharacters.viruz.down);  // no revival once tavin has fallen
+    EXPECT_EQ(gMainGame.gameState, kGameOver);
+}
+
+TEST_F(MainGameTest, AClearWinsOverALossInTheSameFrame) {
+    WriteStage("clearAtOnce", {ScriptBlock(2, 500, "1")});
+    EnterGame("clearAtOnce");
+    Frames(1);
+    ApplyDamage(100000, *TavinCurrentUnit(), 0);
+    Frames(1);
+    EXPECT_EQ(gMainGame.gameState, kCleared);
+}
+
+TEST_F(MainGameTest, AloneWithViruzTheGameIsLostWithViruz) {
+    WriteStage("alone", {{"#OK_USE_PLAYER_VIRUZ"}});
+    EnterGame("alone");
+    EXPECT_EQ(gMainGame.lossRule, kLoseWithViruz);
+    EXPECT_FALSE(gCharacters.tavin.present);
+    EXPECT_TRUE(gUnits.Empty());
+    Frames(1);
+    ApplyDamage(100000, gCharacters.viruz.body, 0);
+    Frames(1);
+    EXPECT_EQ(gMainGame.gameState, kGameOver);
+}
+
+TEST_F(MainGameTest, TheBannerSlidesGlowsAndFadesOverItsFrames) {
+    gKeptChoice = StageChoice{2, kHard, kAloneTavin};
+    EnterGame("noSuchStage");
+    struct Step {
+        int frame;
+        BannerState state;
+    } steps[] = {{1, BannerState::SlidingIn},  {240, BannerState::SlidingIn}, {241, BannerState::Glowing},
+                 {360, BannerState::Glowing},  {361, BannerState::FadingOut}, {420, BannerState::FadingOut},
+                 {421, BannerState::Finished}, {2000, BannerState::Finished}};
+    int frame = 0;
+    for (const Step& step : steps) {
+        Frames(step.frame - frame);
+        frame = step.frame;
+        EXPECT_EQ(gMainGame.banner.state, step.state) << "frame " << frame;
+    }
+    const StageTitleBanner& banner = gMainGame.banner;
+    EXPECT_EQ(banner.alone, 1);
+    EXPECT_EQ(banner.stageImage, 1);
+    EXPECT_EQ(banner.difficultyImage, 2);
+    EXPECT_NEAR(banner.titleX, 180.0f, 40.0f);
+}
+
+TEST_F(MainGameTest, TheBannerIsInvisibleForItsFirstHundredAndTwentyFrames) {
+    // One cell per picture, so that every drawing reaches the kit.
+    for (const char* name :
+         {"mainGame_stageTitle_background", "mainGame_stageTitle", "mainGame_stageTitle_difficulty"}) {
+        WritePng(std::string("data/graphic/div/") + name + ".png", 8, 8);
+        WriteLayout(std::string("data/graphic/div/") + name + ".txt", {1, 1, 1, 8, 8});
+    }
+    gKeptChoice = StageChoice{1, kEasy, kCombination};
+    EnterGame("noSuchStage");
+    // The opacity of the banner's first drawing at a frame.
+    auto opacityAt = [](int frame) {
+        while (static_cast<int>(gStageRun.frameCounter) < frame) MainGameUpdate();
+        const DividedGraphic& background = gMainGame.banner.background;
+        KitClearRecordedDraws();
+        MainGameDraw();
+        for (const KitDrawCall& call : KitRecordedDraws())
+            if (call.handle == background.cells[0]) return call.blendParam;
+        return -1;
+    };
+    EXPECT_EQ(opacityAt(1), 0);
+    EXPECT_EQ(opacityAt(121), 0);
+    EXPECT_GT(opacityAt(200), 0);
+    EXPECT_EQ(opacityAt(421), -1);  // finished: not drawn
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The stage file: every key, the limits a hostile file meets, and the generators' step and
+// spread.
+#include "game/stage.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/units.h"
+#include "game/field.h"
+#include "game/game_fixture.h"
+#include "media/sound_catalogue.h"
+
+namespace {
+
+using namespace game_test;
+
+class StageTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        MainGameSetUp();
+    }
+};
+
+TEST_F(StageTest, ReadsEveryKeyAndHandsTheNamesOn) {
+    WriteText("data/gameDetail/field/meadow.matData", {"0,1"});
+    WriteStage("full", {{"#OK_USE_PLAYER_VIRUZ"},
+                        {"#USE_FIELD", "meadow"},
+                        {"#USE_WIN_STORYSHOW", "afterMeadow"},
+                        {"#USE_BGM", "1", "first"},
+                        {"#USE_BGM", "1", "second"},  // a later block for the slot wins
+                        {"#USE_BGM", "4", "tooHigh"},
+                        {"#USE_BGM", "-1", "negative"},
+                        {"#USE_BGM", "", "emptyMeansZero"},
+                        {"#OK_FLOW_ITEMS", "0.5", "-1.25"},
+                        {"#OK_DARK_STAGE"},
+                        {"#UNIT_LIST_DATA_START", "beetle", "ant", "#UNIT_LIST_DATA_END"},
+                        {"#BOSSUNIT_LIST_DATA_START", "b1", "b2", "b3", "b4", "#BOSSUNIT_LIST_DATA_END"},
+                        GeneratorBlock("north", {"100.5", "-20", "30", "0", "1.5", "60", "600", "2"},
+                                       {"ant", "beetle", "ant"}),
+                        // A block without a list of its own takes the next block's list, whose
+                        // own lines are passed over.
+                        {"#NEW_UNIT_GENERATOR_POSITON", "orphan", "1", "2", "0", "0", "0", "5", "5", "1"},
+                        GeneratorBlock("skipped", {"9", "9", "0", "0", "0", "9", "9", "9"}, {"ant"}),
+                        ScriptBlock(30, 3),
+                        ScriptBlock(-5, 4),
+                        ScriptBlock(10, 999, "unknown")});
+    ASSERT_EQ(LoadStage(Name("full")), 0);
+
+    EXPECT_STREQ(gStage.stageName.text, "full");
+    EXPECT_FALSE(gStage.tavinAllowed);
+    EXPECT_TRUE(gStage.viruzAllowed);
+    EXPECT_STREQ(gStage.fieldName.text, "meadow");
+    EXPECT_TRUE(IsWallCell(1, 0));  // the field's map was read
+    EXPECT_STREQ(gStage.storyName.text, "afterMeadow");
+    EXPECT_STREQ(gStage.music[0].text, "emptyMeansZero");
+    EXPECT_STREQ(gStage.music[1].text, "second");
+    EXPECT_FALSE(gStage.music[2].set);
+    EXPECT_FALSE(gStage.music[3].set);
+    EXPECT_TRUE(gStage.flowItems);
+    EXPECT_FLOAT_EQ(gStage.flowX, 0.5f);
+    EXPECT_FLOAT_EQ(gStage.flowY, -1.25f);
+    EXPECT_TRUE(gStage.darkStage);
+    EXPECT_STREQ(gStage.bosses[2].text, "b3");
+
+    // "beetle" has no file: its type stays free and "ant" takes it.
+    EXPECT_STREQ(gUnitTypes[0].name.text, "ant");
+    EXPECT_FALSE(gUnitTypes[1].inUse);
+
+    const char* expected[][2] = {{"north", "ant"}, {"north", "beetle"}, {"north", "ant"}, {"orphan", "ant"}};
+    for (int i = 0; i < 4; ++i) {
+        const Generator& g = gGenerators[i];
+        EXPECT_TRUE(g.inUse) << i;
+        EXPECT_STREQ(g.generatorName.text, expected[i][0]) << i;
+        EXPECT_STREQ(g.unitName.text, expected[i][1]) << i;
+        EXPECT_EQ(g.unitType != nullptr, std::string(expected[i][1]) == "ant") << i;
+        EXPECT_FALSE(g.active) << i;
+        EXPECT_EQ(g.level, 1) << i;
+    }
+    EXPECT_FALSE(gGenerators[4].inUse);
+    const Generator& north = gGenerators[1];
+    EXPECT_FLOAT_EQ(north.spawnPosition.x, 100.5f);
+    EXPECT_FLOAT_EQ(north.spawnPosition.y, -20.0f);
+    EXPECT_FLOAT_EQ(north.spawnPosition.heading, 1.5f);
+    EXPECT_EQ(north.spreadWidth, 30);
+    EXPECT_EQ(north.spawnInterval, 60u);
+    EXPECT_EQ(north.levelInterval, 600u);
+    EXPECT_EQ(north.unitsPerSpawn, 2);
+
+    ASSERT_EQ(gStageRun.loadedLines.size(), 3u);
+    EXPECT_EQ(gStageRun.loadedLines[1].time, 4294967291u);  // -5 seen unsigned
+    EXPECT_NE(gStageRun.loadedLines[0].routine, nullptr);
+    EXPECT_EQ(gStageRun.loadedLines[2].routine, nullptr);
+}
+
+TEST_F(StageTest, AMissingFileChangesNothingAndNoCharacterKeyMeansBoth) {
+    EXPECT_EQ(LoadStage(Name("nowhere")), -1);
+    EXPECT_FALSE(gStage.stageName.set);
+    EXPECT_TRUE(gStage.tavinAllowed && gStage.viruzAllowed);
+
+    WriteStage("plain", {{"#USE_FIELD", "nothing"}});
+    ASSERT_EQ(LoadStage(Name("plain")), 0);
+    EXPECT_TRUE(gStage.tavinAllowed && gStage.viruzAllowed);
+}
+
+TEST_F(StageTest, AHostileFileMeetsTheLimits) {
+    std::vector<std::string> manyNames(300, "ant");
+    std::vector<std::vector<std::string>> blocks = {
+        {"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
+        GeneratorBlock("many", {"0", "0", "-3", "1000000000", "0", "1", "1", "1000000"}, manyNames),
+        GeneratorBlock("late", {"0", "0", "0", "0", "0", "1", "1", "-7"}, {"ant"}),
+        {"#USE_FIELD", std::string(120, 'f')},
+    };
+    for (int i = 0; i < 600; ++i) blocks.push_back(ScriptBlock(i, 3));
+    WriteStage("hostile", blocks);
+    ASSERT_EQ(LoadStage(Name("hostile")), 0);
+
+    int generators = 0;
+    for (const Generator& g : gGenerators) generators += g.inUse;
+    EXPECT_EQ(generators, kGeneratorCapacity);
+    EXPECT_EQ(gGenerators[0].spreadWidth, 0);
+    EXPECT_EQ(gGenerators[0].spreadHeight, kSpreadLimit);
+    EXPECT_EQ(gGenerators[0].unitsPerSpawn, kUnitsPerSpawnLimit);
+    EXPECT_EQ(gStageRun.loadedLines.size(), static_cast<std::size_t>(kScriptLineCapacity));
+    EXPECT_EQ(std::string(gStage.fieldName.text), std::string(95, 'f'));
+
+    EXPECT_EQ(ClampUnitsPerSpawn(-7), 0);
+    gGenerators[0].unitsPerSpawn = 1000000;  // as a growing script could leave it
+    gGenerators[0].spreadHeight = 0;
+    SpawnFromGenerator(gGenerators[0]);
+    EXPECT_EQ(gUnits.Size(), static_cast<std::size_t>(kUnitsPerSpawnLimit));
+}
+
+TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
+    WriteStage("steps", {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
+                         GeneratorBlock("exact", {"200", "300", "0", "0", "0", "3", "2", "1"}, {"ant"}),
+                         GeneratorBlock("wide", {"500", "400", "5", "5", "0", "0", "0", "1"}, {"ant"})});
+    ASSERT_EQ(LoadStage(Name("steps")), 0);
+    Generator& exact = gGenerators[0];
+    Generator& wide = gGenerators[1];
+
+    StepGenerators();  // nothing while inactive
+    EXPECT_EQ(gUnits.Size(), 0u);
+    EXPECT_EQ(exact.spawnTimer, 0u);
+
+    exact.active = 1;
+    std::vector<std::size_t> counts;
+    std::vector<int> levels;
+    for (int frame = 1; frame <= 6; ++frame) {
+        GeneratorStep(exact);
+        counts.push_back(gUnits.Size());
+        levels.push_back(exact.level);
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2}));  // every 3rd frame
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 2, 3, 3, 4}));          // every 2nd frame
+    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
+        EXPECT_FLOAT_EQ(gUnits.At(i).motion.x, 200.0f);
+        EXPECT_FLOAT_EQ(gUnits.At(i).motion.y, 300.0f);
+    }
+    EXPECT_EQ(gUnits.At(0).level, 2);  // levelled before spawning in the same frame
+    EXPECT_EQ(gUnits.At(1).level, 4);
+
+    // Interval 0 spawns every frame; spread 5 lands on x - 2 .. x + 3.
+    wide.active = 1;
+    std::set<int> xs;
+    for (int frame = 0; frame < 200; ++frame) {
+        const std::size_t before = gUnits.Size();
+        GeneratorStep(wide);
+        ASSERT_EQ(gUnits.Size(), before + 1);
+        xs.insert(static_cast<int>(gUnits.At(before).motion.x) - 500);
+    }
+    EXPECT_EQ(xs, (std::set<int>{-2, -1, 0, 1, 2, 3}));
+}
+
+}  // namespace
