@@ -25,6 +25,18 @@ struct Picture {
     std::vector<std::uint32_t> pixels;  // premultiplied ARGB
 };
 
+// A square canvas's pixels, row after row.
+std::vector<std::uint32_t> Pixels(Canvas& canvas) {
+    cairo_surface_flush(canvas.surface);
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
+    const int stride = cairo_image_surface_get_stride(canvas.surface);
+    std::vector<std::uint32_t> pixels(canvas.width * canvas.height);
+    for (int y = 0; y < canvas.height; ++y) {
+        std::memcpy(&pixels[y * canvas.width], data + y * stride, canvas.width * 4);
+    }
+    return pixels;
+}
+
 // Two renders at the size the game shows count as different pictures when this many pixels
 // clearly differ: a sliver of anti-aliasing is not a new pose.
 int DistinctPixels(const Drawing& d) {
@@ -42,13 +54,7 @@ Picture Render(const Drawing& d, double facing, double phase, int margin = 0, in
     pose.facing = facing;
     pose.phase = phase;
     world::DrawAt(canvas.cr, d.thing, picture.size / 2.0, picture.size / 2.0, size, pose);
-    cairo_surface_flush(canvas.surface);
-    const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-    const int stride = cairo_image_surface_get_stride(canvas.surface);
-    picture.pixels.resize(picture.size * picture.size);
-    for (int y = 0; y < picture.size; ++y) {
-        std::memcpy(&picture.pixels[y * picture.size], data + y * stride, picture.size * 4);
-    }
+    picture.pixels = Pixels(canvas);
     FreeCanvas(canvas);
     return picture;
 }
@@ -125,6 +131,26 @@ TEST_P(WorldDrawing, StaysInsideItsSquareAtEveryFacingAndFrame) {
             EXPECT_GT(inside, cell * cell / 20) << "facing " << row << ", frame " << f;
         }
     }
+}
+
+TEST_P(WorldDrawing, FillsTheWidthAPictureGivesIt) {
+    // Menus and the story place drawings by the width they should take up.
+    const int size = 160, width = 60;
+    Canvas canvas = MakeCanvas(size, size);
+    Pose pose;
+    pose.facing = 0.6;
+    world::DrawFitted(canvas.cr, drawing().thing, size / 2.0, size / 2.0, width, pose);
+    const std::vector<std::uint32_t> pixels = Pixels(canvas);
+    FreeCanvas(canvas);
+    int left = size, right = -1;
+    for (int i = 0; i < size * size; ++i) {
+        if ((pixels[i] >> 24) == 0) continue;
+        left = std::min(left, i % size);
+        right = std::max(right, i % size);
+    }
+    // Glows and streaks fade out before the edge they are measured by.
+    EXPECT_GE(right - left + 1, width * 2 / 3);
+    EXPECT_LE(right - left + 1, width + 2);
 }
 
 TEST_P(WorldDrawing, DrawsTheSamePictureEveryTime) {

@@ -41,13 +41,19 @@ void DropPath(cairo_t* cr, double radius, double tail) {
     cairo_close_path(cr);
 }
 
-// The heroes' shots are drawn whole and then laid on at part strength.
+// The heroes' shots are drawn whole and then laid on at part strength, over their own square
+// only: an unbounded paint would have no size to fit a picture to.
 template <typename Fn>
 void SeeThrough(cairo_t* cr, double alpha, Fn draw) {
     cairo_push_group(cr);
     draw();
     cairo_pop_group_to_source(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -kReach, -kReach, 2 * kReach, 2 * kReach);
+    cairo_clip(cr);
     cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 // A cool shot's body: shaded, with a rim in a cool colour rather than the dark outline.

@@ -1,8 +1,6 @@
 // The table of the world's drawings, and placing them by pixels or in sprite sheets.
 #include "world/world.h"
 
-#include <iterator>
-
 #include "facing_grid.h"
 #include "world/drawings.h"
 #include "world/world_kit.h"

@@ -101,7 +101,13 @@ void DrawOnGround(cairo_t* cr, Thing thing, double x, double groundY, double siz
 void DrawFitted(cairo_t* cr, Thing thing, double x, double y, double width, const Pose& pose = {});
 
 // A sprite sheet in the order the game's eight-way animations read it: row d faces d eighths of
-// a turn clockwise from right, column f is phase f / frames. `base` gives everything else.
+// a turn clockwise from right, column f is phase f / frames. `base` gives everything else. A
+// unit's or an effect's sheet is made as
+//     const Drawing& d = DrawingOf(Thing::Ant);
+//     GridLayout grid;
+//     Canvas canvas = FacingSheet(d.thing, d.playSize, d.frames, {}, grid);
+//     SaveDirectionalAnimation(log, "ant", canvas, grid, AnimationTiming{5, kEndLoop}, kFacings);
+// (png_out.h, facing_grid.h), which also writes the layout file's direction section.
 Canvas FacingSheet(Thing thing, int cellSize, int frames, const Pose& base, GridLayout& grid);
 
 // A glass jar of jam or preserves with a lid and a label, its bottom middle at (cx, by): the
