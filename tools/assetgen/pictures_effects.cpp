@@ -186,7 +186,7 @@ const Tones kEarth{palette::woodLight, palette::wood, palette::woodShade};
 const Tones kLeaf{palette::herbLight, palette::herb, palette::herbShade};
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
 const Tones kGrape{palette::berryLight, palette::berry, palette::berryShade};
-const Tones kShieldShell{palette::tomatoLight, palette::tomato, palette::tomatoShade};
+const Tones kRedShell{palette::tomatoLight, palette::tomato, palette::tomatoShade};
 const Tones kArmour{palette::berryLight, Mix(palette::berry, palette::night, 0.3), palette::berryShade};
 const Tones kWicker{palette::butterLight, palette::woodLight, palette::wood};
 
@@ -683,7 +683,7 @@ void ShellShard(cairo_t* cr, const Frame& f, const Tones& shell) {
 }
 
 void DrawShellShardRed(cairo_t* cr, const Frame& f) {
-    ShellShard(cr, f, kShieldShell);
+    ShellShard(cr, f, kRedShell);
 }
 void DrawShellShardBerry(cairo_t* cr, const Frame& f) {
     ShellShard(cr, f, kArmour);
