@@ -172,6 +172,14 @@ TEST(PlayContent, EveryEffectFileNamesAPictureAndSoundThatExist) {
         Layout layout;
         ASSERT_TRUE(ReadLayout(data[0], layout)) << "picture " << data[0];
         EXPECT_LE(layout.cells, 64);
+        // Something shows from the first frame, and nothing is cut off by the cell's edge.
+        Rgba image;
+        ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (data[0] + ".png"), image));
+        EXPECT_GT(Opaque(image, 0, 0, layout.width, layout.height).Width(), 2) << data[0] << " starts empty";
+        for (int i = 0; i < layout.cells; ++i) {
+            const int x = (i % layout.columns) * layout.width, y = (i / layout.columns) * layout.height;
+            EXPECT_LE(EdgeAlpha(image, x, y, layout.width, layout.height), 40) << data[0] << " cell " << i;
+        }
         if (IntAt(data, 2) == 2) ++fading;
         if (HasTag(lines, "#EXTRA_DATA_SOUND")) {
             ExpectSectionShape(lines, "#EXTRA_DATA_SOUND", 1, {1});
