@@ -63,6 +63,12 @@ void ExpectSectionShape(const std::vector<std::string>& lines, const std::string
     }
 }
 
+// The game's reader ends lines at CR LF only: a lone LF or CR would glue two lines together.
+void ExpectCrLfOnly(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone line end in: " << line;
+}
+
 struct Layout {
     int cells = 0, columns = 0, rows = 0, width = 0, height = 0, directions = -1;
 };
@@ -159,12 +165,21 @@ TEST(PlayContent, EveryEffectFileNamesAPictureAndSoundThatExist) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         const std::vector<std::string> lines = CrLfLines(file);
+        ExpectCrLfOnly(lines);
         ExpectSectionShape(lines, "#DATA", 3, {1});
         const std::vector<std::string> data = Section(lines, "#DATA", 3);
         ASSERT_EQ(data.size(), 3u);
         Layout layout;
         ASSERT_TRUE(ReadLayout(data[0], layout)) << "picture " << data[0];
         EXPECT_LE(layout.cells, 64);
+        // Something shows from the first frame, and nothing is cut off by the cell's edge.
+        Rgba image;
+        ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (data[0] + ".png"), image));
+        EXPECT_GT(Opaque(image, 0, 0, layout.width, layout.height).Width(), 2) << data[0] << " starts empty";
+        for (int i = 0; i < layout.cells; ++i) {
+            const int x = (i % layout.columns) * layout.width, y = (i / layout.columns) * layout.height;
+            EXPECT_LE(EdgeAlpha(image, x, y, layout.width, layout.height), 40) << data[0] << " cell " << i;
+        }
         if (IntAt(data, 2) == 2) ++fading;
         if (HasTag(lines, "#EXTRA_DATA_SOUND")) {
             ExpectSectionShape(lines, "#EXTRA_DATA_SOUND", 1, {1});
@@ -186,6 +201,7 @@ TEST(PlayContent, EveryEffectFileNamesAPictureAndSoundThatExist) {
 
 TEST(PlayContent, SlotListNamesEffectFilesOnlyAndFitsTheTable) {
     const std::vector<std::string> names = CrLfLines(kData / "gameDetail/effectGraphic/_slotList.txt");
+    ExpectCrLfOnly(names);
     EXPECT_LE(names.size(), 128u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name twice";
     for (const std::string& name : names) {
@@ -214,6 +230,7 @@ TEST(PlayContent, EveryUnitFileNamesAPictureAndEffectsThatExist) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         const std::vector<std::string> lines = CrLfLines(file);
+        ExpectCrLfOnly(lines);
         ExpectSectionShape(lines, "#DATA", 19, {1, 16});
         const std::vector<std::string> data = Section(lines, "#DATA", 19);
         ASSERT_EQ(data.size(), 19u);

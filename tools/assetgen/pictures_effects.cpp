@@ -186,7 +186,7 @@ const Tones kEarth{palette::woodLight, palette::wood, palette::woodShade};
 const Tones kLeaf{palette::herbLight, palette::herb, palette::herbShade};
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
 const Tones kGrape{palette::berryLight, palette::berry, palette::berryShade};
-const Tones kShieldShell{palette::tomatoLight, palette::tomato, palette::tomatoShade};
+const Tones kRedShell{palette::tomatoLight, palette::tomato, palette::tomatoShade};
 const Tones kArmour{palette::berryLight, Mix(palette::berry, palette::night, 0.3), palette::berryShade};
 const Tones kWicker{palette::butterLight, palette::woodLight, palette::wood};
 
@@ -336,15 +336,15 @@ void DrawEatFood(cairo_t* cr, const Frame& f) {
     double fade = 1 - Span(f.t, 0.5, 1);
     Sparkle(cr, 0, 0, 13 * (1 - f.t) + 2, palette::glowWarm, 1);
     for (int i = 0; i < 7; ++i) {
-        double a = Hash(21, i) * 2 * kPi, d = 6 + 14 * burst * (0.6 + 0.4 * Hash(22, i));
-        double x = std::cos(a) * d, y = std::sin(a) * d + 8 * f.t * f.t;
+        double a = Hash(21, i) * 2 * kPi, d = 5 + 11 * burst * (0.6 + 0.4 * Hash(22, i));
+        double x = std::cos(a) * d, y = std::sin(a) * d + 5 * f.t * f.t;
         Dot(cr, x, y, 2.2 * fade + 0.3, WithAlpha(palette::outlineSoft, fade));
         Dot(cr, x, y, 1.5 * fade, WithAlpha(palette::butter, fade));
     }
     double heart = Span(f.t, 0.15, 1);
     if (heart > 0) {
         cairo_push_group(cr);
-        DrawHeart(cr, 0, -6 - 12 * EaseOut(heart), 10 * Pop(heart), kHeart);
+        DrawHeart(cr, 0, -3 - 9 * EaseOut(heart), 9 * Pop(heart), kHeart);
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 1 - Span(f.t, 0.75, 1));
     }
@@ -539,7 +539,7 @@ void DrawAppearBuzz(cairo_t* cr, const Frame& f) {
 void DrawAppearJelly(cairo_t* cr, const Frame& f) {
     double fall = Span(f.t, 0, 0.3);
     if (fall < 1) {
-        double y = -24 + 32 * fall * fall;
+        double y = -16 + 24 * fall * fall;
         OutlinedShape(
             cr, [&](cairo_t* c) { EllipsePath(c, 0, y, 6, 8); }, kApricot, 1.4);
     } else {
@@ -636,7 +636,7 @@ void DrawDeathBee(cairo_t* cr, const Frame& f) {
     PopBurst(cr, f, kGold, 61);
     double fade = 1 - Span(f.t, 0.5, 1);
     for (int side : {-1, 1}) {
-        double x = side * (6 + 18 * EaseOut(f.t)), y = -6 - 10 * f.t + 14 * f.t * f.t;
+        double x = side * (6 + 12 * EaseOut(f.t)), y = -6 - 10 * f.t + 14 * f.t * f.t;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, side * (0.5 + f.t * 4));
@@ -683,7 +683,7 @@ void ShellShard(cairo_t* cr, const Frame& f, const Tones& shell) {
 }
 
 void DrawShellShardRed(cairo_t* cr, const Frame& f) {
-    ShellShard(cr, f, kShieldShell);
+    ShellShard(cr, f, kRedShell);
 }
 void DrawShellShardBerry(cairo_t* cr, const Frame& f) {
     ShellShard(cr, f, kArmour);
@@ -736,12 +736,12 @@ GridLayout EffectGrid(const EffectArt& art) {
 
 constexpr EffectArt kEffects[] = {
     {"fx_loveAura0", 40, 8, 4, kEndStop, DrawLoveAura0},
-    {"fx_loveAura1", 48, 8, 4, kEndStop, DrawLoveAura1},
-    {"fx_loveAura2", 64, 8, 4, kEndStop, DrawLoveAura2},
+    {"fx_loveAura1", 64, 8, 4, kEndStop, DrawLoveAura1},
+    {"fx_loveAura2", 80, 8, 4, kEndStop, DrawLoveAura2},
     {"fx_weaponExpCharge", 32, 6, 2, kEndStop, DrawWeaponExpCharge},
     {"fx_viruzFlyingTail", 32, 6, 3, kEndStop, DrawViruzFlyingTail},
-    {"fx_playerLevelUp", 176, 10, 4, kEndStop, DrawPlayerLevelUp},
-    {"fx_weaponLevelUp", 128, 10, 3, kEndStop, DrawWeaponLevelUp},
+    {"fx_playerLevelUp", 200, 10, 4, kEndStop, DrawPlayerLevelUp},
+    {"fx_weaponLevelUp", 144, 10, 3, kEndStop, DrawWeaponLevelUp},
     {"fx_viruzDeath", 96, 12, 4, kEndStop, DrawViruzDeath},
     {"fx_viruzComeBack", 128, 10, 3, kEndStop, DrawViruzComeBack},
     {"fx_eatFood", 48, 8, 3, kEndStop, DrawEatFood},
@@ -759,7 +759,7 @@ constexpr EffectArt kEffects[] = {
     {"fx_appearBuzz", 56, 8, 3, kEndStop, DrawAppearBuzz},
     {"fx_appearJelly", 56, 8, 3, kEndStop, DrawAppearJelly},
     {"fx_leaf", 20, 8, 3, kEndStop, DrawLeaf},
-    {"fx_appearPoof", 64, 8, 3, kEndStop, DrawAppearPoof},
+    {"fx_appearPoof", 80, 8, 3, kEndStop, DrawAppearPoof},
     {"fx_deathAnt", 56, 8, 3, kEndStop, DrawDeathAnt},
     {"fx_deathBee", 56, 8, 3, kEndStop, DrawDeathBee},
     {"fx_jellyBlobApricot", 24, 8, 3, kEndStop, DrawJellyBlobApricot},

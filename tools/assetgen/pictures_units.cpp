@@ -172,7 +172,7 @@ const CritterArt kCritters[] = {
     // Jelly slimes in apricot (wanderers) and grape (chasers): never the grass's green.
     {"slime", world::Thing::JellySlime, 56, 8, 3, kApricot, {}},
     {"slime_grape", world::Thing::JellySlime, 62, 8, 3, tones::berry, {}},
-    // The seed-spitting shield beetle in tomato red, and the armoured stag beetle in its own
+    // The small seed-spitting beetle in tomato red, and the armoured stag beetle in its own
     // berry and night blue.
     {"beetle", world::Thing::Beetle, 62, 8, 3, {}, {4, 1.35, 1.3}},
     {"beetle_armour", world::Thing::Beetle, 76, 8, 4, {}, {}},
