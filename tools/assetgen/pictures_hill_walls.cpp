@@ -16,6 +16,7 @@
 
 #include "hill_walls.h"
 #include "menu_art.h"
+#include "world/world.h"
 
 namespace {
 
@@ -403,7 +404,11 @@ void MakeHillWalls(PictureLog& log) {
     DrawGate(cr, kGateLeft, kGateRight, kTopHedge.baseY + 2);
     for (const Hedge& h : kMeadowHedges) DrawHedge(cr, h);
     DrawPond(cr, kPond);
-    for (const Basket& b : kBaskets) DrawBasket(cr, b.cx, b.by, b.width);
+    // Baskets sit a little turned, as if set down in a hurry; their ground spot is their foot.
+    world::Pose basketPose;
+    basketPose.facing = 2.8;
+    for (const Basket& b : kBaskets)
+        world::DrawOnGround(cr, world::Thing::PicnicBasket, b.cx, b.by, b.width * 1.4, basketPose);
 
     const std::filesystem::path mapFile = log.dataDir / "gameDetail" / "field" / "hill.matData";
     if (!WriteWallMap(mapFile, MeasureWalls(canvas)))

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "menu_art.h"
+#include "world/world.h"
 #include "pictures.h"
 
 namespace {
@@ -131,8 +132,12 @@ void DrawPanel(cairo_t* cr, bool alone) {
     ModeTab(cr, alone);
     // A spoon and a fork crossed in the free corner, above where the difficulty settles.
     const double cx = kBodyX + kBodyW - 70, cy = kBodyY + 62;
-    DrawWeapon(cr, Weapon::Fork, cx, cy, 62, -0.75);
-    DrawWeapon(cr, Weapon::Ladle, cx, cy, 66, kPi + 0.75);
+    world::Pose fork, ladle;
+    fork.facing = -0.75;
+    ladle.facing = kPi + 0.75;
+    fork.shadow = ladle.shadow = false;
+    world::DrawFitted(cr, world::Thing::Fork, cx, cy, 62, fork);
+    world::DrawFitted(cr, world::Thing::Ladle, cx, cy, 66, ladle);
     Sparkle(cr, cx + 34, cy - 22, 10, palette::glowWarm, 0.9);
 }
 
