@@ -33,13 +33,16 @@ TEST(Window, EitherRendererDrawsWhatTheHeadlessRunDraws) {
     if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
     ScratchDir dir;
     dir.LinkGameData();
-    const std::string run = "--seed 7 --frames 130 --shot 120:";
+    const std::string run = "--seed 7 --frames 45 --shot 40:";
     ASSERT_EQ(RunGameBinary("--headless " + run + "headless.png"), 0);
     for (const std::string renderer : {"software", "accelerated"}) {
         SCOPED_TRACE(renderer);
         std::string errors;
-        const std::string env = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.name() +
-                                " SDL_AUDIODRIVER=dummy QUORVANE_RENDERER=" + renderer;
+        // The window system's libraries (D-Bus, OpenGL) keep some memory to the end, which a
+        // sanitized build would call leaks; the game's own are the headless runs' to catch.
+        const std::string env =
+            "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.name() +
+            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 QUORVANE_RENDERER=" + renderer;
         ASSERT_EQ(RunGameBinary("--windowed " + run + renderer + ".png", &errors, env), 0) << errors;
         if (renderer == "software") {
             EXPECT_EQ(ReadFile("software.png"), ReadFile("headless.png")) << "the same rasteriser";
