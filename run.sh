@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
           libcairo2-dev libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev fonts-comfortaa fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb)
 
 install_missing() {
   local missing=()

@@ -16,11 +16,12 @@ namespace {
 
 constexpr int kMaxOpenFiles = 512;
 
-// One open file: a plain file streamed from disk, or an archive member held in memory.
+// One open file: a plain file streamed from disk, or an archive member held in memory. The
+// position is kept here because asking stdio for it costs a system call each time.
 struct OpenFile {
     std::FILE* plain = nullptr;
     std::vector<std::uint8_t> member;
-    std::size_t position = 0;
+    long position = 0;
 };
 
 std::array<std::unique_ptr<OpenFile>, kMaxOpenFiles> gFiles;
@@ -31,26 +32,24 @@ OpenFile* FileOf(int handle) {
 }
 
 int NextByte(OpenFile& file) {
-    if (file.plain) return std::fgetc(file.plain);
-    if (file.position >= file.member.size()) return EOF;
-    return file.member[file.position++];
+    int byte = EOF;
+    if (file.plain)
+        byte = getc_unlocked(file.plain);  // files are read on the main thread only
+    else if (std::size_t(file.position) < file.member.size())
+        byte = file.member[std::size_t(file.position)];
+    if (byte != EOF) ++file.position;
+    return byte;
 }
 
 void PutBack(OpenFile& file, int byte) {
     if (byte == EOF) return;
-    if (file.plain)
-        std::ungetc(byte, file.plain);
-    else
-        --file.position;
+    if (file.plain) std::ungetc(byte, file.plain);
+    --file.position;
 }
 
-long Tell(OpenFile& file) { return file.plain ? std::ftell(file.plain) : static_cast<long>(file.position); }
-
 void Restore(OpenFile& file, long position) {
-    if (file.plain)
-        std::fseek(file.plain, position, SEEK_SET);
-    else
-        file.position = static_cast<std::size_t>(position);
+    if (file.plain && std::fseek(file.plain, position, SEEK_SET) != 0) return;
+    file.position = position;
 }
 
 int PeekByte(OpenFile& file) {
@@ -154,11 +153,15 @@ int KitLiveFileCount() {
 int KitSeekFile(int handle, long offset, int origin) {
     OpenFile* file = FileOf(handle);
     if (!file || origin < 0 || origin > 2) return -1;
-    if (file->plain) return std::fseek(file->plain, offset, origin) == 0 ? 0 : -1;
+    if (file->plain) {
+        if (std::fseek(file->plain, offset, origin) != 0) return -1;
+        file->position = std::ftell(file->plain);
+        return 0;
+    }
     const long size = static_cast<long>(file->member.size());
-    const long base = origin == 0 ? 0 : origin == 1 ? static_cast<long>(file->position) : size;
+    const long base = origin == 0 ? 0 : origin == 1 ? file->position : size;
     if (offset < -base || offset > size - base) return -1;
-    file->position = static_cast<std::size_t>(base + offset);
+    file->position = base + offset;
     return 0;
 }
 
@@ -175,7 +178,7 @@ int KitReadLine(char* buffer, int size, int handle) {
     const int room = size - 1;
     int count = 0;
     while (count < room) {
-        const long before = Tell(*file);
+        const long before = file->position;
         int byte = NextByte(*file);
         if (byte == EOF) break;
         if (byte == '\r') {
@@ -197,7 +200,7 @@ int KitReadLine(char* buffer, int size, int handle) {
     }
     // A line that exactly fills the buffer still owns the CR LF right after it.
     if (count == room) {
-        const long before = Tell(*file);
+        const long before = file->position;
         if (NextByte(*file) != '\r' || NextByte(*file) != '\n') Restore(*file, before);
     }
     buffer[count] = '\0';

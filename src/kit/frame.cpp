@@ -13,6 +13,7 @@
 #include "kit/harness.h"
 #include "kit/input.h"
 #include "kit/kit.h"
+#include "kit/large_blocks.h"
 #include "kit/video.h"
 
 namespace {
@@ -100,6 +101,7 @@ int KitStart() {
     const BackendOps& backend =
         gSession.choice == KitBackend::Headless ? HeadlessBackendOps() : SdlBackendOps();
     gSession.lastError.clear();
+    RouteSdlLargeBlocks();
     ClockUseVirtual(backend.virtualClock);
     SDL_Renderer* renderer = backend.start(gSession.settings, gSession.lastError);
     if (renderer == nullptr) {

@@ -12,6 +12,9 @@ enum class KitBackend { Sdl = 0, Headless = 1 };
 void KitUseBackend(KitBackend backend);
 KitBackend KitCurrentBackend();
 
+// The renderer drawing the frame while the kit runs ("software", "opengl", ...), else "".
+const char* KitRendererName();
+
 // The cause of the last KitStart failure, one line for the user ("" when none).
 const char* KitLastError();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kit/files.h"
@@ -25,13 +26,14 @@ namespace {
 constexpr int kMaxImages = 1 << 16;  // live handles at once
 constexpr int kMaxGenerations = 32767;
 constexpr std::size_t kMaxImageFileBytes = 64u << 20;
+constexpr std::size_t kKeptScratchBytes = std::size_t(kScreenWidth) * kScreenHeight * 4;
 constexpr std::size_t kMaxRecordedDraws = 1u << 20;
 // Turned or scaled draws larger than this go through triangles, which are clipped to the
 // screen, instead of a copy whose software path would first build the whole turned picture.
 constexpr float kMaxCopyExSide = 4096.0f;
 // Beyond this a scale is nonsense (and would defeat the clipping arithmetic).
 constexpr float kMaxTurnedSide = 1.0e7f;
-// Copies placed beyond this are off the screen (pictures are at most 8192 wide, turned
+// Copies placed beyond this are off the screen (pictures are at most 4096 wide, turned
 // copies at most kMaxCopyExSide), so they are skipped before any rasteriser sees them.
 constexpr float kMaxCoordinate = 32768.0f;
 constexpr double kPi = 3.14159265358979323846;
@@ -65,6 +67,9 @@ struct VideoState {
     int blendParam = 255;
     int filter = 0;
     bool forceTransformPath = false;
+    bool softwareRenderer = false;  // textures live in memory the kit may write
+    std::unique_ptr<std::uint8_t[]> scratch;
+    std::size_t scratchBytes = 0;
 };
 VideoState gVideo;
 
@@ -127,22 +132,65 @@ void ReleaseSlot(ImageSlot& slot) {
     gVideo.liveImages--;
 }
 
-SDL_Texture* UploadTexture(std::vector<std::uint8_t>& rgba, int width, int height) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr) return nullptr;
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
-    if (SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
+// Where a picture is decoded. The software renderer keeps a texture in plain memory, so the
+// rows go straight into it; other renderers get them from a scratch buffer in one upload.
+struct TextureFill {
+    SDL_Texture* texture = nullptr;
+    bool locked = false;
+    std::uint8_t* scratch = nullptr;
+    int pitch = 0;
+};
+
+std::uint8_t* ScratchFor(std::size_t bytes) {
+    if (bytes > gVideo.scratchBytes) {
+        gVideo.scratch = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        gVideo.scratchBytes = bytes;
     }
-    return texture;
+    return gVideo.scratch.get();
 }
 
-bool HasTranslucentPixel(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return true;
-    return false;
+std::uint8_t* OpenTexturePixels(void* context, int width, int height, int* pitch) {
+    auto& fill = *static_cast<TextureFill*>(context);
+    const int access = gVideo.softwareRenderer ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    fill.texture = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_BGRA32, access, width, height);
+    if (fill.texture == nullptr) return nullptr;
+    if (!gVideo.softwareRenderer) {
+        *pitch = fill.pitch = width * 4;
+        fill.scratch = ScratchFor(std::size_t(width) * std::size_t(height) * 4);
+        return fill.scratch;
+    }
+    void* pixels = nullptr;
+    if (SDL_LockTexture(fill.texture, nullptr, &pixels, pitch) != 0) return nullptr;
+    fill.locked = true;
+    return static_cast<std::uint8_t*>(pixels);
+}
+
+// The scratch buffer stays for the next picture unless it outgrew a screen's worth.
+void ReleaseLargeScratch() {
+    if (gVideo.scratchBytes <= kKeptScratchBytes) return;
+    gVideo.scratch.reset();
+    gVideo.scratchBytes = 0;
+}
+
+// Decodes the file into a texture; false (and nothing held) when anything fails.
+bool DecodeIntoTexture(const std::vector<std::uint8_t>& bytes, Picture& picture) {
+    TextureFill fill;
+    DecodedPicture decoded;
+    bool ok = DecodePngInto(bytes.data(), bytes.size(), ChannelOrder::Bgra,
+                            PixelDestination{OpenTexturePixels, &fill}, decoded);
+    if (fill.locked) SDL_UnlockTexture(fill.texture);
+    if (ok && fill.scratch != nullptr)
+        ok = SDL_UpdateTexture(fill.texture, nullptr, fill.scratch, fill.pitch) == 0;
+    ReleaseLargeScratch();
+    if (!ok) {
+        if (fill.texture != nullptr) SDL_DestroyTexture(fill.texture);
+        return false;
+    }
+    picture.texture = fill.texture;
+    picture.width = decoded.width;
+    picture.height = decoded.height;
+    picture.translucent = decoded.translucent;
+    return true;
 }
 
 // Decodes the file into a new picture; its index, or -1.
@@ -150,15 +198,8 @@ int LoadPicture(const char* path) {
     if (gVideo.renderer == nullptr || path == nullptr) return -1;
     std::vector<std::uint8_t> bytes;
     if (!KitReadWholeFile(path, bytes, kMaxImageFileBytes)) return -1;
-    RgbaPicture decoded;
-    if (!DecodePng(bytes.data(), bytes.size(), decoded)) return -1;
-    bytes = {};
     Picture picture;
-    picture.width = decoded.width;
-    picture.height = decoded.height;
-    picture.translucent = HasTranslucentPixel(decoded.pixels);
-    picture.texture = UploadTexture(decoded.pixels, decoded.width, decoded.height);
-    if (picture.texture == nullptr) return -1;
+    if (!DecodeIntoTexture(bytes, picture)) return -1;
     int index;
     if (!gVideo.freePictures.empty()) {
         index = gVideo.freePictures.back();
@@ -287,6 +328,9 @@ bool Reasonable(float value) {
 void VideoStart(SDL_Renderer* renderer, bool headless) {
     gVideo.renderer = renderer;
     gVideo.headless = headless;
+    SDL_RendererInfo info{};
+    gVideo.softwareRenderer =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // The slot table and its generations outlive a restart, so handles from an earlier run
@@ -294,6 +338,8 @@ void VideoStart(SDL_Renderer* renderer, bool headless) {
 void VideoEnd() {
     KitFreeAllImages(0);
     gVideo.renderer = nullptr;
+    gVideo.scratch.reset();
+    gVideo.scratchBytes = 0;
     gVideo.blendMode = 0;
     gVideo.blendParam = 255;
     gVideo.filter = 0;
@@ -468,6 +514,12 @@ int KitSetFilter(int mode) {
 }
 
 // ---- harness -------------------------------------------------------------------------
+
+const char* KitRendererName() {
+    SDL_RendererInfo info{};
+    if (gVideo.renderer == nullptr || SDL_GetRendererInfo(gVideo.renderer, &info) != 0) return "";
+    return info.name;
+}
 
 void KitHeadlessRender(bool enabled) {
     gHeadlessRender = enabled;

@@ -1,25 +1,51 @@
 // Reading data files line by line: line ends, long lines, Shift-JIS pairs, paths and handles.
+#include "kit/files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kit/files.h"
+#include "kit/archive.h"
+#include "kit/archive_writer.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
 
 namespace {
-// Every line KitReadLine gives for `bytes`, read with a buffer of `size`.
-std::vector<std::string> Lines(const std::string& bytes, int size = 512) {
-    WriteFile("data/sample.txt", bytes);
-    int file = KitOpenFile("data\\sample.txt", 0);
-    EXPECT_NE(file, 0);
+std::vector<std::string> ReadAllLines(const char* gamePath, int size) {
+    int file = KitOpenFile(gamePath, 0);
+    EXPECT_NE(file, 0) << gamePath;
     std::vector<std::string> lines;
     std::vector<char> buffer(static_cast<std::size_t>(size));
     for (int count; (count = KitReadLine(buffer.data(), size, file)) >= 0;)
         lines.emplace_back(buffer.data(), static_cast<std::size_t>(count));
     KitCloseFile(file);
     return lines;
+}
+
+// Every line KitReadLine gives for `bytes`, read with a buffer of `size`, from a plain file;
+// the same bytes as an archive member must read the same.
+std::vector<std::string> Lines(const std::string& bytes, int size = 512) {
+    WriteFile("data/sample.txt", bytes);
+    const std::vector<std::string> plain = ReadAllLines("data\\sample.txt", size);
+    ArchiveWriteNode member;
+    member.name = "sample.txt";
+    member.content.assign(bytes.begin(), bytes.end());
+    ArchiveWriteNode root;
+    root.isDirectory = true;
+    root.children = {member};
+    ArchiveWriteOptions options;
+    options.key = ArchiveDeriveKey("filesTest");
+    std::vector<std::uint8_t> packed;
+    std::string error;
+    EXPECT_TRUE(ArchiveWrite(root, options, packed, error)) << error;
+    WriteFile("packed.zbk", std::string(packed.begin(), packed.end()));
+    ArchiveCloseAll();
+    KitSetArchiveExtension("zbk");
+    KitSetArchiveKey("filesTest");
+    EXPECT_EQ(ReadAllLines("packed\\sample.txt", size), plain) << "read from an archive";
+    ArchiveCloseAll();
+    return plain;
 }
 
 using L = std::vector<std::string>;

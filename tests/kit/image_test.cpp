@@ -24,7 +24,25 @@ struct DecodeCase {
     const char* name;
     PngLayout layout;
     std::array<int, 4> firstPixel, lastPixel;
+    bool translucent;
 };
+
+// Decodes into rows padded to `pitch` bytes, the way a texture's memory may be laid out.
+struct PaddedRows {
+    int pitch = 0;
+    std::vector<std::uint8_t> bytes;
+    std::array<int, 4> At(int x, int y) const {
+        const std::uint8_t* p = &bytes[std::size_t(y) * pitch + std::size_t(x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+std::uint8_t* OpenPaddedRows(void* context, int width, int height, int* pitch) {
+    auto& rows = *static_cast<PaddedRows*>(context);
+    rows.pitch = *pitch = width * 4 + 12;
+    rows.bytes.assign(std::size_t(rows.pitch) * height, 0xEE);
+    return rows.bytes.data();
+}
 
 PngLayout Layout(int w, int h, int type, int depth, std::vector<std::uint8_t> rows, bool interlaced = false) {
     PngLayout layout;
@@ -39,30 +57,42 @@ std::vector<DecodeCase> DecodeCases() {
     cases.push_back({"rgba8",
                      Layout(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 250, 251, 252, 253}),
                      {1, 2, 3, 4},
-                     {250, 251, 252, 253}});
+                     {250, 251, 252, 253},
+                     true});
+    cases.push_back({"rgba8 all opaque",
+                     Layout(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 255, 4, 5, 6, 255}),
+                     {1, 2, 3, 255},
+                     {4, 5, 6, 255},
+                     false});
     cases.push_back({"rgb8 gains opaque alpha",
                      Layout(2, 1, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7, 6, 5, 4}),
                      {9, 8, 7, 255},
-                     {6, 5, 4, 255}});
+                     {6, 5, 4, 255},
+                     false});
     PngLayout palette = Layout(2, 2, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 1, 0});
     palette.palette = {{255, 0, 0}, {0, 255, 0}};
     palette.paletteAlpha = {255, 0};
-    cases.push_back({"palette with transparency", palette, {255, 0, 0, 255}, {255, 0, 0, 255}});
+    cases.push_back({"palette with transparency", palette, {255, 0, 0, 255}, {255, 0, 0, 255}, true});
     PngLayout palette2 = Layout(3, 1, PNG_COLOR_TYPE_PALETTE, 2, {0b00011000});
     palette2.palette = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
-    cases.push_back({"two-bit palette", palette2, {10, 20, 30, 255}, {70, 80, 90, 255}});
+    cases.push_back({"two-bit palette", palette2, {10, 20, 30, 255}, {70, 80, 90, 255}, false});
     cases.push_back({"one-bit grey",
                      Layout(2, 1, PNG_COLOR_TYPE_GRAY, 1, {0b10000000}),
                      {255, 255, 255, 255},
-                     {0, 0, 0, 255}});
-    cases.push_back(
-        {"grey8", Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}), {0, 0, 0, 255}, {200, 200, 200, 255}});
+                     {0, 0, 0, 255},
+                     false});
+    cases.push_back({"grey8",
+                     Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 200}),
+                     {0, 0, 0, 255},
+                     {200, 200, 200, 255},
+                     false});
     // 16-bit samples v * 257 scale to exactly v.
     cases.push_back(
         {"grey alpha 16",
          Layout(1, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0xFF, 0xFF, 0x80, 0x80, 0x0A, 0x0A, 0xFF, 0xFF}),
          {255, 255, 255, 128},
-         {10, 10, 10, 255}});
+         {10, 10, 10, 255},
+         true});
     std::vector<std::uint8_t> rgb16;
     for (int i = 0; i < 9; ++i) {
         for (int c = 0; c < 3; ++c) {
@@ -73,7 +103,21 @@ std::vector<DecodeCase> DecodeCases() {
     cases.push_back({"interlaced rgb16",
                      Layout(3, 3, PNG_COLOR_TYPE_RGB, 16, rgb16, true),
                      {0, 1, 2, 255},
-                     {160, 161, 162, 255}});
+                     {160, 161, 162, 255},
+                     false});
+    // Rows are judged once the last interlace pass has filled them.
+    std::vector<std::uint8_t> rgba(5 * 5 * 4, 255);
+    cases.push_back({"interlaced rgba, opaque",
+                     Layout(5, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba, true),
+                     {255, 255, 255, 255},
+                     {255, 255, 255, 255},
+                     false});
+    rgba.back() = 254;
+    cases.push_back({"interlaced rgba, last pixel translucent",
+                     Layout(5, 5, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba, true),
+                     {255, 255, 255, 255},
+                     {255, 255, 255, 254},
+                     true});
     return cases;
 }
 
@@ -90,6 +134,24 @@ TEST(PngDecode, EveryColourTypeBecomesRgba8) {
     }
 }
 
+TEST(PngDecode, BgraIntoPaddedRowsNotesTranslucency) {
+    for (const DecodeCase& c : DecodeCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = MakePng(c.layout);
+        PaddedRows rows;
+        DecodedPicture decoded;
+        ASSERT_TRUE(DecodePngInto(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                  ChannelOrder::Bgra, PixelDestination{OpenPaddedRows, &rows}, decoded));
+        EXPECT_EQ(decoded.translucent, c.translucent);
+        const int w = c.layout.width, h = c.layout.height;
+        auto swapped = [](std::array<int, 4> p) { return std::array<int, 4>{p[2], p[1], p[0], p[3]}; };
+        EXPECT_EQ(rows.At(0, 0), swapped(c.firstPixel));
+        EXPECT_EQ(rows.At(w - 1, h - 1), swapped(c.lastPixel));
+        EXPECT_EQ(rows.bytes[std::size_t(rows.pitch) * (h - 1) + w * 4], 0xEE)
+            << "the padding is not the picture's";
+    }
+}
+
 TEST(PngDecode, RefusesBrokenAndOversizedFiles) {
     const std::string good = MakeSolidPng(40, 40, 0x336699FF);
     std::string badChecksum = good;
@@ -101,7 +163,8 @@ TEST(PngDecode, RefusesBrokenAndOversizedFiles) {
         {"truncated", good.substr(0, good.size() / 2)},
         {"damaged data", badChecksum},
         {"100000 x 100000 header", MakePngHeaderOnly(100000, 100000)},
-        {"8193 wide header", MakePngHeaderOnly(8193, 1)},
+        {"4097 wide header", MakePngHeaderOnly(4097, 1)},
+        {"8192 x 8192 header", MakePngHeaderOnly(8192, 8192)},
         {"zero-size header", MakePngHeaderOnly(0, 0)},
         {"header without pixels", MakePngHeaderOnly(16, 16)},
     };
@@ -152,12 +215,18 @@ TEST_F(ImageTable, BrokenOrMissingFilesGiveMinusOne) {
     WriteFile("cut.png", MakeSolidPng(32, 32, 0x00FF00FF).substr(0, 60));
     WriteFile("huge.png", MakePngHeaderOnly(100000, 100000));
     WriteFile("text.png", "hello");
-    for (const char* path : {"cut.png", "huge.png", "text.png", "missing.png", "", "..\\escape.png"}) {
+    // Whole, valid pictures, but larger than the game can use.
+    WriteFile("wide.png", MakeSolidPng(4097, 1, 0x00FF00FF));
+    WriteFile("tall.png", MakeSolidPng(1, 4097, 0x00FF00FF));
+    for (const char* path :
+         {"cut.png", "huge.png", "text.png", "wide.png", "tall.png", "missing.png", "", "..\\escape.png"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(KitLoadImage(path, 0), -1);
     }
     EXPECT_EQ(KitLoadImage(nullptr, 0), -1);
     EXPECT_EQ(KitLiveImageCount(), 0);
+    WriteFile("widest.png", MakeSolidPng(4096, 2, 0x00FF00FF));
+    EXPECT_GT(KitLoadImage("widest.png", 0), 0);
 }
 
 TEST_F(ImageTable, GridCutsCellsLeftToRightThenTopToBottom) {

@@ -6,11 +6,13 @@
 // screenshots read back at exactly 1024 x 768 whatever the window's size.
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 #include "kit/backend.h"
 #include "kit/input.h"
 #include "kit/kit.h"
+#include "kit/sdl/renderer_choice.h"
 #include "kit/window_icon.h"
 
 namespace {
@@ -36,13 +38,56 @@ Uint32 WindowFlags(bool windowed) {
     return windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-// An accelerated renderer when there is one, else SDL's software renderer; either must be
-// able to draw into textures.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer != nullptr) return renderer;
+// Hidden until its renderer is settled: choosing one may take a second window.
+SDL_Window* OpenWindow(const WindowSettings& settings, const SDL_Rect& place) {
+    return SDL_CreateWindow(settings.caption.c_str(), place.x, place.y, kScreenWidth, kScreenHeight,
+                            WindowFlags(settings.windowed) | SDL_WINDOW_HIDDEN);
+}
+
+// Whether an OpenGL renderer runs on the processor, by the GL_RENDERER string of the context
+// it has just made current.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    return getString != nullptr &&
+           IsProcessorRasteriser(reinterpret_cast<const char*>(getString(kGlRenderer)));
+}
+
+SDL_Renderer* CreateAccelerated(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// Without framebuffer acceleration SDL shows the frame through the window system directly,
+// instead of handing it to OpenGL as one more texture.
+SDL_Renderer* CreateSoftware(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// The chosen renderer, else whichever of the two works. An OpenGL renderer found to run on
+// the processor is dropped with its window, which SDL remade for OpenGL.
+bool CreateRenderer(const WindowSettings& settings, const SDL_Rect& place) {
+    RendererChoice choice = RendererChoiceFrom(SDL_getenv("QUORVANE_RENDERER"));
+    if (choice == RendererChoice::Automatic && !HasGraphicsDevice("/dev")) choice = RendererChoice::Software;
+    if (choice != RendererChoice::Software) {
+        gSdl.renderer = CreateAccelerated(gSdl.window);
+        if (gSdl.renderer != nullptr &&
+            (choice == RendererChoice::Accelerated || !DrawsOnTheProcessor(gSdl.renderer)))
+            return true;
+        if (gSdl.renderer != nullptr) {
+            SDL_DestroyRenderer(gSdl.renderer);
+            SDL_DestroyWindow(gSdl.window);
+            gSdl.renderer = nullptr;
+            gSdl.window = OpenWindow(settings, place);
+            if (gSdl.window == nullptr) return false;
+        }
+    }
+    gSdl.renderer = CreateSoftware(gSdl.window);
+    if (gSdl.renderer == nullptr) gSdl.renderer = CreateAccelerated(gSdl.window);
+    return gSdl.renderer != nullptr;
 }
 
 bool CreateBackBuffer() {
@@ -92,20 +137,19 @@ SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
     // centred window would keep its offset and every mouse position would be off by it.
     SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
     if (!settings.windowed && SDL_GetDisplayBounds(0, &display) != 0) display = {0, 0, 0, 0};
-    gSdl.window = SDL_CreateWindow(settings.caption.c_str(), display.x, display.y, kScreenWidth,
-                                   kScreenHeight, WindowFlags(settings.windowed));
+    gSdl.window = OpenWindow(settings, display);
     if (gSdl.window == nullptr) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         EndSdl();
         return nullptr;
     }
-    gSdl.renderer = CreateRenderer(gSdl.window);
-    if (gSdl.renderer == nullptr ||
+    if (!CreateRenderer(settings, display) ||
         SDL_RenderSetLogicalSize(gSdl.renderer, kScreenWidth, kScreenHeight) != 0 || !CreateBackBuffer()) {
         error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
         EndSdl();
         return nullptr;
     }
+    SDL_ShowWindow(gSdl.window);
     // The game names its archives only after the kit starts, so the icon (which may live in
     // one) is looked up at the first present.
     gSdl.iconId = settings.iconId;
