@@ -178,13 +178,29 @@ bool Voice(const char* text, VoiceSettings settings, Samples& out, std::string& 
     return true;
 }
 
-struct Effect {
-    const char* name;
-    Samples (*make)();
-    double peakDb;
-};
-
 }  // namespace
+
+void SaveSoundEffect(const std::filesystem::path& folder, const char* name, Samples& s, double peakDb,
+                     std::vector<std::string>& errors, std::vector<std::string>& report) {
+    Finish(s, peakDb);
+    std::filesystem::path file = folder / (std::string(name) + ".wav");
+    if (!WriteWav16(file, s)) errors.push_back("cannot write " + file.string());
+    char line[160];
+    std::snprintf(line, sizeof line, "%-14s %5.0f ms  peak %5.1f dBFS", name, s.size() * 1000.0 / kSampleRate,
+                  PeakDb(s));
+    report.push_back(line);
+}
+
+void SaveSoundEffects(const std::filesystem::path& dataDir, const SoundEffectRecipe* recipes,
+                      std::size_t count, std::vector<std::string>& errors, std::vector<std::string>& report) {
+    const std::filesystem::path folder = dataDir / "audio" / "se";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    for (std::size_t i = 0; i < count; ++i) {
+        Samples s = recipes[i].make();
+        SaveSoundEffect(folder, recipes[i].name, s, recipes[i].peakDb, errors, report);
+    }
+}
 
 void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                       std::vector<std::string>& report) {
@@ -193,7 +209,7 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
     std::filesystem::create_directories(folder, ignored);
     // Peaks near -1 dBFS; the hover sounds and the per-frame ticks sit lower so they never
     // shout over the clicks they accompany.
-    const Effect effects[] = {
+    const SoundEffectRecipe effects[] = {
         {"glass000", Glass000, -1},
         {"glass001", Glass001, -4},
         {"glass003", Glass003, -4},
@@ -207,19 +223,7 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
         {"page000", [] { return PageTurn(501, 900, 4200, 0.2); }, -2},
         {"page001", [] { return PageTurn(502, 4200, 900, 0.17); }, -2},
     };
-    auto save = [&](const char* name, Samples& s, double peakDb) {
-        Finish(s, peakDb);
-        std::filesystem::path file = folder / (std::string(name) + ".wav");
-        if (!WriteWav16(file, s)) errors.push_back("cannot write " + file.string());
-        char line[160];
-        std::snprintf(line, sizeof line, "%-14s %5.0f ms  peak %5.1f dBFS", name,
-                      s.size() * 1000.0 / kSampleRate, PeakDb(s));
-        report.push_back(line);
-    };
-    for (const Effect& effect : effects) {
-        Samples s = effect.make();
-        save(effect.name, s, effect.peakDb);
-    }
+    SaveSoundEffects(dataDir, effects, errors, report);
     struct Word {
         const char* name;
         const char* text;
@@ -237,7 +241,7 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
             errors.push_back(error);
             continue;
         }
-        save(word.name, s, -1);
+        SaveSoundEffect(folder, word.name, s, -1, errors, report);
     }
     MakeStorySoundEffects(dataDir, errors, report);
     MakePlaySoundEffects(dataDir, errors, report);

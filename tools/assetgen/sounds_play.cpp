@@ -290,21 +290,12 @@ Samples ComeBack() {  // viruz bursts back: a rising whistle into a bell chord
     return s;
 }
 
-struct Effect {
-    const char* name;
-    Samples (*make)();
-    double peakDb;
-};
-
 }  // namespace
 
 void MakePlaySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                           std::vector<std::string>& report) {
-    std::filesystem::path folder = dataDir / "audio" / "se";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
     // Hits and arrivals can play many times a second, so they sit well below the level-ups.
-    const Effect effects[] = {
+    const SoundEffectRecipe effects[] = {
         {"hitPop000", HitPop, -9},
         {"hitTonk000", HitTonk, -5},
         {"squish000", [] { return Squish(703, 0.14, 1.0); }, -8},
@@ -329,14 +320,5 @@ void MakePlaySoundEffects(const std::filesystem::path& dataDir, std::vector<std:
         {"wispDown000", WispDown, -4},
         {"comeBack000", ComeBack, -2},
     };
-    for (const Effect& effect : effects) {
-        Samples s = effect.make();
-        Finish(s, effect.peakDb);
-        std::filesystem::path file = folder / (std::string(effect.name) + ".wav");
-        if (!WriteWav16(file, s)) errors.push_back("cannot write " + file.string());
-        char line[160];
-        std::snprintf(line, sizeof line, "%-14s %5.0f ms  peak %5.1f dBFS", effect.name,
-                      s.size() * 1000.0 / kSampleRate, PeakDb(s));
-        report.push_back(line);
-    }
+    SaveSoundEffects(dataDir, effects, errors, report);
 }

@@ -94,32 +94,14 @@ Samples Birds() {  // birdsong at dawn: a few quick chirps
     return s;
 }
 
-struct Effect {
-    const char* name;
-    Samples (*make)();
-    double peakDb;
-};
-
 }  // namespace
 
 void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                            std::vector<std::string>& report) {
-    std::filesystem::path folder = dataDir / "audio" / "se";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
     // Scenery sounds (footsteps, birds, the owl) sit under the music; the events stand out.
-    const Effect effects[] = {
+    const SoundEffectRecipe effects[] = {
         {"story_chime", Chime, -3},         {"story_tiptoe", Tiptoe, -6}, {"story_whoosh", Whoosh, -4},
         {"story_steamPuff", SteamPuff, -2}, {"story_hoot", Hoot, -6},     {"story_birds", Birds, -7},
     };
-    for (const Effect& effect : effects) {
-        Samples s = effect.make();
-        Finish(s, effect.peakDb);
-        std::filesystem::path file = folder / (std::string(effect.name) + ".wav");
-        if (!WriteWav16(file, s)) errors.push_back("cannot write " + file.string());
-        char line[160];
-        std::snprintf(line, sizeof line, "%-14s %5.0f ms  peak %5.1f dBFS", effect.name,
-                      s.size() * 1000.0 / kSampleRate, PeakDb(s));
-        report.push_back(line);
-    }
+    SaveSoundEffects(dataDir, effects, errors, report);
 }
