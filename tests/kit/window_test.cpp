@@ -38,7 +38,7 @@ TEST(RendererChoice, SettingsAndRasteriserNames) {
     EXPECT_FALSE(IsProcessorRasteriser(nullptr));
 }
 
-TEST(RendererChoice, GraphicsDevicesAreDrmNodesOrTheNvidiaControlNode) {
+TEST(RendererChoice, GraphicsDevicesAreDrmNvidiaOrWslNodes) {
     ScratchDir scratch;
     EXPECT_FALSE(HasGraphicsDevice("none"));
     WriteFile("empty/dri/by-path/x", "");
@@ -49,6 +49,8 @@ TEST(RendererChoice, GraphicsDevicesAreDrmNodesOrTheNvidiaControlNode) {
     EXPECT_TRUE(HasGraphicsDevice("card"));
     WriteFile("nvidia/nvidiactl", "");
     EXPECT_TRUE(HasGraphicsDevice("nvidia"));
+    WriteFile("wsl/dxg", "");
+    EXPECT_TRUE(HasGraphicsDevice("wsl"));
 }
 
 // Sets an environment variable for the test's length.

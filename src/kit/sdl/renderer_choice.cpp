@@ -32,7 +32,8 @@ bool IsProcessorRasteriser(const char* glRenderer) {
 bool HasGraphicsDevice(const std::string& devices) {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (fs::exists(devices + "/nvidiactl", error)) return true;
+    for (const char* node : {"/nvidiactl", "/dxg"})
+        if (fs::exists(devices + node, error)) return true;
     for (fs::directory_iterator it(devices + "/dri", error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.starts_with("card") || name.starts_with("renderD")) return true;

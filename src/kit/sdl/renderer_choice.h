@@ -15,6 +15,6 @@ RendererChoice RendererChoiceFrom(const char* setting);
 bool IsProcessorRasteriser(const char* glRenderer);
 
 // True when `devices` (normally "/dev") holds a graphics device OpenGL could drive: a DRM
-// node under dri/, or the NVIDIA driver's control node. Without one, OpenGL can only run on
-// the processor, and is not even loaded.
+// node under dri/, the NVIDIA driver's control node, or WSL's graphics node. Without one,
+// OpenGL can only run on the processor, and is not even loaded.
 bool HasGraphicsDevice(const std::string& devices);
