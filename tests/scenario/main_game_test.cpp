@@ -185,4 +185,25 @@ TEST_F(MainGameScenario, AStageOptionWithoutANameIsRefused) {
     EXPECT_EQ(RunGameBinary("--headless --stage " + std::string(96, 's'), &errors), 2);
 }
 
+// The shipped Picnic Hill, as a player starts it: the banner, the music the script starts, and
+// critters streaming in from the generators it switches on.
+TEST(ShippedStage, PicnicHillPlaysItsOpeningWaves) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    const Trace trace = RunGame("--stage stage1_normal --frames 3000 --shot 2000:hill.png");
+    ASSERT_EQ(trace.lines.size(), 3000u);
+    EXPECT_EQ(trace.Int(1, "scene"), 20);
+    EXPECT_EQ(trace.Int(421, "banner"), 999);
+    EXPECT_EQ(trace.Int(3000, "music"), 0);
+    int mostEnemies = 0, generatorsSeen = 0;
+    for (int pass = 1; pass <= 3000; ++pass) {
+        mostEnemies = std::max(mostEnemies, trace.Int(pass, "enemies"));
+        generatorsSeen = std::max(generatorsSeen, trace.Int(pass, "activeGenerators"));
+    }
+    EXPECT_GE(mostEnemies, 10);
+    EXPECT_GE(generatorsSeen, 1);
+    EXPECT_EQ(trace.Int(3000, "gameState"), 0);
+    EXPECT_EQ(trace.In(3000, "tavin", "fallen"), 0);
+}
+
 }  // namespace
