@@ -176,6 +176,7 @@ void DrawUnits() {
 }
 
 void DrawHitPointBar(const Unit& unit) {
+    if (unit.hitPoints < 0 || unit.hitPoints >= unit.maxHitPoints || unit.type->side == kObjectSide) return;
     SetBlend(Blend::Alpha, unit.opacity);
     const int x = BarCoordinate(unit.motion.x - 8.0f);
     const int top = BarCoordinate(unit.motion.y - unit.radius * 1.5f);
@@ -186,11 +187,7 @@ void DrawHitPointBar(const Unit& unit) {
 }
 
 void DrawHitPointBars() {
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
-        if (unit.hitPoints >= 0 && unit.hitPoints < unit.maxHitPoints && unit.type->side != kObjectSide)
-            DrawHitPointBar(unit);
-    }
+    for (std::size_t i = 0; i < gUnits.Size(); ++i) DrawHitPointBar(gUnits.At(i));
     SetBlend(Blend::Alpha, 255);
 }
 
