@@ -13,16 +13,31 @@
 
 #include "actors/row_index.h"
 #include "actors/units.h"
+#include "media/geometry.h"
 #include "media/graphics.h"
 
 namespace {
 
 constexpr std::size_t kNoUnit = std::numeric_limits<std::size_t>::max();
 
+constexpr float kPushShare = 0.16f;
+
+// What pushing apart reads of a unit, copied at the build so that its scans run over one
+// compact array; nothing moves between the build and the push.
+struct Body {
+    float x = 0, y = 0;
+    float radius = 0;      // the unit's own
+    float typeRadius = 0;  // what touching it is measured by
+    bool dead = false;
+    bool pushes = false;    // takes part as the upper unit of a pair
+    bool isPushed = false;  // takes part as the lower unit of a pair
+};
+
 struct RowIndex {
     std::size_t rowStart[kScanRows] = {kNoUnit, kNoUnit, kNoUnit, kNoUnit,
                                        kNoUnit, kNoUnit, kNoUnit, kNoUnit};
     std::vector<float> heights;  // sort keys of the indexed units, ascending
+    std::vector<Body> bodies;    // the indexed units in list order
     float smallestRadius = 0;
     float largestRadius = 0;
 };
@@ -103,6 +118,7 @@ float UnitSortKey(float y) {
 void BuildRowIndex() {
     const std::size_t count = gUnits.Size();
     gIndex.heights.resize(count);
+    gIndex.bodies.resize(count);
     for (std::size_t& start : gIndex.rowStart) start = kNoUnit;
     float smallest = std::numeric_limits<float>::infinity();
     float largest = -std::numeric_limits<float>::infinity();
@@ -112,7 +128,15 @@ void BuildRowIndex() {
         gIndex.heights[i] = UnitSortKey(unit.motion.y);
         const int row = RowOf(unit.motion.y);
         while (nextRow <= row) gIndex.rowStart[nextRow++] = i;
-        const float r = unit.type->radius;
+        const UnitType& type = *unit.type;
+        gIndex.bodies[i] = Body{unit.motion.x,
+                                unit.motion.y,
+                                unit.radius,
+                                type.radius,
+                                unit.dead,
+                                !(type.floating && unit.wallContact),
+                                !type.floating && !unit.wallContact};
+        const float r = type.radius;
         if (r < smallest) smallest = r;
         if (r > largest) largest = r;
     }
@@ -160,5 +184,31 @@ Unit* NextNeighbour(NeighbourScan& scan) {
         Unit& unit = gUnits.At(scan.next++);
         ++scan.visited;
         if (!unit.dead && Touches(unit, scan.x, scan.y, scan.radius)) return &unit;
+    }
+}
+
+void PushNeighboursApart() {
+    const std::vector<Body>& bodies = gIndex.bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Body& v = bodies[i];
+        if (!v.pushes) continue;
+        // The scan's range over the sorted part; nothing has been spawned since the build.
+        const NeighbourScan scan = StartPushScan(i);
+        for (std::size_t j = scan.next; j < scan.end; ++j) {
+            const Body& p = bodies[j];
+            if (j == i || p.dead || !p.isPushed) continue;
+            const float reach = v.radius + p.typeRadius;
+            const float dx = v.x - p.x;
+            const float dy = v.y - p.y;
+            if (!(reach * reach > dx * dx + dy * dy)) continue;
+            const float c = std::atan2(p.y - v.y, p.x - v.x);
+            const float d = c - kHalfTurn;
+            Motion& pushed = gUnits.At(j).motion;
+            Motion& pusher = gUnits.At(i).motion;
+            pusher.vx += std::cos(d) * p.radius * kPushShare;
+            pusher.vy += std::sin(d) * p.radius * kPushShare;
+            pushed.vx += std::cos(c) * v.radius * kPushShare;
+            pushed.vy += std::sin(c) * v.radius * kPushShare;
+        }
     }
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kVelocityLimit = 4.0f;
 constexpr float kVelocityKept = 3.9f;
-constexpr float kPushShare = 0.16f;
 // Dark stages: units fade out between about 181 and 192 pixels from the nearest character.
 constexpr float kSightSquared = 36864.0f;
 constexpr float kFadeBand = 4096.0f;
@@ -88,25 +87,6 @@ void StepUnit(Unit& unit) {
     unit.hitThisFrame = false;
 }
 
-// Each touching pair once: both pushed straight apart, each by a share of the other's radius.
-void PushApart() {
-    const std::size_t count = gUnits.Size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Unit& v = gUnits.At(i);
-        if (v.type->floating && v.wallContact) continue;
-        NeighbourScan scan = StartPushScan(i);
-        while (Unit* p = NextNeighbour(scan)) {
-            if (p == &v || p->type->floating || p->wallContact) continue;
-            const float c = std::atan2(p->motion.y - v.motion.y, p->motion.x - v.motion.x);
-            const float d = c - kHalfTurn;
-            v.motion.vx += std::cos(d) * p->radius * kPushShare;
-            v.motion.vy += std::sin(d) * p->radius * kPushShare;
-            p->motion.vx += std::cos(c) * v.radius * kPushShare;
-            p->motion.vy += std::sin(c) * v.radius * kPushShare;
-        }
-    }
-}
-
 // Far enough off the screen that a bar's corners cannot overflow.
 int BarCoordinate(float v) {
     return std::clamp(TruncateToInt(v), -100000, 100000);
@@ -162,7 +142,7 @@ void UpdateUnits() {
     for (std::size_t i = 0; i < gUnits.Size(); ++i) StepUnit(gUnits.At(i));
     gUnits.StableSortByKey([](const Unit& unit) { return UnitSortKey(unit.motion.y); });
     BuildRowIndex();
-    PushApart();
+    PushNeighboursApart();
 }
 
 void DrawUnits() {
@@ -176,6 +156,7 @@ void DrawUnits() {
 }
 
 void DrawHitPointBar(const Unit& unit) {
+    if (unit.hitPoints < 0 || unit.hitPoints >= unit.maxHitPoints || unit.type->side == kObjectSide) return;
     SetBlend(Blend::Alpha, unit.opacity);
     const int x = BarCoordinate(unit.motion.x - 8.0f);
     const int top = BarCoordinate(unit.motion.y - unit.radius * 1.5f);
@@ -186,11 +167,7 @@ void DrawHitPointBar(const Unit& unit) {
 }
 
 void DrawHitPointBars() {
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
-        if (unit.hitPoints >= 0 && unit.hitPoints < unit.maxHitPoints && unit.type->side != kObjectSide)
-            DrawHitPointBar(unit);
-    }
+    for (std::size_t i = 0; i < gUnits.Size(); ++i) DrawHitPointBar(gUnits.At(i));
     SetBlend(Blend::Alpha, 255);
 }
 

@@ -131,7 +131,8 @@ void UpdateUnits();
 void DrawUnits();
 // The second draw pass: a bar over every hurt unit but neutral objects.
 void DrawHitPointBars();
-// One unit's bar (the characters draw viruz's, which is not in the list).
+// One unit's bar, when it is hurt and not a neutral object (the characters draw viruz's, which
+// is not in the list).
 void DrawHitPointBar(const Unit& unit);
 
 // ---- Questions about the live units ---------------------------------------------------

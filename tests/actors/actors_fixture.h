@@ -46,7 +46,9 @@ inline void ConnectFakeGame() {
         gFake.log.push_back("weapon level " + std::to_string(w.level));
         gFake.weaponItems.push_back(m);
     };
-    gGameLinks.standingCharacter = [](int c) { return c == 1 ? gFake.viruz : c == 2 ? gFake.tavin : nullptr; };
+    gGameLinks.standingCharacter = [](int c) {
+        return c == 1 ? gFake.viruz : c == 2 ? gFake.tavin : nullptr;
+    };
     gGameLinks.characterHurt = [](int c) { gFake.log.push_back("hurt " + std::to_string(c)); };
     gGameLinks.characterKilled = [](int shooter, int experience) {
         gFake.log.push_back("credit " + std::to_string(shooter) + " " + std::to_string(experience));
@@ -76,7 +78,8 @@ inline void WriteAnimation(const std::string& name, int images, int hold, int en
     WritePng("data/graphic/animation/" + name + ".png", 4 * images, 4);
     std::string text = "a layout for the tests\r\n#DATA\r\n";
     for (int v : {images, images, 1, 4, 4, hold, endMode}) text += "VALUE = " + std::to_string(v) + "\r\n";
-    WriteBytes("data/graphic/animation/" + name + ".txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+    WriteBytes("data/graphic/animation/" + name + ".txt",
+               std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 // A type built in memory, as a loaded file would leave it.

@@ -18,7 +18,9 @@ protected:
     UnitType enemy_ = MadeType("ant", 1, 10);
     UnitType player_ = MadeType("tavin", 0, 10);
 
-    Unit& Spawn(const UnitType& type, int level = 1) { return *gUnits.Get(SpawnUnit(type, At(300, 200), level)); }
+    Unit& Spawn(const UnitType& type, int level = 1) {
+        return *gUnits.Get(SpawnUnit(type, At(300, 200), level));
+    }
 };
 
 TEST_F(DamageTest, DamageTakesAtLeastOneAndKillsAtZero) {
@@ -77,7 +79,7 @@ TEST_F(DamageTest, AKillShowsItsDeathPaysCountsAndCreditsInThatOrder) {
     u.hitPoints = 1;
     ApplyDamage(5, u, 2);
     EXPECT_EQ(gFake.log, (std::vector<std::string>{"score 12 at 300,200 effects 1", "food 2", "food 2",
-                                                    "weapon level 3", "defeat", "credit 2 60"}));
+                                                   "weapon level 3", "defeat", "credit 2 60"}));
     EXPECT_TRUE(u.dead);
     EXPECT_EQ(gDust.blasts.size(), 1u);
     ASSERT_EQ(gFake.weaponItems.size(), 1u);
@@ -179,9 +181,9 @@ TEST_F(DamageTest, LevellingStopsWhenNothingPositiveIsNeededAndAtTheCap) {
         int base, step, amount;
         int level;
     } cases[] = {
-        {0, 0, 100, 1},          // nothing needed: would level for ever
+        {0, 0, 100, 1},  // nothing needed: would level for ever
         {-5, 0, 100, 1},
-        {30, -20, 100, 3},       // 30, then 10, then -10: stops
+        {30, -20, 100, 3},  // 30, then 10, then -10: stops
         {1, 0, INT_MAX, kUnitLevelCap},
         {INT_MAX, INT_MAX, INT_MAX, 2},
     };

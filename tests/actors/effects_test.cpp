@@ -17,8 +17,9 @@ protected:
     // An effect file: animation, motion code, end code, then any further sections.
     static void WriteEffect(const std::string& name, const std::string& animation, int motion, int end,
                             std::initializer_list<std::string> more = {}) {
-        std::string text = "an effect for the tests\r\n#DATA\r\n" + animation + "\r\nMOVE = " +
-                           std::to_string(motion) + "\r\nEND = " + std::to_string(end) + "\r\n";
+        std::string text = "an effect for the tests\r\n#DATA\r\n" + animation +
+                           "\r\nMOVE = " + std::to_string(motion) + "\r\nEND = " + std::to_string(end) +
+                           "\r\n";
         for (const std::string& line : more) text += line + "\r\n";
         WriteBytes(EffectPath(name), std::vector<std::uint8_t>(text.begin(), text.end()));
     }
@@ -28,8 +29,8 @@ TEST_F(EffectsTest, ADefinitionFileFillsEveryField) {
     WriteAnimation("sparkle", 4, 3);
     WriteWav("data/audio/se/ping.wav");
     WriteEffect("burst", "sparkle", 1, 2,
-                {"#OK_randomAngle", "#EXTRA_SPREAD_EFFECT", "COUNT = 3", "ANGLE = 0.5", "SPEED = 2", "RANGE = 1.5",
-                 "#EXTRA_DATA_SOUND", "ping"});
+                {"#OK_randomAngle", "#EXTRA_SPREAD_EFFECT", "COUNT = 3", "ANGLE = 0.5", "SPEED = 2",
+                 "RANGE = 1.5", "#EXTRA_DATA_SOUND", "ping"});
     EffectType t;
     ASSERT_EQ(LoadEffectType(t, "burst"), 0);
     EXPECT_TRUE(t.inUse);

@@ -54,11 +54,11 @@ TEST_F(NeighbourScanTest, NarrowedScanYieldsWhatTheRowScanYields) {
         float top, bottom;
         float probeLow, probeHigh;
     } cases[] = {
-        {{8, 12, 20}, 1000, 0, 768, 0, 40},       // a busy screen
-        {{8, 12, 20}, 200, 300, 340, 0, 40},      // everything in one band
-        {{0, 5}, 300, -200, 1000, 0, 8},          // above and below the screen
-        {{-30, 6, 10}, 300, 0, 768, -60, 20},     // negative radii reach too
-        {{200, 3}, 300, 0, 768, 0, 5},            // one huge body
+        {{8, 12, 20}, 1000, 0, 768, 0, 40},    // a busy screen
+        {{8, 12, 20}, 200, 300, 340, 0, 40},   // everything in one band
+        {{0, 5}, 300, -200, 1000, 0, 8},       // above and below the screen
+        {{-30, 6, 10}, 300, 0, 768, -60, 20},  // negative radii reach too
+        {{200, 3}, 300, 0, 768, 0, 5},         // one huge body
     };
     for (const Case& c : cases) {
         ResetUnitTable();
@@ -88,7 +88,8 @@ TEST_F(NeighbourScanTest, BrokenPositionsAndRadiiFindNothingAndBreakNothing) {
     ExpectSameAsRowScan(200, 0, 30);
     for (float r : {nan, inf, -inf, 1e30f}) {
         for (float y : {nan, 400.0f, inf}) {
-            ASSERT_EQ(Collect(StartNeighbourScan(500, y, r)), Collect(StartRowScan(500, y, r))) << r << " " << y;
+            ASSERT_EQ(Collect(StartNeighbourScan(500, y, r)), Collect(StartRowScan(500, y, r)))
+                << r << " " << y;
         }
     }
 }

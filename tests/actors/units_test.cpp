@@ -132,8 +132,8 @@ TEST_F(UnitsTest, ADefinitionFileFillsEveryField) {
 }
 
 TEST_F(UnitsTest, OptionalSectionsKeepTheirDefaultsAndFlagsOtherThanOneAreOff) {
-    WriteDefinition(UnitPath("plain"), {"#DATA", "none", "1", "1", "10", "0", "5", "0", "0", "0", "8", "0", "1",
-                                        "77", "2", "0", "", "10", "0", "1"});
+    WriteDefinition(UnitPath("plain"), {"#DATA", "none", "1", "1",  "10", "0", "5", "0",  "0", "0",
+                                        "8",     "0",    "1", "77", "2",  "0", "",  "10", "0", "1"});
     UnitType t;
     ASSERT_EQ(LoadUnitType(t, "plain"), 0);
     EXPECT_EQ(t.aiRoutine, nullptr);  // unknown code: moves only by pushes
@@ -151,8 +151,10 @@ TEST_F(UnitsTest, BrokenAndHostileFilesNeverLeaveAHalfLoadedType) {
     WriteDefinition(UnitPath("untagged"), {"#DATA ", "antWalk", "1"});
     WriteBytes(UnitPath("empty"), {});
     WriteDefinition(UnitPath("short"), {"#DATA", "antWalk", "SIDE = 1"});
-    WriteDefinition(UnitPath("huge"), {"#DATA", "x", "99999999999", "1", "-99999999999", "0", "0", "0", "0", "0",
-                                       "1e39", "nan", "inf", "5", "1", "1", "w", "2147483647", "0", "-5"});
+    WriteDefinition(
+        UnitPath("huge"),
+        {"#DATA", "x", "99999999999", "1", "-99999999999", "0", "0", "0", "0", "0", "1e39", "nan", "inf",
+         "5",     "1", "1",           "w", "2147483647",   "0", "-5"});
     UnitType t;
     ASSERT_EQ(LoadUnitType(t, "ant"), 0);
     for (const char* name : {"missing", "untagged", "empty", "../unit/ant", "a\\ant", ""}) {
@@ -247,7 +249,8 @@ TEST_F(UnitsTest, SpawnShowsTheAppearEffectWhereTheUnitIs) {
 TEST_F(UnitsTest, VelocityIsLimitedAppliedAndHalved) {
     struct Case {
         float v, moved;
-    } cases[] = {{5.0f, 3.9f}, {4.0f, 4.0f}, {-5.0f, -3.9f}, {-4.0f, -4.0f}, {3.95f, 3.95f}, {-100.0f, -3.9f}};
+    } cases[] = {{5.0f, 3.9f},   {4.0f, 4.0f},   {-5.0f, -3.9f},
+                 {-4.0f, -4.0f}, {3.95f, 3.95f}, {-100.0f, -3.9f}};
     const UnitType type = MadeType("crate", 16, 10);
     for (const Case& c : cases) {
         Motion m = At(500, 400);
@@ -355,8 +358,8 @@ TEST_F(UnitsTest, OnADarkStageUnitsFadeAwayFromTheNearestCharacter) {
         float distance;
         int opacity;
     } cases[] = {
-        {true, true, 200, 0},      {true, true, 192, 0},     {true, true, 190, 47},
-        {true, true, 100, 255},    {true, false, 200, 255},  // nobody standing: 9999.9
+        {true, true, 200, 0},    {true, true, 192, 0},    {true, true, 190, 47},
+        {true, true, 100, 255},  {true, false, 200, 255},  // nobody standing: 9999.9
         {false, true, 200, 255},
     };
     for (const Case& c : cases) {
@@ -402,6 +405,16 @@ TEST_F(UnitsTest, HitPointBarsShowHurtUnitsButNotObjects) {
         if (p[0] > 100 && p[1] < 50) ++red;
     }
     EXPECT_EQ(red, 7);
+
+    // A body outside the list (viruz's) gets its bar by the same rule.
+    Unit body;
+    BuildUnit(body, ant, At(50, 50), 1);
+    KitClearRecordedDraws();
+    DrawHitPointBar(body);
+    EXPECT_TRUE(Draws().empty());
+    body.hitPoints = 9;
+    DrawHitPointBar(body);
+    EXPECT_EQ(Draws().size(), 2u);
 }
 
 TEST_F(UnitsTest, UnitsDrawInYOrderAtTheirOpacity) {

@@ -88,7 +88,8 @@ TEST(LiveList, SortingReordersButKeepsEveryHandle) {
         LiveList<Thing> list;
         std::mt19937 random(7);
         std::vector<Handle<Thing>> handles;
-        for (int id = 0; id < 100; ++id) handles.push_back(list.Add(Made(id, static_cast<float>(random() % 10))));
+        for (int id = 0; id < 100; ++id)
+            handles.push_back(list.Add(Made(id, static_cast<float>(random() % 10))));
         if (byKey)
             list.StableSortByKey([](const Thing& a) { return a.y; });
         else
