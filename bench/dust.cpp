@@ -110,9 +110,8 @@ void Restore(const Cloud& cloud) {
     gDust.blasts = cloud.blasts;
 }
 
-void BM_DustUpdate(benchmark::State& state) {
-    const Cloud& cloud = SharedCloud();
-    KitHeadlessRender(false);
+// One update of `cloud`, restored before each run so every iteration does the same work.
+void TimeUpdates(benchmark::State& state, const Cloud& cloud) {
     for (auto _ : state) {
         state.PauseTiming();
         Restore(cloud);
@@ -122,6 +121,11 @@ void BM_DustUpdate(benchmark::State& state) {
     }
     state.counters["particles"] = static_cast<double>(cloud.particles.size());
     state.counters["blasts"] = static_cast<double>(cloud.blasts.size());
+}
+
+void BM_DustUpdate(benchmark::State& state) {
+    KitHeadlessRender(false);
+    TimeUpdates(state, SharedCloud());
 }
 BENCHMARK(BM_DustUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -141,16 +145,7 @@ void BM_DustUpdateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_DustUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 void BM_DustUpdateHostile(benchmark::State& state) {
-    const Cloud& cloud = HostileCloud();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Restore(cloud);
-        state.ResumeTiming();
-        UpdateDust();
-        benchmark::DoNotOptimize(gDust.particles.data());
-    }
-    state.counters["particles"] = static_cast<double>(cloud.particles.size());
-    state.counters["blasts"] = static_cast<double>(cloud.blasts.size());
+    TimeUpdates(state, HostileCloud());
 }
 BENCHMARK(BM_DustUpdateHostile)->Unit(benchmark::kMillisecond);
 

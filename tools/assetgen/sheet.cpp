@@ -218,6 +218,30 @@ void DrawWorldCard(cairo_t* cr, const WorldCard& card, double x, double y) {
     cairo_restore(cr);
 }
 
+struct Placed {
+    double x, y;
+};
+
+// Shelves: cards left to right below the page's heading, a new row when the page is full.
+// Returns where each card goes and sets `bottom` to the foot of the last row.
+template <class CardT>
+std::vector<Placed> PlaceOnShelves(const std::vector<CardT>& cards, double& bottom) {
+    std::vector<Placed> places;
+    double x = kMargin, y = kMargin + 70, rowHeight = 0;
+    for (const CardT& card : cards) {
+        if (x + card.width > kPageWidth - kMargin && x > kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += card.width + kGap;
+        rowHeight = std::max(rowHeight, static_cast<double>(card.height));
+    }
+    bottom = y + rowHeight;
+    return places;
+}
+
 }  // namespace
 
 bool MakeWorldSheet(const std::filesystem::path& file, std::string& error) {
@@ -231,19 +255,9 @@ bool MakeWorldSheet(const std::filesystem::path& file, std::string& error) {
         card.height = static_cast<int>(std::ceil(card.sprites.height * card.scale)) + 2 * kPad + kLabelHeight;
         cards.push_back(card);
     }
-    std::vector<std::pair<double, double>> places;
-    double x = kMargin, y = kMargin + 70, rowHeight = 0;
-    for (const WorldCard& card : cards) {
-        if (x + card.width > kPageWidth - kMargin && x > kMargin) {
-            x = kMargin;
-            y += rowHeight + kGap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += card.width + kGap;
-        rowHeight = std::max(rowHeight, static_cast<double>(card.height));
-    }
-    const int height = static_cast<int>(y + rowHeight + kMargin);
+    double bottom = 0;
+    const std::vector<Placed> places = PlaceOnShelves(cards, bottom);
+    const int height = static_cast<int>(bottom + kMargin);
     Canvas canvas = MakeCanvas(kPageWidth, height);
     cairo_t* cr = canvas.cr;
     SetColour(cr, palette::creamShade);
@@ -255,7 +269,7 @@ bool MakeWorldSheet(const std::filesystem::path& file, std::string& error) {
              "each drawing as its sprite sheet: a row per facing (right, then clockwise), a column per frame",
              kMargin, kMargin + 54, palette::outlineSoft);
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        DrawWorldCard(cr, cards[i], places[i].first, places[i].second);
+        DrawWorldCard(cr, cards[i], places[i].x, places[i].y);
         FreeCanvas(cards[i].sprites);
     }
     cairo_surface_flush(canvas.surface);
@@ -280,23 +294,9 @@ bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, 
         int cardHeight = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
         cards.push_back({&p, image, scale, cardWidth, cardHeight});
     }
-    // Shelves: cards left to right, a new row when the page is full.
-    struct Placed {
-        double x, y;
-    };
-    std::vector<Placed> places;
-    double x = kMargin, y = kMargin + 70, rowHeight = 0;
-    for (const Card& card : cards) {
-        if (x + card.width > kPageWidth - kMargin && x > kMargin) {
-            x = kMargin;
-            y += rowHeight + kGap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += card.width + kGap;
-        rowHeight = std::max(rowHeight, static_cast<double>(card.height));
-    }
-    const int height = static_cast<int>(y + rowHeight + kGap + PaletteHeight() + kMargin);
+    double bottom = 0;
+    const std::vector<Placed> places = PlaceOnShelves(cards, bottom);
+    const int height = static_cast<int>(bottom + kGap + PaletteHeight() + kMargin);
 
     Canvas canvas = MakeCanvas(kPageWidth, height);
     cairo_t* cr = canvas.cr;
@@ -313,7 +313,7 @@ bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, 
     std::string subtitle = std::to_string(cards.size()) + " pictures made by tools/assetgen";
     DrawText(cr, subtitle.c_str(), kMargin, kMargin + 54, palette::outlineSoft);
     for (std::size_t i = 0; i < cards.size(); ++i) DrawCard(cr, cards[i], places[i].x, places[i].y);
-    DrawPalette(cr, kMargin, y + rowHeight + kGap);
+    DrawPalette(cr, kMargin, bottom + kGap);
 
     for (Card& card : cards) cairo_surface_destroy(card.image);
     cairo_surface_flush(canvas.surface);

@@ -17,21 +17,6 @@ const std::vector<double> kGlassGains = {1.0, 0.55, 0.3, 0.18, 0.1};
 const std::vector<double> kPanRatios = {1.0, 1.59, 2.14, 2.3, 2.65, 2.92, 3.16, 3.5};
 const std::vector<double> kPanGains = {1.0, 0.7, 0.55, 0.5, 0.35, 0.3, 0.22, 0.15};
 
-// A struck body: the material's modes, how much faster the high ones die, how far each mode
-// strays from true.
-Strike Struck(const std::vector<double>& ratios, const std::vector<double>& gains, double decayTilt,
-              double detune, double frequency, double decay, double amplitude) {
-    Strike s;
-    s.frequency = frequency;
-    s.ratios = ratios;
-    s.gains = gains;
-    s.decay = decay;
-    s.decayTilt = decayTilt;
-    s.detune = detune;
-    s.amplitude = amplitude;
-    return s;
-}
-
 Strike Glass(double frequency, double decay, double amplitude) {
     return Struck(kGlassRatios, kGlassGains, 0.45, 0.0012, frequency, decay, amplitude);
 }

@@ -13,33 +13,20 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 
-Strike Modes(const std::vector<double>& ratios, const std::vector<double>& gains, double frequency,
-             double decay, double amplitude, double decayTilt, double detune) {
-    Strike s;
-    s.frequency = frequency;
-    s.ratios = ratios;
-    s.gains = gains;
-    s.decay = decay;
-    s.decayTilt = decayTilt;
-    s.detune = detune;
-    s.amplitude = amplitude;
-    return s;
-}
-
 // A drinking glass: far-apart modes that ring.
 Strike Glass(double frequency, double decay, double amplitude) {
-    return Modes({1.0, 2.32, 4.25, 6.63}, {1.0, 0.5, 0.25, 0.12}, frequency, decay, amplitude, 0.45, 0.0012);
+    return Struck({1.0, 2.32, 4.25, 6.63}, {1.0, 0.5, 0.25, 0.12}, 0.45, 0.0012, frequency, decay, amplitude);
 }
 
 // A pan or a pot lid: crowded, inharmonic modes.
 Strike Pan(double frequency, double decay, double amplitude) {
-    return Modes({1.0, 1.59, 2.14, 2.3, 2.65, 2.92}, {1.0, 0.7, 0.55, 0.45, 0.3, 0.22}, frequency, decay,
-                 amplitude, 0.5, 0.004);
+    return Struck({1.0, 1.59, 2.14, 2.3, 2.65, 2.92}, {1.0, 0.7, 0.55, 0.45, 0.3, 0.22}, 0.5, 0.004,
+                  frequency, decay, amplitude);
 }
 
 // Wood or a beetle's shell: a dull knock whose modes die at once.
 Strike Knock(double frequency, double decay, double amplitude) {
-    return Modes({1.0, 2.7, 5.4}, {1.0, 0.35, 0.15}, frequency, decay, amplitude, 0.8, 0.01);
+    return Struck({1.0, 2.7, 5.4}, {1.0, 0.35, 0.15}, 0.8, 0.01, frequency, decay, amplitude);
 }
 
 // A buzzing wing: a soft square wobbling in loudness, gliding from one pitch to another.

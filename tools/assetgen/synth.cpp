@@ -251,3 +251,16 @@ Samples Resample(const Samples& in, double ratio) {
     }
     return out;
 }
+
+Strike Struck(const std::vector<double>& ratios, const std::vector<double>& gains, double decayTilt,
+              double detune, double frequency, double decay, double amplitude) {
+    Strike s;
+    s.frequency = frequency;
+    s.ratios = ratios;
+    s.gains = gains;
+    s.decay = decay;
+    s.decayTilt = decayTilt;
+    s.detune = detune;
+    s.amplitude = amplitude;
+    return s;
+}

@@ -35,6 +35,10 @@ struct Strike {
     double amplitude = 1.0;
 };
 void AddStrike(Samples& out, double start, const Strike& strike);
+// A struck body: the material's modes, how much faster the high ones die, how far each mode
+// strays from true.
+Strike Struck(const std::vector<double>& ratios, const std::vector<double>& gains, double decayTilt,
+              double detune, double frequency, double decay, double amplitude);
 
 // Noise shaped by an attack-decay envelope, band-limited between `lowCut` and `highCut` Hz.
 void AddNoiseBurst(Samples& out, Noise& noise, double start, double attack, double decay, double amplitude,
