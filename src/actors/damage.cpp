@@ -47,7 +47,6 @@ void DropWeapon(const Unit& unit, const Motion& place) {
     item.vy = 0.0f;
     item.speed = 0.0f;
     WeaponInstance weapon = unit.weapon;
-    weapon.owner = nullptr;  // the item's taker becomes the owner
     weapon.currentTarget = WeaponTarget{};
     DropWeaponItem(item, weapon);
 }

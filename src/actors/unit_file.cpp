@@ -95,6 +95,9 @@ int LoadUnitType(UnitType& record, const char* name) {
     ReadOptionalSections(file, record);
     KitCloseFile(file);
     if (animationName.set) LoadDirectionalAnimation(record.animation, animationName.text);
+    // An unknown weapon leaves the template unarmed; the unit then has nothing to fire.
+    if (record.weaponName.set) AttachWeapon(record.weaponName.text, record.weaponTemplate);
+    if (record.armed) record.weaponRoutine = RunUnitWeapon;
     record.name = fileName;
     record.inUse = true;
     return 0;

@@ -96,6 +96,10 @@ int BarCoordinate(float v) {
 
 // ---- Spawning -------------------------------------------------------------------------
 
+void RunUnitWeapon(Unit& unit) {
+    UpdateWeapon(unit.weapon, unit);
+}
+
 void BuildUnit(Unit& unit, const UnitType& type, const Motion& motion, int level) {
     unit = Unit{};
     unit.motion = motion;
@@ -103,9 +107,7 @@ void BuildUnit(Unit& unit, const UnitType& type, const Motion& motion, int level
     unit.type = &type;
     unit.animation.animation = &type.animation;
     unit.weapon = type.weaponTemplate;
-    unit.weapon.owner = &unit;
-    // Its experience needed follows the weapon type's growth, set where weapons are attached.
-    if (unit.weapon.inUse) unit.weapon.level = level;
+    if (unit.weapon.inUse) SetWeaponLevel(unit.weapon, level);
     unit.aiRoutine = type.aiRoutine;
     unit.weaponRoutine = type.weaponRoutine;
     unit.offScreenRoutine = type.offScreenRoutine;

@@ -53,9 +53,7 @@ struct UnitType {
     int defencePerLevel = 0;
     int experienceStep = 0;
     UnitRoutine aiRoutine = nullptr;
-    // Armed units run their weapon each frame once weapons exist; until then `armed` and the
-    // weapon name are kept and the routine stays none.
-    UnitRoutine weaponRoutine = nullptr;
+    UnitRoutine weaponRoutine = nullptr;  // armed units run their weapon each frame
     UnitRoutine offScreenRoutine = nullptr;
     bool armed = false;
     NameRecord weaponName;
@@ -118,8 +116,11 @@ int LoadUnitType(UnitType& record, const char* name);
 // The first in-use unit type named `name`, or null.
 UnitType* FindUnitType(const char* name);
 
+// The weapon routine of armed units: the unit's own weapon, fired from the unit.
+void RunUnitWeapon(Unit& unit);
+
 // Makes `unit` a fresh unit of `type` at `level` from `motion` (its speed replaced by the
-// type's), in place, so that its weapon's owner is `unit`. Shows no effect. The characters
+// type's), in place. Shows no effect. The characters
 // build their bodies with it.
 void BuildUnit(Unit& unit, const UnitType& type, const Motion& motion, int level);
 // Builds a unit at the end of the live unit list and shows the type's appear effect.

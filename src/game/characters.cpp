@@ -8,6 +8,7 @@
 #include "actors/damage.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
+#include "actors/game_links.h"
 #include "game/stage.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
@@ -77,16 +78,16 @@ void AddWeaponExperience(WeaponSlot& slot, const Unit& owner) {
     weapon.experience += 1;
     if (weapon.experienceNeeded <= 0 || weapon.experience < weapon.experienceNeeded) return;
     weapon.experience -= weapon.experienceNeeded;
-    weapon.level += 1;
-    // The experience the next level needs is recomputed from the weapon table (issue 12).
+    if (weapon.level < kWeaponLevelCap) SetWeaponLevel(weapon, weapon.level + 1);
     FlashEased(slot.levelFlash);
     ShowEffect(C().effects.weaponLevelUp, owner.motion);
     ReleaseDust(owner.motion.x, owner.motion.y, 5.0f, 0.3f, 0.3f);
 }
 
-// A character has one slot. The carried weapon's own update (counting, aiming, firing) is
-// run here once weapons exist (issue 12); the slot's level flash eases either way.
-void UpdateCharacterWeapon(WeaponSlot& slot) {
+// A character has one slot: its weapon fires from the character's body, then the slot's
+// level flash eases.
+void UpdateCharacterWeapon(WeaponSlot& slot, const Unit& owner) {
+    UpdateWeapon(slot.weapon, owner);
     StepEased(slot.levelFlash);
 }
 
@@ -97,7 +98,9 @@ void ThrowWeaponAway(WeaponSlot& slot, const Unit& owner) {
     thrown.y += std::sin(behind) * 2.0f * owner.radius;
     thrown.vx = 16.0f * std::cos(behind);
     thrown.vy = 16.0f * std::sin(behind);
-    // The weapon item carrying the slot's weapon is created here once items exist (issue 12).
+    WeaponInstance weapon = slot.weapon;
+    weapon.currentTarget = WeaponTarget{};
+    DropWeaponItem(thrown, weapon);
     EmptySlot(slot);
     ShowEffect(C().effects.dumpWeaponItem, thrown);
 }
@@ -173,10 +176,10 @@ void ViruzFlyStep() {
     if (c.viruzMoveLength >= kTurnMoveLength)
         at.heading = WrapAngle(std::atan2(at.y - viruz.previousY, at.x - viruz.previousX));
     StepDirectional(viruz.body.animation, at.heading);
-    UpdateCharacterWeapon(viruz.slot);
+    UpdateCharacterWeapon(viruz.slot, viruz.body);
     ThrowCheck(viruz.slot, viruz.throwHold, viruz.throwKey, viruz.body);
     // Below half its hit points a character's weapon runs twice as fast.
-    if (viruz.body.hitPoints < viruz.body.maxHitPoints / 2) UpdateCharacterWeapon(viruz.slot);
+    if (viruz.body.hitPoints < viruz.body.maxHitPoints / 2) UpdateCharacterWeapon(viruz.slot, viruz.body);
     if (at.y < kViruzTop || at.y > kViruzBottom || at.x < kViruzLeft || at.x > kViruzRight) {
         ApplyDamage(TruncateToInt(viruz.body.maxHitPoints * 0.005), viruz.body, kViruz);
         FlashEased(c.viruzShake);
@@ -225,9 +228,9 @@ void TavinStep() {
     } else {
         StepEased(tavin.slot.levelFlash);
     }
-    UpdateCharacterWeapon(tavin.slot);
+    UpdateCharacterWeapon(tavin.slot, *unit);
     ThrowCheck(tavin.slot, tavin.throwHold, tavin.throwKey, *unit);
-    if (unit->hitPoints < unit->maxHitPoints / 2) UpdateCharacterWeapon(tavin.slot);
+    if (unit->hitPoints < unit->maxHitPoints / 2) UpdateCharacterWeapon(tavin.slot, *unit);
     StepDirectional(unit->animation, in.hasDirection ? in.direction : -1.0f);
 }
 
@@ -496,7 +499,6 @@ bool GiveWeapon(int character, const WeaponInstance& weapon) {
     if (slot.weapon.inUse) return false;
     slot.weapon = weapon;
     slot.weapon.targetSide = kAimAtEnemies;
-    slot.weapon.owner = character == kViruz ? &C().viruz.body : TavinCurrentUnit();
     slot.weapon.shooter = character;
     return true;
 }
@@ -545,6 +547,25 @@ void OnCharacterDefeat(int shooter, int experience) {
     if (Unit* unit = StandingCharacterBody(shooter)) GainExperience(experience, *unit);
 }
 
+namespace {
+
+// {name, level, exp, expNeeded} of the slot's weapon, or null for an empty slot.
+void TraceWeapon(JsonWriter& writer, const WeaponSlot& slot) {
+    const WeaponInstance& weapon = slot.weapon;
+    if (!weapon.inUse || weapon.type == nullptr) {
+        writer.Null("weapon");
+        return;
+    }
+    writer.Begin("weapon")
+        .Text("name", weapon.type->name.text)
+        .Int("level", weapon.level)
+        .Int("exp", weapon.experience)
+        .Int("expNeeded", weapon.experienceNeeded)
+        .End();
+}
+
+}  // namespace
+
 void TraceCharacters(JsonWriter& writer) {
     const PlayerCharacters& c = C();
     const Unit* tavin = TavinCurrentUnit();
@@ -562,8 +583,9 @@ void TraceCharacters(JsonWriter& writer) {
         .Int("maxHp", t.maxHitPoints)
         .Int("level", t.level)
         .Int("exp", t.experience)
-        .Int("expNeeded", t.experienceNeeded)
-        .End()
+        .Int("expNeeded", t.experienceNeeded);
+    TraceWeapon(writer, c.tavin.slot);
+    writer.End()
         .Begin("viruz")
         .Int("present", c.viruz.present)
         .Int("down", c.viruz.down)
@@ -573,6 +595,7 @@ void TraceCharacters(JsonWriter& writer) {
         .Int("maxHp", v.maxHitPoints)
         .Int("level", v.level)
         .Int("exp", v.experience)
-        .Int("revival", c.viruz.revivalTimer)
-        .End();
+        .Int("revival", c.viruz.revivalTimer);
+    TraceWeapon(writer, c.viruz.slot);
+    writer.End();
 }

@@ -2,6 +2,7 @@
 // check, and the stage title banner.
 #include "game/main_game.h"
 
+#include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
@@ -9,6 +10,7 @@
 #include "game/characters.h"
 #include "game/collision_map.h"
 #include "game/field.h"
+#include "game/items.h"
 #include "game/stage.h"
 #include "game/stage_script.h"
 #include "kit/kit.h"
@@ -38,9 +40,11 @@ void SwitchEveryGenerator(bool on) {
     ForEachGenerator([on](Generator& generator) { generator.active = on ? 1 : 0; });
 }
 
-// Score, food and weapon items connect their links once they exist (issues 12 and 13).
+// The score connects its links once it exists (issue 13).
 void ConnectGameLinks() {
     gGameLinks = GameLinks{};
+    gGameLinks.dropFood = DropFoodItem;
+    gGameLinks.dropWeaponItem = DropWeaponItemAt;
     gGameLinks.standingCharacter = StandingCharacterBody;
     gGameLinks.characterHurt = OnCharacterDamaged;
     gGameLinks.characterKilled = OnCharacterDefeat;
@@ -151,7 +155,8 @@ void MainGameSetUp() {
     gMainGame = MainGameState{};
     ConnectGameLinks();
     LoadEffectSlotList();
-    // The bullet and weapon slot lists load here, in that order, once they exist (issue 12).
+    LoadBulletSlotList();
+    LoadWeaponSlotList();
     ResetMusic();
     ClearMap();
     ResetField();
@@ -159,7 +164,9 @@ void MainGameSetUp() {
     ResetStage();
     SetUpViruz();
     SetUpTavin();
-    // The heads-up display (issue 13) and the items with their pictures (issue 12) reset here.
+    // The heads-up display (issue 13) resets here.
+    ResetItems();
+    LoadItemGraphics();
     ResetDust();
     // The three boss slots (issue 13) reset here, then the score and its pictures (issue 13).
     LoadBanner(gMainGame.banner);
@@ -191,9 +198,10 @@ void MainGameCleanup() {
     ClearMap();
     ResetField();
     ResetDust();
-    // Weapon and bullet types are freed here once they exist (issue 12).
+    ResetWeaponTable();
+    ClearBullets();
     ClearEffects();
-    // Items (issue 12) are reset here.
+    ResetItems();
     ResetUnitTable();
     // The boss slots (issue 13) are reset here.
     ResetCharacters();
@@ -210,8 +218,8 @@ void MainGameUpdate() {
     StepGenerators();
     FieldStep();
     UpdateUnits();
-    // Items (issue 12).
-    // Bullets (issue 12).
+    StepItems();
+    UpdateBullets();
     // Boss units, each slot in use (issue 13).
     UpdateCharacters();
     UpdateDust();
@@ -226,11 +234,11 @@ void MainGameDraw() {
     SetBlend(Blend::Alpha, 255);
     KitDrawRect(0, 0, kScreenWidth, kScreenHeight, KitColour(0, 0, 0), 1);
     DrawBottomLayers();
-    // Items (issue 12).
+    DrawItems();
     DrawUnits();
     DrawHitPointBars();
     DrawDust();
-    // Bullets (issue 12).
+    DrawBullets();
     DrawTopLayersAndFlash();
     DrawCharacters();
     DrawEffects();
@@ -300,7 +308,9 @@ void TraceMainGame(std::string& out) {
         .Int("enemies", enemies)
         .Int("activeGenerators", CountActiveGenerators())
         .Int("effects", static_cast<long long>(gEffects.Size()))
-        .Int("music", gMusicFade.currentSlot);
+        .Int("bullets", static_cast<long long>(gBullets.Size()));
+    TraceItems(writer);
+    writer.Int("music", gMusicFade.currentSlot);
     TraceCharacters(writer);
     writer.End();
 }

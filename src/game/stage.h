@@ -8,6 +8,8 @@
 #include "media/geometry.h"
 #include "media/name_record.h"
 
+struct WeaponType;
+
 struct UnitType;
 struct FieldLayer;
 struct SoundEffectEntry;
@@ -60,6 +62,7 @@ struct ScriptLine {
     Generator* generator = nullptr;
     FieldLayer* layer = nullptr;
     SoundEffectEntry* sound = nullptr;
+    const WeaponType* weapon = nullptr;
     NameRecord arguments[3];
     int value = 0, secondValue = 0;
     float floatValue = 0;

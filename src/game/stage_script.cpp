@@ -211,6 +211,19 @@ void PlaceCharacterAt(ScriptLine& line, ScriptPhase phase) {
     }
 }
 
+// A new weapon of the named type, level 1, for a character's empty hand.
+void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
+    if (phase == ScriptPhase::Prepare) {
+        line.value = CharacterNumber(line.arguments[0]);
+        line.weapon = FindWeaponType(line.arguments[1].text);
+        return;
+    }
+    if (line.weapon == nullptr || (line.value != kViruz && line.value != kTavin)) return;
+    WeaponInstance weapon;
+    AttachWeapon(line.weapon->name.text, weapon);
+    GiveWeapon(line.value, weapon);
+}
+
 void StartMusic(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Prepare)
         line.value = WholeIntValue(line.arguments[0]);
@@ -296,8 +309,8 @@ const RoutineRow<ScriptRoutine> kScriptCommands[] = {
     {55, GrowGenerators},       // units per spawn grow, repeating, up to a locked generator
     {56, SetGrowthLock},        // generator's growth lock
     // 70, a boss unit placed on the field, comes with boss units (issue 13).
-    {100, PlaceCharacterAt},  // character placed
-    // 110, a weapon given to a character, comes with weapons (issue 12).
+    {100, PlaceCharacterAt},    // character placed
+    {110, GiveNamedWeapon},     // weapon handed to a character
     {300, StartMusic},          // music slot plays
     {310, FadeMusicOut},        // music fades out
     {400, Flash},               // field flash

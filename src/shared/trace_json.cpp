@@ -33,6 +33,26 @@ JsonWriter& JsonWriter::Null(const char* name) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Text(const char* name, const char* value) {
+    Key(name);
+    out += '"';
+    for (const char* p = value; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    return *this;
+}
+
 JsonWriter& JsonWriter::Begin(const char* name) {
     Key(name);
     out += '{';

@@ -14,6 +14,9 @@ struct JsonWriter {
     // that a broken line never reaches a reader of the trace.
     JsonWriter& Fixed(const char* name, double value, int decimals);
     JsonWriter& Null(const char* name);
+    // A string value (a data file's name): quotes, backslashes and control bytes escaped, so a
+    // hostile name cannot break the line.
+    JsonWriter& Text(const char* name, const char* value);
     JsonWriter& Begin(const char* name);
     JsonWriter& End();
 

@@ -100,8 +100,8 @@ TEST_F(UnitsTest, ADefinitionFileFillsEveryField) {
     EXPECT_NE(t.aiRoutine, nullptr);
     EXPECT_TRUE(t.armed);
     EXPECT_STREQ(t.weaponName.text, "pebbleGun");
-    // No weapon table yet: armed units carry an unarmed template and no weapon routine.
-    EXPECT_EQ(t.weaponRoutine, nullptr);
+    // No weapon of that name is loaded: the template stays unarmed (its routine then does nothing).
+    EXPECT_EQ(t.weaponRoutine, &RunUnitWeapon);
     EXPECT_FALSE(t.weaponTemplate.inUse);
     EXPECT_EQ(t.weaponTemplate.level, 1);
     EXPECT_EQ(t.weaponTemplate.targetSide, kAimAtCharacters);
@@ -227,7 +227,6 @@ TEST_F(UnitsTest, SpawnScalesByLevel) {
         EXPECT_FLOAT_EQ(u.motion.heading, 1.0f);
         EXPECT_TRUE(u.alive && u.entering && !u.dead);
         EXPECT_EQ(u.opacity, 255);
-        EXPECT_EQ(u.weapon.owner, &u);
         EXPECT_EQ(u.animation.animation, &type.animation);
         ResetUnitTable();
     }

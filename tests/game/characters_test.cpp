@@ -181,7 +181,6 @@ TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     const WeaponInstance& held = gCharacters.tavin.slot.weapon;
     EXPECT_EQ(held.shooter, kTavin);
     EXPECT_EQ(held.targetSide, kAimAtEnemies);
-    EXPECT_EQ(held.owner, TavinCurrentUnit());
     EXPECT_EQ(gCharacters.carriedWeapons, 0);
     Steps(1);
     EXPECT_EQ(gCharacters.carriedWeapons, 1);

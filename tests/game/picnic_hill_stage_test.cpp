@@ -216,6 +216,10 @@ TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
             case 100:
                 EXPECT_TRUE(s.args[0] == "tavin" || s.args[0] == "viruz") << s.args[0];
                 break;
+            case 110:
+                EXPECT_TRUE(s.args[0] == "tavin" || s.args[0] == "viruz") << s.args[0];
+                EXPECT_TRUE(fs::exists(kData / "gameDetail/weapon" / (s.args[1] + ".txt"))) << s.args[1];
+                break;
             case 410:
             case 411:
                 EXPECT_NE(FindFieldLayer(s.args[0].c_str(), std::atoi(s.args[1].c_str())), nullptr);

@@ -32,3 +32,13 @@ TEST(TraceJson, NumbersThatAreNotFiniteAreWrittenAsNull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TraceJson, TextIsEscapedSoNoNameBreaksTheLine) {
+    std::string line;
+    JsonWriter{line}.Text("plain", "ladle").Text("hostile", "a\"b\\c\n\x01\xff");
+    EXPECT_EQ(line, R"("plain":"ladle","hostile":"a\"b\\c\u000a\u0001\u00ff")");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Reading bullet definitions: data\gameDetail\bullet\<name>.txt and the slot list that names
+// them.
+#include <algorithm>
+#include <cstring>
+
+#include "actors/bullets.h"
+#include "actors/effects.h"
+#include "kit/kit.h"
+#include "media/text_file.h"
+
+namespace {
+
+constexpr int kReleaseFlag = 1;
+constexpr int kSecondBlock = 1;
+
+void ResetBulletType(BulletType& record) {
+    if (record.animation.loaded) FreeAnimation(record.animation);
+    record = BulletType{};
+}
+
+void ReadMainSection(int file, BulletType& record, NameRecord& animationName) {
+    ReadTextLine(file, animationName);
+    record.hitRadius = ReadDecimalLine(file);
+    record.spareValue = ReadDecimalLine(file);
+    record.speed = ReadDecimalLine(file);
+    record.baseDamage = ReadIntLine(file);
+    record.damagePerLevel = ReadIntLine(file);
+    // Unsigned: a negative lifetime is one that never ends (the live bullet bound still holds).
+    record.lifetime = static_cast<std::uint32_t>(ReadIntLine(file));
+    record.extraRoutine = ChooseBulletRoutine(ReadIntLine(file));
+    record.hitRoutine = ChooseHitRoutine(ReadIntLine(file));
+}
+
+// Any number of sections, each found after the one before; a later one for the same block
+// overwrites an earlier one.
+void ReadRoutineData(int file, BulletType& record) {
+    if (FindSectionFromStart(file, "#EXTRA_DATA_ROUTINE_DATA") != 0) return;
+    do {
+        BulletRoutineData& data = record.routineData[ReadIntLine(file) == kSecondBlock ? 1 : 0];
+        data.i1 = ReadIntLine(file);
+        data.i2 = ReadIntLine(file);
+        data.i3 = ReadIntLine(file);
+        data.f1 = ReadDecimalLine(file);
+        data.f2 = ReadDecimalLine(file);
+        data.f3 = ReadDecimalLine(file);
+    } while (FindSection(file, "#EXTRA_DATA_ROUTINE_DATA") == 0);
+}
+
+void ReadExtraBullets(int file, BulletType& record) {
+    if (FindSectionFromStart(file, "#EXTRA_DATA_EXTRABULLET") != 0) return;
+    record.extraSection = true;
+    ReadTextLine(file, record.extraName);
+    record.extraOnExpiry = ReadIntLine(file) == kReleaseFlag;
+    record.extraOnHit = ReadIntLine(file) == kReleaseFlag;
+    if (FindSectionFromStart(file, "#EXTRA_DATA_EXTRABULLET_MULTIWAYS") != 0) return;
+    record.fan = true;
+    record.fanWays =
+        static_cast<std::uint32_t>(std::clamp(ReadIntLine(file), 0, static_cast<int>(kFanWayCap)));
+    record.fanSpacing = ReadDecimalLine(file);
+}
+
+void ResolveExtraBullets() {
+    for (BulletType& type : gBulletTypes) {
+        if (!type.inUse) break;
+        if (type.extraSection && type.extraName.set) type.extraType = FindBulletType(type.extraName.text);
+    }
+}
+
+}  // namespace
+
+int LoadBulletType(BulletType& record, const char* name) {
+    // The name may sit in the line buffer that reading overwrites.
+    const NameRecord fileName = MediaName(name);
+    ResetBulletType(record);
+    const int file = OpenDataFile(kBulletDirectory, fileName, ".txt");
+    if (file == 0) return -1;
+    if (FindSectionFromStart(file, "#DATA") != 0) {
+        KitCloseFile(file);
+        return -1;
+    }
+    NameRecord animationName;
+    NameRecord soundName;
+    ReadMainSection(file, record, animationName);
+    record.fixedDisplayAngle = FindSectionFromStart(file, "#OK_fixedDispAngle") == 0;
+    ReadRoutineData(file, record);
+    ReadExtraBullets(file, record);
+    if (FindSectionFromStart(file, "#EXTRA_DATA_EFFECT") == 0) {
+        NameRecord effect;
+        ReadTextLine(file, effect);
+        if (effect.set) record.effect = FindEffectType(effect.text);
+    }
+    if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
+    KitCloseFile(file);
+    if (animationName.set) LoadAnimation(animationName.text, record.animation);
+    if (soundName.set) BindSoundEffect(record.sound, soundName.text);
+    record.name = fileName;
+    record.inUse = true;
+    return 0;
+}
+
+void LoadBulletSlotList() {
+    ClearBullets();
+    LoadBulletHalo();
+    static NameRecord names[kBulletTypeCapacity];
+    const int file = OpenDataFile(kBulletDirectory, "_slotList", ".txt");
+    if (file == 0) return;
+    const int count = ReadNameList(file, names, kBulletTypeCapacity);
+    KitCloseFile(file);
+    int next = 0;
+    for (int i = 0; i < count; ++i)
+        if (LoadBulletType(gBulletTypes[next], names[i].text) == 0) ++next;
+    // After the whole list: a type may release one listed later, or itself.
+    ResolveExtraBullets();
+}
+
+void ClearBullets() {
+    gBullets.Clear();
+    for (BulletType& type : gBulletTypes) ResetBulletType(type);
+    FreeBulletHalo();
+}
+
+const BulletType* FindBulletType(const char* name) {
+    for (const BulletType& type : gBulletTypes) {
+        if (!type.inUse) break;
+        if (std::strcmp(type.name.text, name) == 0) return &type;
+    }
+    return nullptr;
+}
