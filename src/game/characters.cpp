@@ -98,6 +98,9 @@ void ThrowWeaponAway(WeaponSlot& slot, const Unit& owner) {
     thrown.y += std::sin(behind) * 2.0f * owner.radius;
     thrown.vx = 16.0f * std::cos(behind);
     thrown.vy = 16.0f * std::sin(behind);
+    // It slides back and lies there: kept at the thrower's walking speed along the thrower's
+    // heading, it would follow the thrower and land back in the hand that threw it.
+    thrown.speed = 0.0f;
     WeaponInstance weapon = slot.weapon;
     weapon.currentTarget = WeaponTarget{};
     DropWeaponItem(thrown, weapon);

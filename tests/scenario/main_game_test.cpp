@@ -206,4 +206,58 @@ TEST(ShippedStage, PicnicHillPlaysItsOpeningWaves) {
     EXPECT_EQ(trace.In(3000, "tavin", "fallen"), 0);
 }
 
+// A character's weapon field: "" when the trace line shows none (null).
+std::string WeaponField(const std::string& line, const std::string& character, const std::string& key) {
+    const auto at = line.find("\"" + character + "\":{");
+    const auto weapon = line.find("\"weapon\":", at);
+    if (at == std::string::npos || weapon == std::string::npos || line.compare(weapon + 9, 4, "null") == 0)
+        return "";
+    return JsonField(line.substr(weapon), key);
+}
+
+// Picnic Hill fought as a player would: viruz sweeps the meadow for the food the critters drop,
+// tavin feeds love charges into his ladle until it levels up, throws it away behind him and
+// walks back over it to take it again.
+TEST(ShippedStage, PicnicHillIsFoughtFedThrownAndPickedUp) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    std::string input;
+    int pass = 1;
+    while (pass < 2600) {
+        for (int row = 200; row <= 700 && pass < 2600; row += 100) {
+            for (int k = 0; k < 7; ++k, pass += 18) {
+                const int x = (row / 100) % 2 == 0 ? 80 + k * 145 : 950 - k * 145;
+                input +=
+                    std::to_string(pass) + " mouse " + std::to_string(x) + " " + std::to_string(row) + "\n";
+            }
+        }
+    }
+    input += "2600 key down lshift\n2650 key up lshift\n";  // feeding the ladle
+    input += "2780 key down w\n2785 key up w\n";            // facing up...
+    input += "2800 key down x\n2870 key up x\n";            // ...throwing it down behind him...
+    input += "2900 key down s\n2930 key up s\n";            // ...and walking back over it
+    const Trace trace = RunGame("--seed 5 --stage stage1_normal --frames 3000", input);
+    ASSERT_EQ(trace.lines.size(), 3000u);
+
+    int mostBullets = 0, mostLove = 0;
+    for (int p = 1; p <= 2600; ++p) {
+        mostBullets = std::max(mostBullets, trace.Int(p, "bullets"));
+        mostLove = std::max(mostLove, trace.Int(p, "love"));
+    }
+    EXPECT_GE(mostBullets, 5);
+    EXPECT_GE(mostLove, 30) << "food eaten fills the love charges";
+    EXPECT_GT(trace.In(2600, "tavin", "level"), 1.0f) << "kills credit the characters";
+    EXPECT_GT(trace.In(2600, "viruz", "level"), 1.0f);
+
+    EXPECT_EQ(WeaponField(trace.At(2599), "tavin", "name"), "\"ladle\"");
+    EXPECT_EQ(WeaponField(trace.At(2599), "tavin", "level"), "1");
+    EXPECT_EQ(WeaponField(trace.At(2700), "tavin", "level"), "2");
+    EXPECT_LT(trace.Int(2700, "love"), trace.Int(2599, "love"));
+    EXPECT_EQ(WeaponField(trace.At(2880), "tavin", "level"), "");
+    EXPECT_EQ(trace.Int(2880, "weaponItems"), 1);
+    EXPECT_EQ(WeaponField(trace.At(2880), "viruz", "name"), "\"whisk\"");
+    EXPECT_EQ(WeaponField(trace.At(3000), "tavin", "level"), "2");
+    EXPECT_EQ(trace.Int(3000, "weaponItems"), 0);
+}
+
 }  // namespace
