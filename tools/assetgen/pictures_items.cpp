@@ -59,10 +59,11 @@ void DrawItemPlate(cairo_t* cr, double phase) {
     cairo_new_path(cr);
     cairo_arc(cr, c, c, kPlateRadius, 0, 2 * kPi);
     cairo_pattern_t* plate = cairo_pattern_create_radial(c - 5, c - 6, 2, c, c, kPlateRadius);
-    // Warm light rather than white, so on the dark pantry floor it glows instead of greying.
-    cairo_pattern_add_color_stop_rgba(plate, 0, 1, 1, 1, 0.6 + 0.15 * pulse);
+    // Nearly solid warm light: a paler plate would grey over the dark pantry floor, and the mark
+    // on it reads the same on every field.
+    cairo_pattern_add_color_stop_rgba(plate, 0, 1, 1, 1, 0.8 + 0.12 * pulse);
     cairo_pattern_add_color_stop_rgba(plate, 1, palette::glowWarm.r, palette::glowWarm.g, palette::glowWarm.b,
-                                      0.45);
+                                      0.72);
     cairo_set_source(cr, plate);
     cairo_fill(cr);
     cairo_pattern_destroy(plate);
@@ -188,7 +189,7 @@ constexpr Mark kMarks[] = {
     {world::Thing::Ladle, -0.75, 0},        {world::Thing::PepperShaker, -0.5, 0.75},
     {world::Thing::Fork, -0.75, 0.25},      {world::Thing::TeaKettle, kPi - 0.5, 0},
     {world::Thing::RollingPin, 0.8, 0},     {world::Thing::Whisk, -0.75, 0},
-    {world::Thing::SeedSling, -0.75, 0.6}, {world::Thing::BeeStinger, -0.35, 0},
+    {world::Thing::SeedSling, -0.75, 0.6},  {world::Thing::BeeStinger, -0.35, 0},
     {world::Thing::CrumbSling, -0.75, 0.1}, {world::Thing::JamSpoon, -0.75, 0},
 };
 
