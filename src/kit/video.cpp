@@ -341,8 +341,9 @@ void DrawCentredUpright(int x, int y, const DrawSource& source) {
 }
 
 // A turned draw through the turn cache (see turn_cache.h); false when the cache does not take
-// it and SDL has to turn the picture. Only the software renderer uses it: OpenGL, even running
-// on the processor, draws turned pictures as fast as upright ones.
+// it and SDL has to turn the picture. Only the software renderer uses it: a graphics processor
+// turns pictures at no cost, and OpenGL running on the processor (taken only when asked for)
+// spends about as long on a frame of turned pictures as on one of upright pictures.
 bool DrawTurnedCopy(int x, int y, double scale, double angle, int handle, int transparent) {
     if (!gVideo.softwareRenderer || !gVideo.useTurnCache || gVideo.forceTransformPath) return false;
     if (!Rasterising() || BlendShowsNothing()) return false;
