@@ -37,12 +37,7 @@ void ReadRoutineData(int file, BulletType& record) {
     if (FindSectionFromStart(file, "#EXTRA_DATA_ROUTINE_DATA") != 0) return;
     do {
         BulletRoutineData& data = record.routineData[ReadIntLine(file) == kSecondBlock ? 1 : 0];
-        data.i1 = ReadIntLine(file);
-        data.i2 = ReadIntLine(file);
-        data.i3 = ReadIntLine(file);
-        data.f1 = ReadDecimalLine(file);
-        data.f2 = ReadDecimalLine(file);
-        data.f3 = ReadDecimalLine(file);
+        ReadRoutineNumbers(file, data);
     } while (FindSection(file, "#EXTRA_DATA_ROUTINE_DATA") == 0);
 }
 
@@ -101,14 +96,7 @@ int LoadBulletType(BulletType& record, const char* name) {
 void LoadBulletSlotList() {
     ClearBullets();
     LoadBulletHalo();
-    static NameRecord names[kBulletTypeCapacity];
-    const int file = OpenDataFile(kBulletDirectory, "_slotList", ".txt");
-    if (file == 0) return;
-    const int count = ReadNameList(file, names, kBulletTypeCapacity);
-    KitCloseFile(file);
-    int next = 0;
-    for (int i = 0; i < count; ++i)
-        if (LoadBulletType(gBulletTypes[next], names[i].text) == 0) ++next;
+    LoadSlotList(kBulletDirectory, gBulletTypes, LoadBulletType);
     // After the whole list: a type may release one listed later, or itself.
     ResolveExtraBullets();
 }
@@ -120,9 +108,5 @@ void ClearBullets() {
 }
 
 const BulletType* FindBulletType(const char* name) {
-    for (const BulletType& type : gBulletTypes) {
-        if (!type.inUse) break;
-        if (std::strcmp(type.name.text, name) == 0) return &type;
-    }
-    return nullptr;
+    return FindLoadedByName(gBulletTypes, name);
 }

@@ -93,14 +93,7 @@ int LoadEffectType(EffectType& record, const char* name) {
 
 void LoadEffectSlotList() {
     ClearEffects();
-    static NameRecord names[kEffectTypeCapacity];
-    const int file = OpenDataFile(kEffectDirectory, "_slotList", ".txt");
-    if (file == 0) return;
-    const int count = ReadNameList(file, names, kEffectTypeCapacity);
-    KitCloseFile(file);
-    int next = 0;
-    for (int i = 0; i < count; ++i)
-        if (LoadEffectType(gEffectTypes[next], names[i].text) == 0) ++next;
+    LoadSlotList(kEffectDirectory, gEffectTypes, LoadEffectType);
 }
 
 void EmptyLiveEffects() {
@@ -113,11 +106,7 @@ void ClearEffects() {
 }
 
 const EffectType* FindEffectType(const char* name) {
-    for (const EffectType& type : gEffectTypes) {
-        if (!type.inUse) break;
-        if (std::strcmp(type.name.text, name) == 0) return &type;
-    }
-    return nullptr;
+    return FindLoadedByName(gEffectTypes, name);
 }
 
 EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float scatter) {

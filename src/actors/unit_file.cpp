@@ -46,12 +46,7 @@ void ReadRoutineData(int file, UnitType& record) {
     do {
         const int selector = ReadIntLine(file);
         AiRoutineData& data = record.aiData[selector == 1 || selector == 2 ? selector : 0];
-        data.i1 = ReadIntLine(file);
-        data.i2 = ReadIntLine(file);
-        data.i3 = ReadIntLine(file);
-        data.f1 = ReadDecimalLine(file);
-        data.f2 = ReadDecimalLine(file);
-        data.f3 = ReadDecimalLine(file);
+        ReadRoutineNumbers(file, data);
         NameRecord point;
         ReadTextLine(file, point);
         data.point = ParseMotionValue(point);

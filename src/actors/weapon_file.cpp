@@ -74,22 +74,11 @@ int LoadWeaponType(WeaponType& record, const char* name) {
 
 void LoadWeaponSlotList() {
     ResetWeaponTable();
-    static NameRecord names[kWeaponTypeCapacity];
-    const int file = OpenDataFile(kWeaponDirectory, "_slotList", ".txt");
-    if (file == 0) return;
-    const int count = ReadNameList(file, names, kWeaponTypeCapacity);
-    KitCloseFile(file);
-    int next = 0;
-    for (int i = 0; i < count; ++i)
-        if (LoadWeaponType(gWeaponTypes[next], names[i].text) == 0) ++next;
+    LoadSlotList(kWeaponDirectory, gWeaponTypes, LoadWeaponType);
 }
 
 const WeaponType* FindWeaponType(const char* name) {
-    for (const WeaponType& type : gWeaponTypes) {
-        if (!type.inUse) break;
-        if (std::strcmp(type.name.text, name) == 0) return &type;
-    }
-    return nullptr;
+    return FindLoadedByName(gWeaponTypes, name);
 }
 
 int AttachWeapon(const char* name, WeaponInstance& weapon) {

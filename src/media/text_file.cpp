@@ -119,7 +119,9 @@ float ReadDecimalValue() {
     return TextToDecimal(piece);
 }
 
-void ReadTextValue(NameRecord& record) { SetName(record, gLineBuffer); }
+void ReadTextValue(NameRecord& record) {
+    SetName(record, gLineBuffer);
+}
 
 Motion ParseMotionValue(const NameRecord& text) {
     Motion motion;
@@ -160,6 +162,15 @@ float ReadDecimalLine(int file) {
 void ReadTextLine(int file, NameRecord& record) {
     ReadValueLine(file);
     ReadTextValue(record);
+}
+
+std::vector<NameRecord> ReadSlotList(const char* directory, int capacity) {
+    std::vector<NameRecord> names(static_cast<std::size_t>(capacity));
+    const int file = OpenDataFile(directory, "_slotList", ".txt");
+    if (file == 0) return {};
+    names.resize(static_cast<std::size_t>(ReadNameList(file, names.data(), capacity)));
+    KitCloseFile(file);
+    return names;
 }
 
 int ReadNameList(int file, NameRecord* names, int capacity) {

@@ -2,6 +2,9 @@
 // line ("#DATA"), followed by value lines in a fixed order.
 #pragma once
 
+#include <cstring>
+#include <vector>
+
 #include "media/geometry.h"
 #include "media/name_record.h"
 
@@ -37,3 +40,37 @@ void ReadTextLine(int file, NameRecord& record);
 // List files: one name per line, no tag; stops at the end of the file or when `capacity`
 // names are read. Returns the number of names stored.
 int ReadNameList(int file, NameRecord* names, int capacity);
+
+// A definition folder's "_slotList.txt": its names, at most `capacity`; none when it is missing.
+std::vector<NameRecord> ReadSlotList(const char* directory, int capacity);
+
+// Loads each name of a folder's slot list into the next record of `table` with `load` (0 on
+// success): a name whose file fails takes no record, so the loaded records have no gaps.
+template <class Record, int N, class Load>
+void LoadSlotList(const char* directory, Record (&table)[N], Load load) {
+    int next = 0;
+    for (const NameRecord& name : ReadSlotList(directory, N))
+        if (load(table[next], name.text) == 0) ++next;
+}
+
+// The first record of a table filled without gaps that is named `name`; the search stops at
+// the first record not in use. Null when there is none.
+template <class Record, int N>
+const Record* FindLoadedByName(const Record (&table)[N], const char* name) {
+    for (const Record& record : table) {
+        if (!record.inUse) break;
+        if (std::strcmp(record.name.text, name) == 0) return &record;
+    }
+    return nullptr;
+}
+
+// The six numbers of a routine data block (three integers, three decimals), line by line.
+template <class Block>
+void ReadRoutineNumbers(int file, Block& block) {
+    block.i1 = ReadIntLine(file);
+    block.i2 = ReadIntLine(file);
+    block.i3 = ReadIntLine(file);
+    block.f1 = ReadDecimalLine(file);
+    block.f2 = ReadDecimalLine(file);
+    block.f3 = ReadDecimalLine(file);
+}
