@@ -94,6 +94,35 @@ TEST_F(ResultScreenTest, TheSequenceRunsItsStatesAndHoldingActionAHalvesTheCount
     }
 }
 
+// The script runs on behind the result screen, but its music lines no longer play: one that
+// started the stage's music again while the screen waited for silence would hold it for ever.
+TEST_F(ResultScreenTest, TheStagesMusicLinesAreSilentOnceTheGameHasEnded) {
+    std::filesystem::create_directories("data");
+    std::filesystem::create_directory_symlink(std::filesystem::path(QUORVANE_GAME_DIR) / "data/audio",
+                                              "data/audio");
+    WriteStage("musical", {{"#USE_BGM", "0", "picnicHill000"},
+                           ScriptBlock(1, 300, "0"),
+                           ScriptBlock(2, 500, "2"),
+                           ScriptBlock(150, 300, "0"),
+                           ScriptBlock(260, 310, "10"),
+                           ScriptBlock(400, 300, "0")});
+    EnterGame("musical");
+    gMusicSlots[kClearMusicSlot] = gMusicSlots[0];  // a jingle that is surely there
+    Pass();
+    Pass();
+    ASSERT_EQ(gMainGame.gameState, kCleared);
+    ASSERT_EQ(gMusicFade.currentSlot, 0);
+    std::map<ResultState, int> frames;
+    while (!Left() && gStageRun.frameCounter < 3000) {
+        Pass();
+        frames[gMainGame.result.state] += 1;
+        if (gMainGame.result.state == ResultState::ClearLogoIn)
+            EXPECT_EQ(gMusicFade.currentSlot, kClearMusicSlot);
+    }
+    EXPECT_TRUE(Left());
+    EXPECT_EQ(frames.at(ResultState::ClearLogoIn), 300);
+}
+
 TEST_F(ResultScreenTest, TheClearLogoBouncesAndTheGameOverLogoTumblesIn) {
     EnterClearedAtOnce("quick");
     Pass();
