@@ -109,10 +109,10 @@ void BM_HeavyFightUpdate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Populate(fight);
-        GameUpdate();
         state.ResumeTiming();
         GameUpdate();
     }
+    // Counted after the frame; bullets that hit stay listed until the next frame removes them.
     state.counters["units"] = static_cast<double>(gUnits.Size());
     state.counters["bullets"] = static_cast<double>(gBullets.Size());
     state.counters["dust"] = static_cast<double>(gDust.particles.size());
@@ -124,7 +124,6 @@ void BM_BulletUpdateAlone(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Populate(fight);
-        UpdateBullets();
         state.ResumeTiming();
         UpdateBullets();
     }

@@ -33,8 +33,9 @@ inline void Connect() {
 
 // A unit file of `side` armed with `weapon`.
 inline std::string UnitFile(const char* side, const char* weapon) {
-    return std::string("#DATA\r\na\r\n") + side + "\r\n1\r\n30\r\n0\r\n5\r\n2\r\n0\r\n1\r\n9\r\n0\r\n1\r\n0\r\n1\r\n0\r\n") +
-           weapon + "\r\n10\r\n0\r\n1\r\n";
+    return std::string("#DATA\r\na\r\n") + side +
+           "\r\n1\r\n30\r\n0\r\n5\r\n2\r\n0\r\n1\r\n9\r\n0\r\n1\r\n0\r\n1\r\n0\r\n" + weapon +
+           "\r\n10\r\n0\r\n1\r\n";
 }
 
 inline void PrepareCombat() {

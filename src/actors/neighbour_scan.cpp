@@ -85,26 +85,28 @@ double TouchReach(float radius) {
     return reach * (1.0 + 1e-5) + 1.0;
 }
 
-std::size_t FirstAtOrAbove(double height) {
-    const auto& h = gIndex.heights;
+// Both searches look only within the scan's rows [from, to): the heights are sorted and the
+// answer lies there, so a search over three rows does not walk the whole list.
+std::size_t FirstAtOrAbove(double height, std::size_t from, std::size_t to) {
+    const float* h = gIndex.heights.data();
     return static_cast<std::size_t>(
-        std::lower_bound(h.begin(), h.end(), height, [](float key, double v) { return key < v; }) -
-        h.begin());
+        std::lower_bound(h + from, h + to, height, [](float key, double v) { return key < v; }) - h);
 }
 
-std::size_t FirstAbove(double height) {
-    const auto& h = gIndex.heights;
+std::size_t FirstAbove(double height, std::size_t from, std::size_t to) {
+    const float* h = gIndex.heights.data();
     return static_cast<std::size_t>(
-        std::upper_bound(h.begin(), h.end(), height, [](double v, float key) { return v < key; }) -
-        h.begin());
+        std::upper_bound(h + from, h + to, height, [](double v, float key) { return v < key; }) - h);
 }
 
 void Narrow(NeighbourScan& scan, bool fromStart) {
     if (scan.next >= scan.end) return;
     const double reach = TouchReach(scan.radius);
     if (std::isnan(reach) || std::isnan(scan.y)) return;
-    if (fromStart) scan.next = std::max(scan.next, FirstAtOrAbove(scan.y - reach));
-    scan.end = std::min(scan.end, FirstAbove(scan.y + reach));
+    // The rows' end may run past the indexed units into those spawned since the sort.
+    const std::size_t indexedEnd = std::min(scan.end, gIndex.heights.size());
+    if (fromStart) scan.next = std::max(scan.next, FirstAtOrAbove(scan.y - reach, scan.next, indexedEnd));
+    scan.end = std::min(scan.end, FirstAbove(scan.y + reach, scan.next, indexedEnd));
     if (scan.next > scan.end) scan.next = scan.end;
 }
 
@@ -181,8 +183,18 @@ Unit* NextNeighbour(NeighbourScan& scan) {
             scan.end = gUnits.Size();
             continue;
         }
-        Unit& unit = gUnits.At(scan.next++);
+        const std::size_t position = scan.next++;
         ++scan.visited;
+        // The indexed units are tested on their compact copies (they have not moved since the
+        // build); only one that touches is looked up, for the dead flag a hit may have set since.
+        if (position < gIndex.bodies.size()) {
+            const Body& body = gIndex.bodies[position];
+            const float reach = scan.radius + body.typeRadius;
+            const float dx = scan.x - body.x;
+            const float dy = scan.y - body.y;
+            if (!(reach * reach > dx * dx + dy * dy)) continue;
+        }
+        Unit& unit = gUnits.At(position);
         if (!unit.dead && Touches(unit, scan.x, scan.y, scan.radius)) return &unit;
     }
 }
