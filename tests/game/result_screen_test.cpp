@@ -107,7 +107,7 @@ TEST_F(ResultScreenTest, TheStagesMusicLinesAreSilentOnceTheGameHasEnded) {
                            ScriptBlock(260, 310, "10"),
                            ScriptBlock(400, 300, "0")});
     EnterGame("musical");
-    gMusicSlots[kClearMusicSlot] = gMusicSlots[0];  // a jingle that is surely there
+    ASSERT_TRUE(gMusicSlots[kClearMusicSlot].loaded);
     Pass();
     Pass();
     ASSERT_EQ(gMainGame.gameState, kCleared);
