@@ -142,7 +142,8 @@ TEST_F(DisplayTest, TheRevivalMeterShowsWhileViruzIsDownAndTavinStands) {
     EXPECT_EQ(Find(DrawOnce(), revival), nullptr);
     ApplyDamage(100000, gCharacters.viruz.body, 0);
     ASSERT_TRUE(gCharacters.viruz.down);
-    const KitDrawCall* meter = Find(DrawOnce(), revival);
+    const auto draws = DrawOnce();
+    const KitDrawCall* meter = Find(draws, revival);
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->x, 1004 - 16);
     ApplyDamage(100000, *TavinCurrentUnit(), 0);
