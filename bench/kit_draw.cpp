@@ -1,8 +1,12 @@
-// One headless frame: a full-screen picture and 2,000 sprites of 32 x 32, drawn plain,
-// turned, or plain but forced through the general transform path.
+// One frame: a full-screen picture and 2,000 sprites of 32 x 32, drawn plain, turned (from the
+// turn cache once it holds every angle, from an empty cache, or by SDL on every draw), or
+// plain but forced through the general transform path. Headless, and in a real window.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/kit/xvfb_display.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "kit/png_image.h"
@@ -48,32 +53,46 @@ void RemoveScratchFolder() {
     rmdir(gFolder);
 }
 
-// Starts the headless kit in a scratch folder with the two pictures loaded.
-Scene& SharedScene() {
-    static Scene scene = [] {
+// The scratch folder with the two pictures, made once; the working directory from then on.
+void WriteScratchPictures() {
+    static const bool written = [] {
         if (mkdtemp(gFolder) == nullptr || chdir(gFolder) != 0) std::abort();
         std::atexit(RemoveScratchFolder);
         WritePicture("background.png", 1024, 768, false);
         WritePicture("sprite.png", 32, 32, true);
+        return true;
+    }();
+    (void)written;
+}
+
+// Loads the two pictures into the running kit and scatters the sprites.
+Scene LoadScene() {
+    KitSetFilter(1);
+    Scene made;
+    made.background = KitLoadImage("background.png", 0);
+    made.sprite = KitLoadImage("sprite.png", 0);
+    if (made.background < 0 || made.sprite < 0) std::abort();
+    std::srand(7);
+    for (int i = 0; i < kSprites; ++i) {
+        made.xs.push_back(std::rand() % 1024);
+        made.ys.push_back(std::rand() % 768);
+        made.angles.push_back((std::rand() % 6283) / 1000.0);
+    }
+    return made;
+}
+
+// The headless kit, started once with the scene loaded.
+Scene& SharedScene() {
+    static Scene scene = [] {
+        WriteScratchPictures();
         KitUseBackend(KitBackend::Headless);
         if (KitStart() != 0) std::abort();
-        KitSetFilter(1);
-        Scene made;
-        made.background = KitLoadImage("background.png", 0);
-        made.sprite = KitLoadImage("sprite.png", 0);
-        if (made.background < 0 || made.sprite < 0) std::abort();
-        std::srand(7);
-        for (int i = 0; i < kSprites; ++i) {
-            made.xs.push_back(std::rand() % 1024);
-            made.ys.push_back(std::rand() % 768);
-            made.angles.push_back((std::rand() % 6283) / 1000.0);
-        }
-        return made;
+        return LoadScene();
     }();
     return scene;
 }
 
-enum class SpriteWay { Plain, Turned, ForcedTransform, TurnedQuad };
+enum class SpriteWay { Plain, Turned, TurnedColdCache, TurnedUncached, ForcedTransform, TurnedQuad };
 
 void DrawFrame(const Scene& scene, SpriteWay way) {
     KitSetBlend(0, 255);
@@ -102,8 +121,18 @@ void DrawFrame(const Scene& scene, SpriteWay way) {
 void RunFrames(benchmark::State& state, SpriteWay way) {
     const Scene& scene = SharedScene();
     VideoForceTransformPath(way == SpriteWay::ForcedTransform);
-    for (auto _ : state) DrawFrame(scene, way);
+    VideoUseTurnCache(way != SpriteWay::TurnedUncached);
+    for (auto _ : state) {
+        if (way == SpriteWay::TurnedColdCache) {
+            state.PauseTiming();
+            VideoUseTurnCache(false);
+            VideoUseTurnCache(true);
+            state.ResumeTiming();
+        }
+        DrawFrame(scene, way);
+    }
     VideoForceTransformPath(false);
+    VideoUseTurnCache(true);
     state.SetItemsProcessed(state.iterations() * (kSprites + 1));
 }
 
@@ -113,6 +142,12 @@ void BM_FramePlainSprites(benchmark::State& state) {
 void BM_FrameTurnedSprites(benchmark::State& state) {
     RunFrames(state, SpriteWay::Turned);
 }
+void BM_FrameTurnedSpritesColdCache(benchmark::State& state) {
+    RunFrames(state, SpriteWay::TurnedColdCache);
+}
+void BM_FrameTurnedSpritesUncached(benchmark::State& state) {
+    RunFrames(state, SpriteWay::TurnedUncached);
+}
 void BM_FramePlainSpritesForcedTransform(benchmark::State& state) {
     RunFrames(state, SpriteWay::ForcedTransform);
 }
@@ -120,9 +155,84 @@ void BM_FrameTurnedSpritesAsQuads(benchmark::State& state) {
     RunFrames(state, SpriteWay::TurnedQuad);
 }
 
+// The same frames in a real window on a private X server, under the software renderer and
+// under OpenGL (which on a machine without a graphics processor runs on the processor too),
+// presented each time. Each runs in a process of its own: SDL 2.26 does not always find the X
+// server again after OpenGL ran in the same process. Reports wall and processor milliseconds
+// per frame (OpenGL on the processor draws from threads of its own).
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+bool MeasureWindowFrames(const std::string& renderer, SpriteWay way, double out[2]) {
+    constexpr int kWarmUp = 5, kFrames = 30;
+    KitEnd();
+    setenv("QUORVANE_RENDERER", renderer.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    KitUseBackend(KitBackend::Sdl);
+    ChangeWindowMode(1);
+    if (KitStart() != 0) return false;
+    const Scene scene = LoadScene();
+    VideoUseTurnCache(way != SpriteWay::TurnedUncached);
+    for (int i = 0; i < kWarmUp; ++i) DrawFrame(scene, way);
+    const auto wall = std::chrono::steady_clock::now();
+    const double processor = ProcessorMs();
+    for (int i = 0; i < kFrames; ++i) DrawFrame(scene, way);
+    out[0] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count() / kFrames;
+    out[1] = (ProcessorMs() - processor) / kFrames;
+    KitEnd();
+    return true;
+}
+
+void BM_WindowFrame(benchmark::State& state, std::string renderer, SpriteWay way) {
+    WriteScratchPictures();
+    for (auto _ : state) {
+        XvfbDisplay display;
+        if (!display.running()) {
+            state.SkipWithError("Xvfb is not installed");
+            return;
+        }
+        int channel[2];
+        if (pipe(channel) != 0) std::abort();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            setenv("DISPLAY", display.name().c_str(), 1);
+            double times[2] = {};
+            const bool ok = MeasureWindowFrames(renderer, way, times);
+            _exit(ok && write(channel[1], times, sizeof times) == sizeof times ? 0 : 1);
+        }
+        close(channel[1]);
+        double times[2] = {};
+        const bool read_ok = child > 0 && read(channel[0], times, sizeof times) == sizeof times;
+        close(channel[0]);
+        int status = 0;
+        if (child > 0) waitpid(child, &status, 0);
+        if (!read_ok || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the window did not open");
+            return;
+        }
+        state.counters["msPerFrame"] = times[0];
+        state.counters["cpuMsPerFrame"] = times[1];
+    }
+}
+
 BENCHMARK(BM_FramePlainSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTurnedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTurnedSpritesColdCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTurnedSpritesUncached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePlainSpritesForcedTransform)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTurnedSpritesAsQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowFrame, software_plain, "software", SpriteWay::Plain)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowFrame, software_turned, "software", SpriteWay::Turned)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowFrame, software_turnedUncached, "software", SpriteWay::TurnedUncached)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowFrame, accelerated_plain, "accelerated", SpriteWay::Plain)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowFrame, accelerated_turned, "accelerated", SpriteWay::Turned)->Iterations(1);
 
 }  // namespace

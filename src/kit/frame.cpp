@@ -134,6 +134,7 @@ int KitPresent() {
         SaveScreenshot();
     }
     gSession.backend->present();
+    VideoFrameShown();
     const std::uint32_t now = KitTimeMs();
     AudioAdvance(now - gSession.lastPresentMs);
     gSession.lastPresentMs = now;

@@ -20,6 +20,7 @@
 #include "kit/kit.h"
 #include "kit/png_image.h"
 #include "kit/quad_draw.h"
+#include "kit/turn_cache.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ struct VideoState {
     int filter = 0;
     bool forceTransformPath = false;
     bool softwareRenderer = false;  // textures live in memory the kit may write
+    bool useTurnCache = true;
+    TurnCache turns;  // only the software renderer draws from it
     std::unique_ptr<std::uint8_t[]> scratch;
     std::size_t scratchBytes = 0;
 };
@@ -114,6 +117,7 @@ int NewSlot(int picture, SDL_Rect cell) {
 }
 
 void DestroyPicture(int index) {
+    ForgetTurnedPicture(gVideo.turns, index);
     Picture& picture = gVideo.pictures[index];
     if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
     if (picture.opaque != nullptr) SDL_DestroyTexture(picture.opaque);
@@ -254,34 +258,43 @@ SDL_BlendMode SdlBlendMode(bool honourAlpha) {
     return honourAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
 }
 
-// A copy of the picture with every pixel opaque, read back through a render target since
+// Reads a part of a texture (BGRA rows of part.w * 4 bytes) through a render target, since
 // static textures cannot be read directly.
-SDL_Texture* MakeOpaqueCopy(const Picture& picture) {
+bool ReadTexturePixels(SDL_Texture* texture, const SDL_Rect& part, std::uint8_t* out) {
     SDL_Renderer* renderer = gVideo.renderer;
-    SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
-                                             picture.width, picture.height);
-    if (scratch == nullptr) return nullptr;
-    std::vector<std::uint8_t> pixels(std::size_t(picture.width) * picture.height * 4);
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+    if (scratch == nullptr) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     bool read = false;
     if (SDL_SetRenderTarget(renderer, scratch) == 0) {
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureAlphaMod(picture.texture, 255);
-        read = SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.data(),
-                                    picture.width * 4) == 0;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture, 255);
+        read = SDL_RenderCopy(renderer, texture, &part, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_BGRA32, out, part.w * 4) == 0;
         SDL_SetRenderTarget(renderer, previous);
     }
     SDL_DestroyTexture(scratch);
-    if (!read) return nullptr;
+    return read;
+}
+
+// A copy of the picture with every pixel opaque.
+SDL_Texture* MakeOpaqueCopy(const Picture& picture) {
+    std::vector<std::uint8_t> pixels(std::size_t(picture.width) * picture.height * 4);
+    if (!ReadTexturePixels(picture.texture, SDL_Rect{0, 0, picture.width, picture.height}, pixels.data()))
+        return nullptr;
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* copy = SDL_CreateTexture(gVideo.renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                           picture.width, picture.height);
     if (copy != nullptr && SDL_UpdateTexture(copy, nullptr, pixels.data(), picture.width * 4) != 0) {
         SDL_DestroyTexture(copy);
         copy = nullptr;
     }
     return copy;
+}
+
+bool ReadPictureCell(int picture, const SDL_Rect& cell, std::uint8_t* out) {
+    return ReadTexturePixels(gVideo.pictures[picture].texture, cell, out);
 }
 
 void ChooseScaleMode(SDL_Texture* texture, SDL_ScaleMode& current, bool transformed) {
@@ -321,6 +334,42 @@ bool Reasonable(float value) {
     return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
 }
 
+void DrawCentredUpright(int x, int y, const DrawSource& source) {
+    if (!Reasonable(float(x)) || !Reasonable(float(y))) return;
+    const SDL_Rect target{x - source.cell.w / 2, y - source.cell.h / 2, source.cell.w, source.cell.h};
+    SDL_RenderCopy(gVideo.renderer, source.texture, &source.cell, &target);
+}
+
+// A turned draw through the turn cache (see turn_cache.h); false when the cache does not take
+// it and SDL has to turn the picture. Only the software renderer uses it: a graphics processor
+// turns pictures at no cost, and OpenGL running on the processor (taken only when asked for)
+// spends about as long on a frame of turned pictures as on one of upright pictures.
+bool DrawTurnedCopy(int x, int y, double scale, double angle, int handle, int transparent) {
+    if (!gVideo.softwareRenderer || !gVideo.useTurnCache || gVideo.forceTransformPath) return false;
+    if (!Rasterising() || BlendShowsNothing()) return false;
+    const ImageSlot* slot = FindImage(handle);
+    if (slot == nullptr) return false;
+    // Without the flag the picture's alpha is ignored, so its copy is turned as if opaque: the
+    // turned corners stay transparent, which blend "none" could not keep.
+    const bool opaque = transparent == 0 && gVideo.pictures[slot->picture].translucent;
+    TurnKey key;
+    if (!TurnKeyFor(slot->picture, slot->cell, scale, angle, gVideo.filter == 1, opaque, key)) return false;
+    if (key.step == 0 && key.eighths == 8) {
+        DrawSource source;
+        if (PrepareImageDraw(handle, transparent, false, source)) DrawCentredUpright(x, y, source);
+        return true;
+    }
+    if (!Reasonable(float(x)) || !Reasonable(float(y))) return true;
+    const TurnedCopy* copy = FindTurnedCopy(gVideo.turns, key);
+    if (copy == nullptr) return false;
+    if (copy->texture == nullptr) return true;
+    SDL_SetTextureBlendMode(copy->texture, gVideo.blendMode == 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(copy->texture, BlendOpacity());
+    const SDL_Rect target{x + copy->left, y + copy->top, copy->width, copy->height};
+    SDL_RenderCopy(gVideo.renderer, copy->texture, nullptr, &target);
+    return true;
+}
+
 }  // namespace
 
 // ---- backend side --------------------------------------------------------------------
@@ -331,23 +380,41 @@ void VideoStart(SDL_Renderer* renderer, bool headless) {
     SDL_RendererInfo info{};
     gVideo.softwareRenderer =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    gVideo.turns.renderer = renderer;
+    gVideo.turns.readCell = ReadPictureCell;
 }
 
 // The slot table and its generations outlive a restart, so handles from an earlier run
 // stay dead.
 void VideoEnd() {
     KitFreeAllImages(0);
+    ClearTurnCache(gVideo.turns);
+    gVideo.turns.renderer = nullptr;
     gVideo.renderer = nullptr;
     gVideo.scratch.reset();
     gVideo.scratchBytes = 0;
     gVideo.blendMode = 0;
     gVideo.blendParam = 255;
     gVideo.filter = 0;
+    gVideo.useTurnCache = true;
     gHeadlessRender = true;
 }
 
 void VideoForceTransformPath(bool enabled) {
     gVideo.forceTransformPath = enabled;
+}
+
+void VideoFrameShown() {
+    AdvanceTurnCacheFrame(gVideo.turns);
+}
+
+void VideoUseTurnCache(bool enabled) {
+    gVideo.useTurnCache = enabled;
+    if (!enabled) ClearTurnCache(gVideo.turns);
+}
+
+VideoTurnCacheUsage VideoTurnCacheNow() {
+    return {gVideo.turns.bytes, gVideo.turns.liveEntries};
 }
 
 // ---- images --------------------------------------------------------------------------
@@ -437,12 +504,11 @@ int KitDrawImageRotated(int x, int y, double scale, double angle, int handle, in
         angle += kPi;
     }
     const bool plain = angle == 0 && scale == 1 && !gVideo.forceTransformPath;
+    if (!plain && DrawTurnedCopy(x, y, scale, angle, handle, transparent)) return 0;
     DrawSource source;
     if (!PrepareImageDraw(handle, transparent, !plain, source)) return 0;
     if (plain) {
-        if (!Reasonable(float(x)) || !Reasonable(float(y))) return 0;
-        const SDL_Rect target{x - source.cell.w / 2, y - source.cell.h / 2, source.cell.w, source.cell.h};
-        SDL_RenderCopy(gVideo.renderer, source.texture, &source.cell, &target);
+        DrawCentredUpright(x, y, source);
         return 0;
     }
     const float width = float(source.cell.w * scale), height = float(source.cell.h * scale);

@@ -85,13 +85,18 @@ private:
         KitSetBlend(0, 255);
         KitDrawRect(0, 0, 1024, 768, KitColour(0, 0, 255), 1);
         KitSetBlend(1, 255);
+        // A turned draw may read the picture back through another render target first.
+        KitDrawImageRotated(300, 300, 1.0, 0.5 + frame, red, 1, 0);
         KitDrawImage(100, 100, red, 1);
         const std::vector<std::uint8_t> pixels = KitReadFrame();
         if (pixels.size() != 1024u * 768u * 4u) fail("no frame read back");
-        const std::uint8_t* mixed = &pixels[(108 * 1024 + 108) * 4];
         const std::uint8_t* outside = &pixels[(50 * 1024 + 50) * 4];
-        if (std::abs(mixed[0] - 128) > 2 || std::abs(mixed[2] - 127) > 2 || outside[2] != 255)
-            fail("wrong pixels: " + std::to_string(mixed[0]) + " " + std::to_string(mixed[2]));
+        for (const int at : {108, 300}) {
+            const std::uint8_t* mixed = &pixels[(at * 1024 + at) * 4];
+            if (std::abs(mixed[0] - 128) > 2 || std::abs(mixed[2] - 127) > 2 || outside[2] != 255)
+                fail("wrong pixels at " + std::to_string(at) + ": " + std::to_string(mixed[0]) + " " +
+                     std::to_string(mixed[2]));
+        }
         if (KitPresent() != 0 || KitPumpMessages() != 0) fail("present");
     }
     KitEnd();

@@ -65,6 +65,8 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeTutorialPictures(log);
     MakeEffectPictures(log);
     MakeUnitPictures(log);
+    MakeBulletPictures(log);
+    MakeItemPictures(log);
     errors.insert(errors.end(), log.errors.begin(), log.errors.end());
     for (const PictureRecord& p : log.pictures) report.push_back(p.file.filename().string());
     if (!MakeContactSheet(log, gameDir / "media-sheet.png", error)) errors.push_back(error);
@@ -73,6 +75,8 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
         errors.push_back(error);
     }
     if (!MakePlayScene(log.dataDir, gameDir / "play-scene.png", error)) errors.push_back(error);
+    if (!MakeCombatSheet(log.dataDir, CombatShots(), gameDir / "combat-sheet.png", error))
+        errors.push_back(error);
 }
 
 std::vector<Job> MakeJobs(const std::filesystem::path& gameDir) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "play_sheet.h"
 #include "png_out.h"
 
 void MakeCursorPictures(PictureLog& log);
@@ -24,5 +25,10 @@ void MakeTutorialPictures(PictureLog& log);
 // sheet shows (play_sheet.h).
 void MakeEffectPictures(PictureLog& log);
 void MakeUnitPictures(PictureLog& log);
+// The shots (pictures_bullets.cpp), and the food, weapon items and weapon slot
+// (pictures_items.cpp).
+void MakeBulletPictures(PictureLog& log);
+void MakeItemPictures(PictureLog& log);
+std::vector<CombatShot> CombatShots();
 std::vector<std::string> EffectAnimationNames();
 std::vector<std::string> PlaySheetAnimations();

@@ -494,6 +494,116 @@ void DrawMuzzleCool(cairo_t* cr, const Frame& f) {
     Muzzle(cr, f, palette::skyLight);
 }
 
+// ---- shots bursting ----------------------------------------------------------------------
+
+// A cool drop with a thin blue rim, for broth and steam (the dark warm outline is for the warm
+// things).
+void CoolDrop(cairo_t* cr, double x, double y, double rx, double ry, double alpha) {
+    if (alpha <= 0 || rx <= 0.2) return;
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, x, y, rx, ry);
+    SetColour(cr, palette::nightLight);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    FillTwoTone(cr, {palette::white, palette::skyLight, palette::sky}, kPi * 0.6);
+    cairo_new_path(cr);
+    Dot(cr, x - rx * 0.3, y - ry * 0.35, std::min(rx, ry) * 0.35, palette::white);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+// A beetle's seed pod bursts: a hot flash, the husk split in two and seeds flung out.
+void DrawBurstSeed(cairo_t* cr, const Frame& f) {
+    double burst = EaseOut(f.t);
+    double fade = 1 - Span(f.t, 0.5, 1);
+    Flash(cr, 14 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::tomato, 1 - Span(f.t, 0.1, 0.55), 6, 0.3);
+    Flash(cr, 8 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.05, 0.45), 6, 0);
+    LightRing(cr, 4 + 16 * burst, 2, palette::tomatoLight, 1 - f.t);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, -2 * burst, side * (3.5 + 12 * burst));
+        cairo_rotate(cr, side * 1.6 * f.t);
+        cairo_scale(cr, 1, -side);
+        cairo_push_group(cr);
+        // Half a husk, its round back away from where the pod was.
+        PathFn husk = [](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_move_to(c, -7, 0);
+            cairo_curve_to(c, -5, -5.5, 5, -5.5, 7, 0);
+            cairo_curve_to(c, 4, -2, -4, -2, -7, 0);
+            cairo_close_path(c);
+        };
+        OutlinedShape(cr, husk, kGrape, 1.2);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, fade);
+        cairo_restore(cr);
+    }
+    // The seeds fly out fore and aft, clear of the husk's halves.
+    for (int i = 0; i < 7; ++i) {
+        double a = (i % 2 ? 0 : kPi) + (Hash(81, i) - 0.5) * 1.5,
+               d = 3 + 17 * burst * (0.55 + 0.45 * Hash(82, i));
+        double x = std::cos(a) * d, y = std::sin(a) * d;
+        double r = 2.1 * (1 - 0.4 * f.t);
+        cairo_push_group(cr);
+        OutlinedShape(
+            cr, [&](cairo_t* c) { EllipsePath(c, x, y, r * 1.2, r * 0.8); }, kGold, 0.9);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, fade);
+    }
+}
+
+// A kettle's steam puff bursts into its shock ring: a cool flash, a ring of cloud and light
+// rushing outward.
+void DrawBurstSteam(cairo_t* cr, const Frame& f) {
+    double burst = EaseOut(f.t);
+    double fade = 1 - Span(f.t, 0.4, 1);
+    Flash(cr, 16 * (1 - 0.6 * f.t), palette::skyLight, 1 - Span(f.t, 0.1, 0.6), 4, kPi / 4);
+    LightRing(cr, 6 + 24 * burst, 3, palette::skyLight, 1 - Span(f.t, 0.2, 1));
+    std::vector<Lump> cloud;
+    for (int i = 0; i < 8; ++i) {
+        double a = i * 2 * kPi / 8 + 0.2, d = 6 + 20 * burst;
+        AddPuff(cloud, std::cos(a) * d, std::sin(a) * d, (5 + 2 * burst) * (1 - 0.35 * f.t), a + f.t);
+    }
+    Cloud(cr, cloud, kSteam, 0.85 * fade);
+}
+
+// The ladle's broth splashes: a flat ring of broth spreading and drops thrown on along the
+// way the shot was going.
+void DrawSplashSoup(cairo_t* cr, const Frame& f) {
+    double burst = EaseOut(f.t);
+    double fade = 1 - Span(f.t, 0.5, 1);
+    // The splat where it landed, thinning as it spreads.
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    EllipsePath(cr, -1, 0, 3 + 6 * burst, 3 + 7 * burst);
+    SetColour(cr, palette::nightLight);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke_preserve(cr);
+    FillTwoTone(cr, {palette::white, palette::skyLight, palette::sky}, kPi * 0.6);
+    cairo_new_path(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.75 * (1 - Span(f.t, 0.2, 0.9)));
+    Glow(cr, 0, 0, 12 * (1 - 0.5 * f.t), palette::skyLight, 0.6 * (1 - f.t));
+    for (int i = 0; i < 8; ++i) {
+        double a = (Hash(91, i) - 0.5) * 2.6, d = 3 + 15 * burst * (0.4 + 0.6 * Hash(92, i));
+        double x = std::cos(a) * d, y = std::sin(a) * d;
+        double r = (1.2 + 1.3 * Hash(93, i)) * (1 - 0.45 * f.t);
+        CoolDrop(cr, x, y, r * 1.25, r, fade);
+    }
+}
+
+// A puff from the kettle's spout as it fires, billowing out along +x.
+void DrawMuzzleSteam(cairo_t* cr, const Frame& f) {
+    double burst = EaseOut(f.t);
+    Flash(cr, 6 * (1 - f.t), palette::skyLight, 1 - Span(f.t, 0, 0.5), 4, kPi / 4);
+    std::vector<Lump> puff;
+    AddPuff(puff, 2 + 7 * burst, 0, 4 + 4 * burst, f.t * 2);
+    AddPuff(puff, 4 + 12 * burst, -2 - 3 * burst, 3 + 3 * burst, 1 + f.t);
+    AddPuff(puff, 4 + 11 * burst, 2 + 3 * burst, 3 + 3 * burst, 2 - f.t);
+    Cloud(cr, puff, kSteam, 0.9 * (1 - Span(f.t, 0.3, 1)));
+}
+
 // ---- appearances -----------------------------------------------------------------------
 
 // Ants come up out of the ground: a mound swells, then bursts in clods.
@@ -755,6 +865,10 @@ constexpr EffectArt kEffects[] = {
     {"fx_hitClink", 40, 6, 2, kEndStop, DrawHitClink},
     {"fx_muzzleWarm", 32, 4, 2, kEndStop, DrawMuzzleWarm},
     {"fx_muzzleCool", 32, 4, 2, kEndStop, DrawMuzzleCool},
+    {"fx_burstSeed", 48, 8, 2, kEndStop, DrawBurstSeed},
+    {"fx_burstSteam", 72, 8, 2, kEndStop, DrawBurstSteam},
+    {"fx_splashSoup", 40, 8, 2, kEndStop, DrawSplashSoup},
+    {"fx_muzzleSteam", 48, 6, 2, kEndStop, DrawMuzzleSteam},
     {"fx_appearDirt", 56, 8, 3, kEndStop, DrawAppearDirt},
     {"fx_appearBuzz", 56, 8, 3, kEndStop, DrawAppearBuzz},
     {"fx_appearJelly", 56, 8, 3, kEndStop, DrawAppearJelly},

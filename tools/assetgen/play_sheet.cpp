@@ -18,10 +18,7 @@ constexpr int kMargin = 24;
 constexpr int kLabelWidth = 210;
 constexpr int kGap = 14;
 
-struct Layout {
-    int cells = 0, columns = 0, rows = 0, width = 0, height = 0, hold = 0, endMode = 0;
-    int directions = -1;  // -1: a plain animation
-};
+using Layout = SheetLayout;
 
 // The number after the last "=" (or the whole line), as the game reads a value line.
 int ValueOf(const std::string& line) {
@@ -29,7 +26,9 @@ int ValueOf(const std::string& line) {
     return std::atoi(line.c_str() + (equals == std::string::npos ? 0 : equals + 1));
 }
 
-bool ReadLayout(const std::filesystem::path& file, Layout& layout) {
+}  // namespace
+
+bool ReadSheetLayout(const std::filesystem::path& file, SheetLayout& layout) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> lines;
@@ -48,11 +47,19 @@ bool ReadLayout(const std::filesystem::path& file, Layout& layout) {
         return values;
     };
     std::vector<int> data = section("#DATA", 7);
-    if (data.size() < 7) return false;
-    layout = Layout{data[0], data[1], data[2], data[3], data[4], data[5], data[6]};
+    if (data.size() < 5) return false;
+    data.resize(7, 0);
+    layout = SheetLayout{data[0], data[1], data[2], data[3], data[4], data[5], data[6]};
     std::vector<int> dir = section("#DIR_DATA", 2);
     if (!dir.empty()) layout.directions = dir[0];
     return layout.cells > 0 && layout.columns > 0 && layout.width > 0 && layout.height > 0;
+}
+
+namespace {
+
+// An animation's layout: a divided graphic's has no end mode.
+bool ReadLayout(const std::filesystem::path& file, Layout& layout) {
+    return ReadSheetLayout(file, layout) && layout.endMode != 0;
 }
 
 struct Entry {

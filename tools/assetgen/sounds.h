@@ -37,3 +37,6 @@ void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std
 // The effects of play: hits, arrivals, falls, pick-ups and level-ups (sounds_play.cpp).
 void MakePlaySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                           std::vector<std::string>& report);
+// The shots of a fight as they leave each weapon, and the shots that burst (sounds_combat.cpp).
+void MakeCombatSoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
+                            std::vector<std::string>& report);

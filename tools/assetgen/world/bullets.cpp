@@ -159,7 +159,7 @@ void DrawEmber(cairo_t* cr, const Pose& pose) {
 
 void DrawSoupDrop(cairo_t* cr, const Pose& pose) {
     const double wob = Wave(pose.phase);
-    SeeThrough(cr, 0.82, [&] {
+    SeeThrough(cr, pose.seeThrough ? 0.82 : 1.0, [&] {
         Glow(cr, 0, 0, 44, palette::skyLight, 0.45);
         CoolShape(cr,
                   Aimed(pose,
@@ -178,7 +178,7 @@ void DrawSoupDrop(cairo_t* cr, const Pose& pose) {
 void DrawPepperPuff(cairo_t* cr, const Pose& pose) {
     // A swirling puff of minty spice trailing a wisp, specks of pepper turning in it.
     const double spin = 2 * kPi * pose.phase;
-    SeeThrough(cr, 0.82, [&] {
+    SeeThrough(cr, pose.seeThrough ? 0.82 : 1.0, [&] {
         Glow(cr, 0, 0, 44, palette::glowMint, 0.45);
         PathFn puff = Aimed(pose, [=](cairo_t* c) {
             for (int i = 0; i < 5; ++i) {
@@ -201,7 +201,7 @@ void DrawPepperPuff(cairo_t* cr, const Pose& pose) {
 }
 
 void DrawForkTine(cairo_t* cr, const Pose& pose) {
-    SeeThrough(cr, 0.85, [&] {
+    SeeThrough(cr, pose.seeThrough ? 0.85 : 1.0, [&] {
         // A cool streak behind a steel needle.
         Point from = Aim(pose, -44, 0), to = Aim(pose, 18, 0);
         cairo_pattern_t* streak = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
@@ -241,7 +241,7 @@ void DrawForkTine(cairo_t* cr, const Pose& pose) {
 void DrawSteamPuff(cairo_t* cr, const Pose& pose) {
     // A ball of steam rolling over itself, wisps trailing behind.
     const double spin = 2 * kPi * pose.phase;
-    SeeThrough(cr, 0.8, [&] {
+    SeeThrough(cr, pose.seeThrough ? 0.8 : 1.0, [&] {
         Glow(cr, 0, 0, 42, palette::skyLight, 0.4);
         for (int i = 1; i <= 2; ++i) {
             Point wisp = Aim(pose, -20 - i * 12.0, std::sin(spin + i) * 4);

@@ -30,6 +30,13 @@ void DrawPepperShaker(cairo_t* cr, const Pose& pose);
 void DrawFork(cairo_t* cr, const Pose& pose);
 void DrawTeaKettle(cairo_t* cr, const Pose& pose);
 void DrawRollingPin(cairo_t* cr, const Pose& pose);
+void DrawWhisk(cairo_t* cr, const Pose& pose);
+
+// weapons_critters.cpp
+void DrawSeedSling(cairo_t* cr, const Pose& pose);
+void DrawBeeStinger(cairo_t* cr, const Pose& pose);
+void DrawCrumbSling(cairo_t* cr, const Pose& pose);
+void DrawJamSpoon(cairo_t* cr, const Pose& pose);
 
 // food.cpp
 void DrawCrumb(cairo_t* cr, const Pose& pose);

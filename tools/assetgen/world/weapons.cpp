@@ -1,5 +1,6 @@
 // The heroes' weapons, each pointing along its facing and going through its motion: the ladle
-// scoops, the pepper shaker shakes, the fork jabs, the tea kettle steams, the rolling pin rolls.
+// scoops, the pepper shaker shakes, the fork jabs, the tea kettle steams, the rolling pin rolls,
+// the whisk whirls.
 // They float a little off the ground, as a weapon lying in the field or held out by a hero.
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,54 @@ void DrawRollingPin(cairo_t* cr, const Pose& pose) {
         }
     });
     parts.Draw();
+}
+
+// ---- the whisk -----------------------------------------------------------------------------
+
+void DrawWhisk(cairo_t* cr, const Pose& pose) {
+    const Frame f = GroundFrame(Thing::Whisk, pose);
+    if (pose.shadow) Shadow(cr, 0, f.Ground(), 12 + 12 * std::fabs(f.Rightward()), 5, 0.18);
+    // Whisking: the wire balloon turns about the handle while its tip stirs a small circle.
+    // Four loops make eight wires an eighth of a turn apart, so an eighth of a turn is a cycle.
+    const double spin = kPi / 4 * pose.phase;
+    const double stir = 2 * kPi * pose.phase;
+    auto tilt = [&](Vec v) { return Yaw(Pitch(v, 0.16 * std::sin(stir)), 0.16 * std::cos(stir)); };
+    const Vec axis = tilt({1, 0, 0});
+    const Vec joint{-2, 0, kHover};
+    const Vec grip = joint - axis * 24;
+    Layers parts;
+    parts.Add(f.Depth(grip), [&] {
+        Solid(
+            cr, [&](cairo_t* c) { CylinderPath(c, f, grip, axis * 20, 3.6); }, tones::herb, 2.2, 0.5);
+    });
+    parts.Add(f.Depth(joint - axis * 3), [&] {
+        Solid(
+            cr, [&](cairo_t* c) { CylinderPath(c, f, joint - axis * 5, axis * 6, 4.2); }, tones::steel, 2);
+    });
+    // Each wire is half a loop, from the ferrule out round the balloon to its tip.
+    for (int i = 0; i < 8; ++i) {
+        const Vec out = tilt(Roll({0, 1, 0}, spin + i * kPi / 4));
+        const Vec belly = joint + axis * 16 + out * 9;
+        parts.Add(f.Depth(belly), [&, out] {
+            PathFn wire = [&, out](cairo_t* c) {
+                PlanePath(c, f, joint, axis, out, [](cairo_t* p) {
+                    cairo_move_to(p, 0, 1.2);
+                    cairo_curve_to(p, 5, 4, 8, 9.5, 16, 9.5);
+                    cairo_curve_to(p, 23, 9.5, 26, 5, 26, 0);
+                });
+            };
+            cairo_new_path(cr);
+            wire(cr);
+            StrokeOutline(cr, 3.2);
+            cairo_new_path(cr);
+            wire(cr);
+            StrokeOutline(cr, 1.5, palette::steel);
+        });
+    }
+    parts.Draw();
+    const double shine = std::sin(kPi * pose.phase);
+    Point glint = f.Screen(joint + axis * 20 + Vec{0, 0, 7});
+    Sparkle(cr, glint.x, glint.y, 6 * shine * shine, palette::white, 0.9);
 }
 
 }  // namespace world

@@ -33,6 +33,12 @@ enum class Thing {
     Fork,
     TeaKettle,
     RollingPin,
+    Whisk,
+    // The critters' weapons, as they lie on the field when a critter drops one.
+    SeedSling,
+    BeeStinger,
+    CrumbSling,
+    JamSpoon,
     // Food: the four kinds the heroes eat, and two dishes of the story's feast.
     Crumb,
     Cookie,
@@ -64,6 +70,9 @@ struct Pose {
     bool loot = false;   // the ant, the slime and the bee make off with a cookie, cake and honey
     // Its body in other colours: the story's berry-jelly slime, a butter pellet.
     std::optional<Tones> tint;
+    // The heroes' shots are drawn half see-through, as the story and the menus show them; play
+    // lays its shots on at its own strength, so it asks for them whole.
+    bool seeThrough = true;
 };
 
 // Every drawing is centred on the origin and stays inside the square of +-kReach units around it
