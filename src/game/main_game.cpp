@@ -9,8 +9,10 @@
 #include "actors/units.h"
 #include "game/characters.h"
 #include "game/collision_map.h"
+#include "game/display.h"
 #include "game/field.h"
 #include "game/items.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/stage_script.h"
 #include "kit/kit.h"
@@ -22,9 +24,6 @@
 MainGameState gMainGame;
 
 namespace {
-
-// The result screen waits this long after the end before it shows; the music fades with it.
-constexpr int kEndDelayFrames = 180;
 
 // Banner: frames per state, and the share of the way to the target covered each frame.
 constexpr std::uint32_t kSlideFrames = 240, kGlowFrames = 120, kFadeFrames = 60;
@@ -40,9 +39,17 @@ void SwitchEveryGenerator(bool on) {
     ForEachGenerator([on](Generator& generator) { generator.active = on ? 1 : 0; });
 }
 
-// The score connects its links once it exists (issue 13).
+void AddScoreAtPlace(int score, float x, float y) {
+    Motion place;
+    place.x = x;
+    place.y = y;
+    AddScore(place, score);
+}
+
 void ConnectGameLinks() {
     gGameLinks = GameLinks{};
+    gGameLinks.addScore = AddScoreAtPlace;
+    gGameLinks.countDefeat = RecordDefeat;
     gGameLinks.dropFood = DropFoodItem;
     gGameLinks.dropWeaponItem = DropWeaponItemAt;
     gGameLinks.standingCharacter = StandingCharacterBody;
@@ -164,23 +171,31 @@ void MainGameSetUp() {
     ResetStage();
     SetUpViruz();
     SetUpTavin();
-    // The heads-up display (issue 13) resets here.
+    ResetDisplay();
     ResetItems();
     LoadItemGraphics();
     ResetDust();
-    // The three boss slots (issue 13) reset here, then the score and its pictures (issue 13).
+    // The three boss slots (issue 13) reset here.
+    ResetScoreGraphics();
+    LoadScoreGraphics();
+    ResetScore();
+    ResetRateDisplay();
     LoadBanner(gMainGame.banner);
 }
 
 void MainGameStart() {
     StartScript();
-    // The score starts for the loaded stage name here once it exists (issue 13).
+    StartScore(gStage.stageName.text);
     EmptyLiveEffects();
     EmptyDustLists();
     gMainGame.gameState = kPlaying;
     gMainGame.lossRule = kLoseWithTavin;
     gMainGame.clearRule = kNeverCleared;
-    // The result screen is cleared and set up here once it exists (issue 13).
+    ResetResultScreen(gMainGame.result);
+    LoadResultScreen(gMainGame.result);
+    // The display belongs to the characters' start: it shows them from their first frame.
+    ResetDisplay();
+    LoadDisplay();
     StartCharacters(gStage.tavinAllowed != 0, gStage.viruzAllowed != 0);
     gMainGame.lossRule = gCharacters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
 }
@@ -206,7 +221,9 @@ void MainGameCleanup() {
     // The boss slots (issue 13) are reset here.
     ResetCharacters();
     ResetStage();
-    // The result screen's pictures (issue 13) are reset here.
+    ResetResultScreen(gMainGame.result);
+    ResetDisplay();
+    ResetScoreGraphics();
     FreeBannerGraphics(gMainGame.banner);
     gMainGame.banner = StageTitleBanner{};
     gGameLinks = GameLinks{};
@@ -224,9 +241,9 @@ void MainGameUpdate() {
     UpdateCharacters();
     UpdateDust();
     UpdateEffects();
-    // Score and increase rate (issue 13).
+    ScoreStep();
     EndCheck();
-    // Result screen (issue 13).
+    UpdateResultScreen(gMainGame.result);
     StepBanner(gMainGame.banner);
 }
 
@@ -242,8 +259,13 @@ void MainGameDraw() {
     DrawTopLayersAndFlash();
     DrawCharacters();
     DrawEffects();
-    // Score, the increase-rate meter, the heads-up display (issue 13).
-    // Result screen (issue 13).
+    DrawPopups();
+    // The rate corner and the display go as soon as the game has ended.
+    if (gMainGame.gameState == kPlaying) {
+        DrawRate();
+        DrawDisplay();
+    }
+    DrawResultScreen(gMainGame.result);
     DrawBanner(gMainGame.banner);
 }
 
@@ -257,8 +279,7 @@ void EndCheck() {
     if (game.clearRule == kClearedWithoutEnemies && !AnyEnemyPresent()) game.gameState = kCleared;
     if (game.clearRule == kClearedWithoutBosses && !AnyBossStanding()) game.gameState = kCleared;
     if (game.gameState == kPlaying) return;
-    // The result screen takes the result kind and waits out the delay once it exists (issue 13).
-    StartMusicFadeOut(kEndDelayFrames);
+    StartResultScreen(game.result, game.gameState);
 }
 
 void StepBanner(StageTitleBanner& banner) {
@@ -309,6 +330,8 @@ void TraceMainGame(std::string& out) {
         .Int("activeGenerators", CountActiveGenerators())
         .Int("effects", static_cast<long long>(gEffects.Size()))
         .Int("bullets", static_cast<long long>(gBullets.Size()));
+    TraceScore(writer);
+    TraceResultScreen(game.result, writer);
     TraceItems(writer);
     writer.Int("music", gMusicFade.currentSlot);
     TraceCharacters(writer);

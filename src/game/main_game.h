@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/result_screen.h"
 #include "media/graphics.h"
 #include "shared/scene_ids.h"
 
@@ -35,7 +36,7 @@ struct MainGameState {
     int gameState = kPlaying;  // the pause menu opens only while playing; never back to 0
     int lossRule = kLoseWithTavin;
     int clearRule = kNeverCleared;  // only the stage script changes it
-    // The result screen's record lives here once it exists (issue 13).
+    ResultScreen result;            // takes over once the game has ended
     StageTitleBanner banner;
     bool backToStageSelect = false;  // leave for the stage select, at once
     bool goToStory = false;          // leave for the winning story show, at once

@@ -224,17 +224,24 @@ void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
     GiveWeapon(line.value, weapon);
 }
 
+// Once the game has ended the music is the result screen's: it waits for the stage's music to
+// fade out before its jingle, and a piece started later would keep it waiting for ever (with the
+// pause menu shut, the player could not leave) or cut the jingle off.
+bool MusicIsTheStages() {
+    return gMainGame.gameState == kPlaying;
+}
+
 void StartMusic(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Prepare)
         line.value = WholeIntValue(line.arguments[0]);
-    else
+    else if (MusicIsTheStages())
         PlayMusic(line.value);
 }
 
 void FadeMusicOut(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Prepare)
         line.value = WholeIntValue(line.arguments[0]);
-    else
+    else if (MusicIsTheStages())
         StartMusicFadeOut(line.value);  // below 1 frame fades at the speed of 1
 }
 

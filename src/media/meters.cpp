@@ -104,6 +104,12 @@ int LoadStretchMeter(const char* name, StretchMeter& meter) {
     return 0;
 }
 
+void FreeStretchMeter(StretchMeter& meter) {
+    FreePlainGraphic(meter.frame);
+    FreePlainGraphic(meter.bar);
+    meter = StretchMeter{};
+}
+
 void DrawStretchMeter(const StretchMeter& meter, int x, int y, int value, int maximum) {
     if (meter.frame.loaded) KitDrawImage(x, y, meter.frame.handle, kTransparent);
     if (!meter.bar.loaded) return;

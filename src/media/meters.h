@@ -30,6 +30,8 @@ struct StretchMeter {
 // 0, or -1 when the meter file cannot be opened. Missing pictures still give a loaded meter
 // that draws what it has.
 int LoadStretchMeter(const char* name, StretchMeter& meter);
+// Frees both pictures; the meter is no longer loaded.
+void FreeStretchMeter(StretchMeter& meter);
 // (x, y) is the meter's top-left corner. The bar covers value / maximum of the inner area,
 // held to between empty and full; it is drawn three times as opaque as the current layer.
 void DrawStretchMeter(const StretchMeter& meter, int x, int y, int value, int maximum);

@@ -110,6 +110,11 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) MainGameUpdate();
     }
+    // A divided graphic of `cells` 8 x 8 cells, so that every cell drawn reaches the kit.
+    static void WriteCells(const std::string& name, int cells) {
+        WritePng("data/graphic/div/" + name + ".png", 8 * cells, 8);
+        WriteLayout("data/graphic/div/" + name + ".txt", {cells, cells, 1, 8, 8});
+    }
 };
 
 }  // namespace game_test

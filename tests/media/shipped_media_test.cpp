@@ -5,6 +5,7 @@
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/graphics.h"
+#include "media/meters.h"
 #include "media/sound_catalogue.h"
 #include "support/test_support.h"
 
@@ -21,12 +22,13 @@ protected:
 };
 
 const char* const kAnimations[] = {"cursor_spoon", "cursor_spoon_clicked"};
-const char* const kNumerals[] = {"num16_01", "num16_02", "num16_03",    "num24_02", "num32_01",        "num32_02",
-                                 "num32to24_03", "num64_01col", "num64_02", "num96_01", "num96_01g_vPress"};
+const char* const kNumerals[] = {"num16_01", "num16_02", "num16_03",        "num24_02",
+                                 "num32_01", "num32_02", "num32to24_03",    "num64_01col",
+                                 "num64_02", "num96_01", "num96_01g_vPress"};
 const char* const kPlain[] = {"gameIcon"};
-const char* const kSoundEffects[] = {"glass000", "glass001",  "glass003",  "glass004",    "pansBottom000",
-                                     "pansBottom001", "break003", "break008", "shot002", "paku001",
-                                     "page000", "page001", "voice_ready", "voice_go", "voice_unh"};
+const char* const kSoundEffects[] = {"glass000",      "glass001", "glass003",    "glass004", "pansBottom000",
+                                     "pansBottom001", "break003", "break008",    "shot002",  "paku001",
+                                     "page000",       "page001",  "voice_ready", "voice_go", "voice_unh"};
 const char* const kMusic[] = {"title000", "stageSelect000", "tutorial003", "gameclear000", "gameover000"};
 }  // namespace
 
@@ -60,4 +62,20 @@ TEST_F(ShippedMedia, SoundsAndMusicLoad) {
     }
     ResetMusic();
     ClearSoundEffects();
+}
+
+// Every meter the game draws has its file, with a direction the bar can grow in and margins that
+// leave the bar room.
+TEST_F(ShippedMedia, MetersHaveTheirFiles) {
+    for (const char* name :
+         {"lifeMeter_yellow", "lifeMeter_red", "revivalMeter", "expMeter_tavin", "expMeter_viruz",
+          "weaponExpMeter_tavin", "weaponExpMeter_viruz", "increaseRateMeter"}) {
+        StretchMeter meter;
+        EXPECT_EQ(LoadStretchMeter(name, meter), 0) << name;
+        EXPECT_GE(meter.direction, kFillRightward) << name;
+        EXPECT_LE(meter.direction, kFillUpward) << name;
+        for (int margin : {meter.leftMargin, meter.rightMargin, meter.topMargin, meter.bottomMargin})
+            EXPECT_GE(margin, 0) << name;
+        FreeStretchMeter(meter);
+    }
 }
