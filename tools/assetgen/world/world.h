@@ -51,6 +51,15 @@ enum class Thing {
     SteamPuff,
 };
 
+// A boss's moves beyond its idle cycle, played once by its extra animations: the phase then runs
+// through the move instead of the cycle. Drawings without such a move draw their idle cycle.
+enum class Act {
+    Idle,
+    Hurt,    // struck: a flinch with the eyes squeezed shut, strongest at the start
+    Wobble,  // Queen Jam's great jiggle that shakes the swarm loose
+    Summon,  // Kettle Tyrant's whistle that calls its minions
+};
+
 struct Pose {
     // The screen angle it faces or flies along, in radians: 0 right, then clockwise on screen
     // (y grows down), so pi/2 is toward the viewer and -pi/2 away.
@@ -64,6 +73,7 @@ struct Pose {
     bool loot = false;   // the ant, the slime and the bee make off with a cookie, cake and honey
     // Its body in other colours: the story's berry-jelly slime, a butter pellet.
     std::optional<Tones> tint;
+    Act act = Act::Idle;
 };
 
 // Every drawing is centred on the origin and stays inside the square of +-kReach units around it
