@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "display_art.h"
 #include "music.h"
 #include "pictures.h"
 #include "play_sheet.h"
@@ -67,6 +68,9 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeUnitPictures(log);
     MakeBulletPictures(log);
     MakeItemPictures(log);
+    MakeBossPictures(log);
+    MakeDisplayPictures(log);
+    MakeResultPictures(log);
     errors.insert(errors.end(), log.errors.begin(), log.errors.end());
     for (const PictureRecord& p : log.pictures) report.push_back(p.file.filename().string());
     if (!MakeContactSheet(log, gameDir / "media-sheet.png", error)) errors.push_back(error);
@@ -77,6 +81,9 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     if (!MakePlayScene(log.dataDir, gameDir / "play-scene.png", error)) errors.push_back(error);
     if (!MakeCombatSheet(log.dataDir, CombatShots(), gameDir / "combat-sheet.png", error))
         errors.push_back(error);
+    if (!MakeDisplaySheet(log.dataDir, gameDir / "play-scene.png", gameDir / "display-sheet.png", error)) {
+        errors.push_back(error);
+    }
 }
 
 std::vector<Job> MakeJobs(const std::filesystem::path& gameDir) {

@@ -32,3 +32,9 @@ void MakeItemPictures(PictureLog& log);
 std::vector<CombatShot> CombatShots();
 std::vector<std::string> EffectAnimationNames();
 std::vector<std::string> PlaySheetAnimations();
+// The bosses (pictures_bosses.cpp), one direction each, body first then its extra animations.
+void MakeBossPictures(PictureLog& log);
+std::vector<std::string> BossAnimationNames();
+// The heads-up display (pictures_display.cpp) and the result screen (pictures_result.cpp).
+void MakeDisplayPictures(PictureLog& log);
+void MakeResultPictures(PictureLog& log);

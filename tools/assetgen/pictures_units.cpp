@@ -199,5 +199,6 @@ std::vector<std::string> PlaySheetAnimations() {
     std::vector<std::string> names = {"tavin", "viruz", "tavin_knockedDown"};
     for (const CritterArt& art : kCritters) names.push_back(art.name);
     for (const std::string& name : EffectAnimationNames()) names.push_back(name);
+    for (const std::string& name : BossAnimationNames()) names.push_back(name);
     return names;
 }

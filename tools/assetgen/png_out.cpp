@@ -95,7 +95,11 @@ void SaveDirectionalAnimation(PictureLog& log, const std::string& name, Canvas& 
         log.errors.push_back("cannot extend " + file.string());
         return;
     }
-    std::fprintf(out, "Cells are split into direction groups, in rows: right, then clockwise.\r\n");
+    if (directions == 0) {
+        std::fprintf(out, "One direction: every cell is shown whichever way it faces.\r\n");
+    } else {
+        std::fprintf(out, "Cells are split into direction groups, in rows: right, then clockwise.\r\n");
+    }
     std::fprintf(out, "#DIR_DATA\r\ndirections  = %d\r\nquadrants   = 0\r\n", directions);
     if (std::fclose(out) != 0) log.errors.push_back("cannot write " + file.string());
 }

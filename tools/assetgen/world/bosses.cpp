@@ -66,13 +66,45 @@ void Crown(cairo_t* cr, const Frame& f, Vec centre, double radius, double band, 
 
 // ---- Queen Jam -----------------------------------------------------------------------------
 
+// How far into a one-shot move its strength is: a flinch is strongest at once and fades; a
+// jiggle or a whistle swells and settles, so both start and end at the idle pose.
+double Flinch(double phase) {
+    return std::pow(1 - std::clamp(phase, 0.0, 1.0), 1.5);
+}
+double Swell(double phase) {
+    return std::sin(kPi * std::clamp(phase, 0.0, 1.0));
+}
+
+// Blobs of jam flung off her sides by the great jiggle, each flying out along its arc.
+void FlungJam(cairo_t* cr, Point base, double r, double h, double phase, const Tones& jam) {
+    for (int i = 0; i < 4; ++i) {
+        const double t = std::clamp((phase - 0.25 - 0.06 * i) / 0.5, 0.0, 1.0);
+        if (t <= 0 || t >= 1) continue;
+        const double side = i % 2 == 0 ? -1 : 1;
+        const double x = base.x + side * (r * 0.85 + (10 + 3 * i) * t);
+        const double y = base.y - h * (0.55 + 0.12 * i) - 22 * std::sin(kPi * t) + 16 * t * t;
+        const double size = (3.8 - 0.5 * i) * (1 - 0.3 * t);
+        Solid(
+            cr, [=](cairo_t* c) { EllipsePath(c, x, y, size * 1.1, size * 0.95); }, jam, 1.4, 0.6);
+    }
+}
+
 void DrawQueenJam(cairo_t* cr, const Pose& pose) {
     const Tones& jam = TintOr(pose, tones::jam);
     const Frame f = GroundFrame(Thing::QueenJam, pose);
     // A slow wobble: wider and lower, then taller and narrower, the top swaying a little behind.
-    const double wob = Wave(pose.phase);
-    const double r = 34 * (1 + 0.06 * wob), h = 44 * (1 - 0.07 * wob);
-    const double sway = 2.5 * Wave(pose.phase, -0.15);
+    // The great jiggle swings two and a half times as wide, three times over; a blow squashes her.
+    double wob = Wave(pose.phase), swing = 1, sway = 2.5 * Wave(pose.phase, -0.15), lift = 0;
+    if (pose.act == Act::Wobble) {
+        wob = std::sin(6 * kPi * pose.phase) * Swell(pose.phase);
+        swing = 2.5;
+        sway = 8 * std::sin(6 * kPi * pose.phase - 0.9) * Swell(pose.phase);
+    } else if (pose.act == Act::Hurt) {
+        wob = 2.2 * Flinch(pose.phase);
+        lift = 7 * Flinch(pose.phase);
+        sway = -4 * Flinch(pose.phase);
+    }
+    const double r = 34 * (1 + 0.06 * swing * wob), h = 44 * (1 - 0.07 * swing * wob);
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 38, 12, 0.28);
     Point base = f.Screen({});
     PathFn body = [=](cairo_t* c) {
@@ -110,18 +142,56 @@ void DrawQueenJam(cairo_t* cr, const Pose& pose) {
     Vec face{sway * 0.3, 0, h * 0.4};
     HeadEyes(cr, f, face, r * 0.86, 0.34, 0.12, 4.6, MoodOf(pose));
     HeadMouth(cr, f, face, r * 0.86, -0.2, 10, true);
-    Crown(cr, f, {sway, 0, h * 0.92}, 16, 8, 14, 5);
-    Point jewel = f.Screen({sway, 0, h * 0.92 + 26});
+    // Struck, the crown jumps off her head for a moment.
+    Crown(cr, f, {sway, 0, h * 0.92 + lift}, 16, 8, 14, 5);
+    Point jewel = f.Screen({sway, 0, h * 0.92 + lift + 26});
     Sparkle(cr, jewel.x, jewel.y - 2, 6 + 2 * Wave(pose.phase, 0.3), palette::glowWarm, 0.8);
+    if (pose.act == Act::Wobble) FlungJam(cr, base, r, h, pose.phase, jam);
 }
 
 // ---- Kettle Tyrant ---------------------------------------------------------------------------
 
+// Steam billowing out round the lifted lid while the kettle whistles: puffs that swell and
+// drift up as `phase` runs, `strength` 0..1.
+void LidBillows(cairo_t* cr, const Frame& f, Vec lid, double phase, double strength) {
+    if (strength <= 0.02) return;
+    for (int i = 0; i < 5; ++i) {
+        const double age = std::fmod(phase * 2 + i / 5.0, 1.0);
+        const double side = (i % 2 == 0 ? 1 : -1) * (6 + 3 * i);
+        Point p = f.Screen(lid + Vec{-2.0 * i, side * (0.6 + age * 0.4), 4 + age * 10});
+        const double radius = (3 + age * 6) * strength;
+        const double alpha = (1 - age) * 0.8 * strength;
+        cairo_new_path(cr);
+        cairo_arc(cr, p.x, p.y, radius + 1, 0, 2 * kPi);
+        SetColour(cr, WithAlpha(palette::outlineSoft, alpha * 0.3));
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, p.x, p.y, radius, 0, 2 * kPi);
+        SetColour(cr, WithAlpha(palette::creamLight, alpha));
+        cairo_fill(cr);
+    }
+}
+
+// The whistle: short lines fanning out from the spout's tip.
+void WhistleLines(cairo_t* cr, Point tip, double toward, double strength, double phase) {
+    if (strength <= 0.05) return;
+    for (int i = -1; i <= 1; ++i) {
+        const double a = toward + i * 0.45;
+        const double from = 7 + 3 * std::fmod(phase * 4, 1.0), to = from + 7 * strength;
+        Line(cr, {tip.x + std::cos(a) * from, tip.y + std::sin(a) * from},
+             {tip.x + std::cos(a) * to, tip.y + std::sin(a) * to}, 2.2, WithAlpha(palette::outline, 0.85));
+    }
+}
+
 void DrawKettleTyrant(cairo_t* cr, const Pose& pose) {
     const Tones& body = TintOr(pose, kCopper);
     const Frame f = GroundFrame(Thing::KettleTyrant, pose);
-    const double t = 2 * kPi * pose.phase;
-    const double bob = std::fabs(std::cos(t)) * 2.5;
+    // Summoning, it stamps twice as fast, rises on its legs and whistles; struck, it flinches
+    // over onto its heels with its lid knocked up.
+    const double summon = pose.act == Act::Summon ? Swell(pose.phase) : 0;
+    const double hurt = pose.act == Act::Hurt ? Flinch(pose.phase) : 0;
+    const double t = 2 * kPi * pose.phase * (pose.act == Act::Summon ? 2 : 1);
+    const double bob = std::fabs(std::cos(t)) * 2.5 * (1 - summon) - 6 * summon + 2 * hurt;
     if (pose.shadow) Shadow(cr, 0, f.Ground(), 30, 11, 0.3);
     // Two stubby legs stomping: each foot swings along the facing and lifts as it comes forward.
     Layers parts;
@@ -150,9 +220,11 @@ void DrawKettleTyrant(cairo_t* cr, const Pose& pose) {
         kettle.middle = {0, 0, 30 - bob};
         kettle.radius = 22;
         kettle.height = 18;
-        kettle.lidLift = std::max(0.0, std::sin(t * 2)) * 2.5;
-        kettle.steam = pose.phase;
-        kettle.steamSize = 1.15;
+        kettle.lidLift =
+            std::max(0.0, std::sin(t * 2)) * 2.5 + summon * (5 + 5 * std::fabs(std::sin(t * 3))) + hurt * 9;
+        kettle.tilt = 0.16 * hurt;
+        kettle.steam = pose.act == Act::Summon ? std::fmod(pose.phase * 3, 1.0) : pose.phase;
+        kettle.steamSize = 1.15 + 0.65 * summon + 0.4 * hurt;
         DrawKettle(cr, f, kettle, [&] {
             // Angry eyes with the fire showing through, and a jagged grin.
             // The eyes sit either side of the spout, which stands in for a nose.
@@ -166,9 +238,18 @@ void DrawKettleTyrant(cairo_t* cr, const Pose& pose) {
                 if (toward < 0.1) continue;
                 Point p = f.Screen(eyeRow + dir * kettle.radius * 0.97);
                 double squash = std::sqrt(std::clamp(1 - nx * nx, 0.2, 1.0)) * 1.35;
-                Glow(cr, p.x, p.y, 14, palette::glowWarm, 0.75);
-                // Slanted down toward the middle of the face: a scowl.
                 double inner = face.x > p.x ? 1 : -1;
+                if (hurt > 0.3) {
+                    // Screwed shut: the fire goes out of its eyes for a moment.
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, p.x - 5 * squash * inner, p.y - 4.5);
+                    cairo_line_to(cr, p.x + 3.5 * squash * inner, p.y);
+                    cairo_line_to(cr, p.x - 5 * squash * inner, p.y + 4.5);
+                    StrokeOutline(cr, 2.4);
+                    continue;
+                }
+                Glow(cr, p.x, p.y, 14 + 8 * summon, palette::glowWarm, 0.75 + 0.25 * summon);
+                // Slanted down toward the middle of the face: a scowl.
                 cairo_new_path(cr);
                 cairo_move_to(cr, p.x - 5.5 * squash * inner, p.y - 5);
                 cairo_line_to(cr, p.x + 5 * squash * inner, p.y - 0.5);
@@ -195,6 +276,14 @@ void DrawKettleTyrant(cairo_t* cr, const Pose& pose) {
                 StrokeOutline(cr, 1.8);
             }
         });
+        const Vec lid = kettle.middle + Vec{0, 0, kettle.height * 0.9 + kettle.lidLift};
+        LidBillows(cr, f, lid, pose.phase, std::max(summon, hurt * 0.8));
+        if (summon > 0) {
+            const Vec tip = kettle.middle + Vec{kettle.radius * 1.42, 0, kettle.height * 0.95};
+            double nx, ny, toward;
+            f.See({0.6, 0, 0.8}, nx, ny, toward);
+            WhistleLines(cr, f.Screen(tip), std::atan2(ny, nx), summon, pose.phase);
+        }
     });
     parts.Draw();
 }

@@ -10,9 +10,10 @@ namespace {
 
 using F = Family;
 
-// Cells in play: critters 52-72 pixels, bosses 200-240, weapons about 48, food 36-40, bullets
+// Cells in play: critters 52-72 pixels, bosses 250-320, weapons about 48, food 36-40, bullets
 // 24-28. Each drawing fills half to three quarters of its square, so what is seen is 32-64
-// pixels for a critter, 160-256 for a boss, 24-32 for food and 10-24 for a bullet.
+// pixels for a critter, 160-256 for a boss, 24-32 for food and 10-24 for a bullet. The kettles
+// share one size, so the cracked one is the very kettle the tyrant was.
 const Drawing kDrawings[] = {
     {Thing::Ant, "ant", F::PicnicCritter, 52, 8, 1, 15, DrawAnt},
     {Thing::JellySlime, "jellySlime", F::PicnicCritter, 60, 8, 1, 22, DrawJellySlime},
@@ -23,9 +24,9 @@ const Drawing kDrawings[] = {
     {Thing::Moth, "moth", F::PantryCritter, 60, 6, 1.1, 34, DrawMoth},
     {Thing::RollingPea, "rollingPea", F::PantryCritter, 52, 8, 1, 26, DrawRollingPea},
     {Thing::CandleWisp, "candleWisp", F::PantryCritter, 60, 6, 1.2, 30, DrawCandleWisp},
-    {Thing::QueenJam, "queenJam", F::Boss, 240, 8, 1, 24, DrawQueenJam},
-    {Thing::KettleTyrant, "kettleTyrant", F::Boss, 240, 8, 1, 36, DrawKettleTyrant},
-    {Thing::CrackedKettle, "crackedKettle", F::Boss, 200, 6, 1, 20, DrawCrackedKettle},
+    {Thing::QueenJam, "queenJam", F::Boss, 250, 8, 1, 24, DrawQueenJam},
+    {Thing::KettleTyrant, "kettleTyrant", F::Boss, 320, 8, 1, 36, DrawKettleTyrant},
+    {Thing::CrackedKettle, "crackedKettle", F::Boss, 320, 6, 1, 20, DrawCrackedKettle},
     {Thing::Ladle, "ladle", F::Weapon, 48, 6, 1.25, 26, DrawLadle},
     {Thing::PepperShaker, "pepperShaker", F::Weapon, 44, 6, 1.2, 26, DrawPepperShaker},
     {Thing::Fork, "fork", F::Weapon, 48, 6, 1.2, 26, DrawFork},

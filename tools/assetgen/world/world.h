@@ -57,6 +57,15 @@ enum class Thing {
     SteamPuff,
 };
 
+// A boss's moves beyond its idle cycle, played once by its extra animations: the phase then runs
+// through the move instead of the cycle. Drawings without such a move draw their idle cycle.
+enum class Act {
+    Idle,
+    Hurt,    // struck: a flinch with the eyes squeezed shut, strongest at the start
+    Wobble,  // Queen Jam's great jiggle that shakes the swarm loose
+    Summon,  // Kettle Tyrant's whistle that calls its minions
+};
+
 struct Pose {
     // The screen angle it faces or flies along, in radians: 0 right, then clockwise on screen
     // (y grows down), so pi/2 is toward the viewer and -pi/2 away.
@@ -73,6 +82,7 @@ struct Pose {
     // The heroes' shots are drawn half see-through, as the story and the menus show them; play
     // lays its shots on at its own strength, so it asks for them whole.
     bool seeThrough = true;
+    Act act = Act::Idle;
 };
 
 // Every drawing is centred on the origin and stays inside the square of +-kReach units around it

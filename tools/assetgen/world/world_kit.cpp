@@ -291,6 +291,16 @@ void HeadEyes(cairo_t* cr, const Frame& f, Vec head, double radius, double sprea
         Point at = f.Screen(head + dir * radius);
         const double squash = std::sqrt(std::clamp(1 - sx * sx, 0.2, 1.0));
         const double rx = size * squash, ry = size * 1.2;
+        if (mood == Mood::Wince) {
+            // Squeezed shut: each eye a chevron pointing in toward the middle of the face.
+            const double inner = face.x > at.x + 0.5 ? 1 : face.x < at.x - 0.5 ? -1 : -s;
+            cairo_new_path(cr);
+            cairo_move_to(cr, at.x - inner * rx, at.y - ry * 0.75);
+            cairo_line_to(cr, at.x + inner * rx * 0.8, at.y);
+            cairo_line_to(cr, at.x - inner * rx, at.y + ry * 0.75);
+            StrokeOutline(cr, size * 0.55);
+            continue;
+        }
         if (mood == Mood::Dazed) {
             cairo_new_path(cr);
             cairo_move_to(cr, at.x - rx, at.y - ry * 0.8);

@@ -124,10 +124,13 @@ void Shadow(cairo_t* cr, double x, double y, double rx, double ry, double alpha 
 // most when seen side on.
 double FaceTurn(const Frame& f);
 
-// How a face looks: calm, frowning, or knocked silly with crosses for eyes.
-enum class Mood { Calm, Angry, Dazed };
+// How a face looks: calm, frowning, knocked silly with crosses for eyes, or wincing with the
+// eyes squeezed shut.
+enum class Mood { Calm, Angry, Dazed, Wince };
 inline Mood MoodOf(const Pose& pose) {
-    return pose.dazed ? Mood::Dazed : pose.angry ? Mood::Angry : Mood::Calm;
+    if (pose.dazed) return Mood::Dazed;
+    if (pose.act == Act::Hurt) return Mood::Wince;
+    return pose.angry ? Mood::Angry : Mood::Calm;
 }
 
 // A pair of eyes on a round head of `radius` around `head`: each sits `spread` radians either
