@@ -1,4 +1,5 @@
-// The command line: window mode, seed, a stage to start in, and the headless harness options.
+// The command line: window mode, seed, a stage or a story show to start in, and the headless
+// harness options.
 #include <cstdlib>
 #include <cstring>
 
@@ -23,7 +24,7 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME]\n"
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME]\n"
            "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
            "                [--trace FILE]\n";
 }
@@ -54,11 +55,12 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             if (!value) return error = arg + " needs a file name", false;
             (arg == "--input" ? options.inputPath : options.tracePath) = value;
             ++i;
-        } else if (arg == "--stage") {
-            // Stage names are kept in 95 characters; a longer one could only name a missing file.
+        } else if (arg == "--stage" || arg == "--story") {
+            // Names are kept in 95 characters; a longer one could only name a missing file.
             if (!value || !*value || std::strlen(value) > 95)
-                return error = "--stage needs a stage name of at most 95 characters", false;
-            options.stage = value;
+                return error = arg + " needs a name of at most 95 characters", false;
+            (arg == "--stage" ? options.stage : options.story) = value;
+            (arg == "--stage" ? options.story : options.stage).clear();  // the last one given wins
             ++i;
         } else if (arg == "--shot") {
             std::pair<int, std::string> shot;

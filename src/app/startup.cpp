@@ -109,7 +109,9 @@ int StartUp(const SessionOptions& options) {
         SwitchScene(kSceneMainGame);
         return 0;
     }
-    SetName(gPendingStory, "qeuCall");
+    // A show named on the command line plays in place of the opening one and leads wherever its
+    // own script says, so a modder can watch a winning show without clearing its stage.
+    SetName(gPendingStory, options.story.empty() ? "qeuCall" : options.story.c_str());
     SwitchScene(kSceneStoryShow);
     return 0;
 }
