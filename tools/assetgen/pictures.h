@@ -13,6 +13,10 @@ void MakeIconPicture(PictureLog& log);
 void MakeCharacterPictures(PictureLog& log);
 void MakeFieldPictures(PictureLog& log);
 void MakeStoryPictures(PictureLog& log);
+// The winning shows: the picnic feast at dusk (pictures_story_feast.cpp) and the pantry lighting
+// up (pictures_story_pantry.cpp), each with its field's layers.
+void MakeFeastPictures(PictureLog& log);
+void MakePantryLightsPictures(PictureLog& log);
 void MakeTitlePictures(PictureLog& log);
 void MakeWidgetPictures(PictureLog& log);
 void MakeStageSelectPictures(PictureLog& log);

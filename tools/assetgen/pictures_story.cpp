@@ -8,6 +8,7 @@
 
 #include "menu_art.h"
 #include "pictures.h"
+#include "story_art.h"
 #include "world/world.h"
 
 namespace {
@@ -40,26 +41,6 @@ void Dish(cairo_t* cr, world::Thing thing, double x, double y, double width, dou
     pose.phase = phase;
     pose.shadow = false;
     world::DrawFitted(cr, thing, x, y, width, pose);
-}
-
-// ---- saving helpers ------------------------------------------------------------------------
-
-// An animation of `frames` cells of `w` x `h`, each drawn with the origin at the cell's middle.
-void Animated(PictureLog& log, const std::string& name, int frames, int columns, int w, int h, int hold,
-              int endMode, const std::function<void(cairo_t*, int)>& draw) {
-    int rows = (frames + columns - 1) / columns;
-    GridLayout grid{frames, columns, rows, w, h};
-    Canvas canvas = MakeGridCanvas(grid);
-    DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-        cairo_translate(cr, w / 2.0, h / 2.0);
-        draw(cr, i);
-    });
-    SaveAnimation(log, name, canvas, grid, AnimationTiming{hold, endMode});
-}
-
-void Still(PictureLog& log, const std::string& name, int w, int h,
-           const std::function<void(cairo_t*)>& draw) {
-    Animated(log, name, 1, 1, w, h, 60, kEndLoop, [&](cairo_t* cr, int) { draw(cr); });
 }
 
 // ---- the pictures ----------------------------------------------------------------------------
@@ -99,42 +80,42 @@ void FeastOnBlanket(cairo_t* cr, bool eaten, int twinkle) {
 }
 
 void MakeFeast(PictureLog& log) {
-    Animated(log, "story_feast", 4, 4, 480, 240, 10, kEndLoop, [](cairo_t* cr, int i) {
+    StoryAnimation(log, "story_feast", 4, 4, 480, 240, 10, kEndLoop, [](cairo_t* cr, int i) {
         cairo_translate(cr, 0, 20);
         FeastOnBlanket(cr, false, i);
     });
-    Still(log, "story_feastEaten", 480, 240, [](cairo_t* cr) {
+    StoryStill(log, "story_feastEaten", 480, 240, [](cairo_t* cr) {
         cairo_translate(cr, 0, 20);
         FeastOnBlanket(cr, true, 0);
     });
 }
 
 void MakeFoods(PictureLog& log) {
-    Still(log, "story_cookie", 64, 64, [](cairo_t* cr) { Dish(cr, world::Thing::Cookie, 0, 0, 52); });
-    Still(log, "story_cake", 96, 96, [](cairo_t* cr) { Dish(cr, world::Thing::CakeSlice, 0, 2, 68, 2.4); });
-    Still(log, "story_pie", 128, 80, [](cairo_t* cr) { Dish(cr, world::Thing::BerryPie, 0, 0, 100); });
-    Still(log, "story_jam", 64, 80, [](cairo_t* cr) { world::DrawJar(cr, 0, 32, 40, 54, tones::berry); });
+    StoryStill(log, "story_cookie", 64, 64, [](cairo_t* cr) { Dish(cr, world::Thing::Cookie, 0, 0, 52); });
+    StoryStill(log, "story_cake", 96, 96, [](cairo_t* cr) { Dish(cr, world::Thing::CakeSlice, 0, 2, 68, 2.4); });
+    StoryStill(log, "story_pie", 128, 80, [](cairo_t* cr) { Dish(cr, world::Thing::BerryPie, 0, 0, 100); });
+    StoryStill(log, "story_jam", 64, 80, [](cairo_t* cr) { world::DrawJar(cr, 0, 32, 40, 54, tones::berry); });
 }
 
 void MakeCritters(PictureLog& log) {
     // Walk cycles of 8 cells so a crossing lasts a whole number of steps.
     // Each thief is placed so its feet (or its hop's landing) stay where the cells expect them.
-    Animated(log, "story_antThief", 8, 4, 120, 120, 4, kEndLoop, [](cairo_t* cr, int i) {
+    StoryAnimation(log, "story_antThief", 8, 4, 120, 120, 4, kEndLoop, [](cairo_t* cr, int i) {
         world::DrawOnGround(cr, world::Thing::Ant, 0, 45.5, 106, Thief(i / 8.0));
     });
-    Animated(log, "story_slimeThief", 8, 4, 120, 140, 5, kEndLoop, [](cairo_t* cr, int i) {
+    StoryAnimation(log, "story_slimeThief", 8, 4, 120, 140, 5, kEndLoop, [](cairo_t* cr, int i) {
         world::Pose pose = Thief(i / 8.0 + 0.25);  // the first cell lands
         pose.tint = kBerryJelly;
         world::DrawOnGround(cr, world::Thing::JellySlime, 0, 52.4, 118, pose);
     });
-    Animated(log, "story_beeThief", 6, 6, 120, 140, 2, kEndLoop,
+    StoryAnimation(log, "story_beeThief", 6, 6, 120, 140, 2, kEndLoop,
              [](cairo_t* cr, int i) { world::DrawAt(cr, world::Thing::Bee, 0, -10, 124, Thief(i / 6.0)); });
 }
 
 // A round burst of steam: puffs rush out, sparkles flash, and everything thins to nothing.
 void MakeSteamPuff(PictureLog& log) {
     const int frames = 10;
-    Animated(log, "story_steamPuff", frames, 5, 220, 220, 3, kEndStop, [](cairo_t* cr, int i) {
+    StoryAnimation(log, "story_steamPuff", frames, 5, 220, 220, 3, kEndStop, [](cairo_t* cr, int i) {
         double t = i / (frames - 1.0);
         double fade = 1 - t;
         Glow(cr, 0, 0, 100 * (0.4 + t), palette::glowMint, 0.7 * fade);
@@ -163,7 +144,7 @@ void MakeSteamPuff(PictureLog& log) {
 // Little hearts rising and swaying: the love the two share.
 void MakeHearts(PictureLog& log) {
     const int frames = 12;
-    Animated(log, "story_hearts", frames, 6, 160, 200, 4, kEndLoop, [](cairo_t* cr, int i) {
+    StoryAnimation(log, "story_hearts", frames, 6, 160, 200, 4, kEndLoop, [](cairo_t* cr, int i) {
         for (int k = 0; k < 3; ++k) {
             double t = std::fmod(i / static_cast<double>(frames) + k / 3.0, 1.0);
             double x = (k - 1) * 40 + std::sin(t * 2 * kPi + k) * 12;
@@ -180,72 +161,14 @@ void MakeHearts(PictureLog& log) {
 
 // ---- captions ------------------------------------------------------------------------------
 
-// A ribbon of cream paper with the line in the display face; sparkles twinkle at its ends.
-void MakeCaption(PictureLog& log, const std::string& name, const std::vector<std::string>& lines,
-                 double size) {
-    Canvas probe = MakeCanvas(8, 8);
-    SelectFont(probe.cr, FontKind::Display, size);
-    double inkWidth = 0;
-    for (const std::string& line : lines) inkWidth = std::max(inkWidth, TextInk(probe.cr, line.c_str()).w);
-    FreeCanvas(probe);
-    const double lineHeight = size * 1.35;
-    const int w = static_cast<int>(std::ceil(inkWidth + size * 2.6)) / 2 * 2;
-    const int h = static_cast<int>(std::ceil(lines.size() * lineHeight + size * 1.3)) / 2 * 2;
-    Animated(log, name, 4, 2, w, h, 8, kEndLoop, [&](cairo_t* cr, int frame) {
-        double pw = w - 16, ph = h - 16;
-        Panel(cr, -pw / 2, -ph / 2, pw, ph, ph / 2.6, tones::cream, 3);
-        SelectFont(cr, FontKind::Display, size);
-        double y = -ph / 2 + (ph - lines.size() * lineHeight) / 2 + lineHeight * 0.72;
-        for (const std::string& line : lines) {
-            InkBox ink = TextInk(cr, line.c_str());
-            DrawText(cr, line.c_str(), -ink.w / 2 - ink.x, y, palette::outline);
-            y += lineHeight;
-        }
-        // A twinkle that hops between the ribbon's ends.
-        const double s = frame % 2 ? 0.55 : 1.0;
-        double sx = (frame < 2 ? -1 : 1) * (pw / 2 - ph * 0.3);
-        Sparkle(cr, sx, -ph / 2 + 6, 12 * s, palette::glowWarm, 1.0);
-    });
-}
-
-// The closing call, in big lettering with a warm glow.
-void MakeRallyCall(PictureLog& log) {
-    const char* text = "Let's win back the feast!";
-    const double size = 64;
-    Canvas probe = MakeCanvas(8, 8);
-    SelectFont(probe.cr, FontKind::Display, size);
-    InkBox box = TextInk(probe.cr, text);
-    FreeCanvas(probe);
-    const int w = static_cast<int>(std::ceil(box.w + 80)) / 2 * 2, h = 150;
-    Animated(log, "story_rallyCall", 6, 3, w, h, 5, kEndLoop, [&](cairo_t* cr, int frame) {
-        double pulse = 0.5 + 0.5 * std::sin(frame * 2 * kPi / 6);
-        SelectFont(cr, FontKind::Display, size);
-        double x = -box.w / 2 - box.x, y = -box.y / 2 - box.h / 2 + 6;
-        PathFn letters = [&](cairo_t* c) { TextPath(c, text, x, y); };
-        Halo(cr, letters, 14, palette::glowWarm, 0.35 + 0.25 * pulse, true);
-        cairo_new_path(cr);
-        letters(cr);
-        SetColour(cr, palette::outline);
-        cairo_set_line_width(cr, 10);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        letters(cr);
-        FillTwoTone(cr, tones::butter, kPi / 2, 0.3);
-        cairo_new_path(cr);
-        Gloss(cr, letters, 0, y - box.h * 0.6, box.w / 2, box.h * 0.3, 0.5);
-        Sparkle(cr, -box.w / 2 + 20 + frame * box.w / 6, y - box.h - 4, 16, palette::glowWarm, 1.0);
-    });
-}
-
 void MakeCaptions(PictureLog& log) {
-    MakeCaption(log, "story_caption1",
+    StoryCaption(log, "story_caption1",
                 {"In the sunny hills of Quorvane,", "every larder was full of good things."}, 30);
-    MakeCaption(log, "story_caption2", {"But one night... the critters came!"}, 32);
-    MakeCaption(log, "story_caption3", {"By morning, not a crumb was left."}, 32);
-    MakeCaption(log, "story_caption4", {"Tavin, the young cook, picked up a trusty ladle..."}, 30);
-    MakeCaption(log, "story_caption5", {"...and Viruz, a sprite of kitchen steam,", "flew along!"}, 30);
-    MakeRallyCall(log);
+    StoryCaption(log, "story_caption2", {"But one night... the critters came!"}, 32);
+    StoryCaption(log, "story_caption3", {"By morning, not a crumb was left."}, 32);
+    StoryCaption(log, "story_caption4", {"Tavin, the young cook, picked up a trusty ladle..."}, 30);
+    StoryCaption(log, "story_caption5", {"...and Viruz, a sprite of kitchen steam,", "flew along!"}, 30);
+    StoryCall(log, "story_rallyCall", "Let's win back the feast!", 64);
 }
 
 }  // namespace
