@@ -62,24 +62,32 @@ void RimLight(cairo_t* cr, const PathFn& edge, double width, double strength) {
 // ---- the field's layers -----------------------------------------------------------------------
 
 void DuskCloud(cairo_t* cr, double cx, double cy, double width, double height, std::uint32_t seed) {
-    // A long streak of cloud lit pink from below by a sun it can still see.
+    // A long bank of cloud lit pink and gold from below by a sun it can still see: a few soft
+    // lumps of different sizes, the biggest in the middle, on a flat underside.
     Seeds s(seed);
     PathFn shape = [&](cairo_t* c) {
-        Seeds puffs(seed);
-        for (int i = 0; i < 6; ++i) {
-            double t = (i + 0.5) / 6;
-            double r = height * (0.5 + 0.45 * std::sin(t * kPi)) * puffs.Range(0.8, 1.2);
+        Seeds lumps(seed);
+        const int count = 4;
+        for (int i = 0; i < count; ++i) {
+            double t = (i + 0.5) / count;
+            double r = height * (0.55 + 0.6 * std::sin(t * kPi)) * lumps.Range(0.75, 1.25);
+            double x = cx - width / 2 + t * width + lumps.Range(-0.06, 0.06) * width;
             cairo_new_sub_path(c);
-            EllipsePath(c, cx - width / 2 + t * width, cy - r * 0.3, r * 1.8, r);
+            EllipsePath(c, x, cy - r * 0.45, r * 1.9, r);
         }
+        cairo_new_sub_path(c);
+        RoundedRectPath(c, cx - width * 0.55, cy - height * 0.35, width * 1.1, height * 0.7, height * 0.35);
     };
     (void)s;
+    Glow(cr, cx, cy + height * 0.3, width * 0.5, palette::glowPink, 0.12);
     cairo_new_path(cr);
     shape(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     FillTwoTone(cr,
-                {Mix(palette::berry, palette::nightLight, 0.35), Mix(palette::glowPink, palette::berryLight, 0.3),
-                 Mix(palette::butterLight, palette::glowPink, 0.35)},
-                kPi / 2, 0.35);
+                {Mix(palette::berry, palette::nightLight, 0.3), Mix(palette::glowPink, palette::berryLight, 0.35),
+                 Mix(palette::butterLight, palette::glowPink, 0.3)},
+                kPi / 2, 0.45);
+    cairo_new_path(cr);
 }
 
 void MakeFeastSky(PictureLog& log) {
@@ -115,10 +123,9 @@ void MakeFeastSky(PictureLog& log) {
     cairo_new_path(cr);
     cairo_arc(cr, kSunX, kSunY, 66, 0, 2 * kPi);
     FillVertical(cr, kSunY - 66, kSunY + 66, {{0, palette::white}, {1, palette::butterLight}});
-    DuskCloud(cr, 300, 205, 360, 22, 7);
-    DuskCloud(cr, 760, 150, 300, 18, 11);
-    DuskCloud(cr, 930, 270, 220, 14, 17);
-    DuskCloud(cr, 520, 300, 200, 11, 23);
+    DuskCloud(cr, 470, 215, 300, 26, 7);
+    DuskCloud(cr, 820, 140, 260, 22, 11);
+    DuskCloud(cr, 930, 285, 150, 14, 17);
     SavePlain(log, "feast_sky", canvas);
 }
 
@@ -189,8 +196,8 @@ void Lantern(cairo_t* cr, double x, double y, const Tones& paper, bool lit) {
         shape(cr);
         cairo_clip(cr);
         cairo_pattern_t* p = cairo_pattern_create_radial(x, y + h * 0.1, 0, x, y + h * 0.1, w * 0.6);
-        AddStop(p, 0, WithAlpha(palette::white, 0.95));
-        AddStop(p, 0.5, WithAlpha(palette::butterLight, 0.7));
+        AddStop(p, 0, WithAlpha(palette::white, 0.8));
+        AddStop(p, 0.45, WithAlpha(palette::butterLight, 0.38));
         AddStop(p, 1, WithAlpha(palette::butterLight, 0));
         cairo_set_source(cr, p);
         cairo_paint(cr);
@@ -255,28 +262,16 @@ void BigTree(cairo_t* cr) {
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    // Leaf clusters in the crown break up its round edge.
-    Seeds s(5);
-    for (int i = 0; i < 40; ++i) {
-        double a = s.Range(0, 2 * kPi), r = s.Range(0.15, 0.9) * size * 0.33;
-        double lx = x + std::cos(a) * r * 1.3, ly = ground - size * 0.66 + std::sin(a) * r;
-        cairo_new_path(cr);
-        cairo_arc(cr, lx, ly, s.Range(16, 30), kPi, 2 * kPi);
-        SetColour(cr, WithAlpha(lx > x + 40 ? kRim : kDuskLeavesShade, 0.18));
-        cairo_fill(cr);
-    }
     cairo_restore(cr);
-    // The branch the string is tied to.
+    // The twig the string is tied to, poking out of the leaves.
     cairo_new_path(cr);
-    cairo_move_to(cr, x + 40, ground - size * 0.38);
-    cairo_curve_to(cr, x + 120, ground - size * 0.45, x + 170, ground - size * 0.52, kStringFrom[0] + 6,
-                   kStringFrom[1]);
-    StrokeOutline(cr, 16, palette::outline);
+    cairo_move_to(cr, kStringFrom[0] - 30, kStringFrom[1] + 14);
+    cairo_line_to(cr, kStringFrom[0] + 4, kStringFrom[1]);
+    StrokeOutline(cr, 7, palette::outline);
     cairo_new_path(cr);
-    cairo_move_to(cr, x + 40, ground - size * 0.38);
-    cairo_curve_to(cr, x + 120, ground - size * 0.45, x + 170, ground - size * 0.52, kStringFrom[0] + 6,
-                   kStringFrom[1]);
-    StrokeOutline(cr, 11, Mix(palette::woodShade, palette::berryShade, 0.3));
+    cairo_move_to(cr, kStringFrom[0] - 30, kStringFrom[1] + 14);
+    cairo_line_to(cr, kStringFrom[0] + 4, kStringFrom[1]);
+    StrokeOutline(cr, 3.5, Mix(palette::woodShade, palette::berryShade, 0.3));
 }
 
 void Post(cairo_t* cr) {
@@ -336,11 +331,12 @@ void MakeFeastMeadow(PictureLog& log) {
         cairo_move_to(c, 0, top + 20);
         cairo_curve_to(c, 300, top - 12, 700, top - 16, kWidth, top + 14);
     }, 4, 0.5);
-    // Hedges along the meadow's far edge.
-    for (int i = 0; i < 7; ++i) {
-        double x = 250 + i * 120 + (i % 2) * 20;
+    // Hedges along the meadow's far edge, with a gap where the sun goes down.
+    const double hedges[][2] = {{250, 84}, {340, 70}, {430, 92}, {880, 86}, {975, 74}};
+    for (const auto& hedge : hedges) {
+        const double x = hedge[0], w = hedge[1];
         DrawTinted(
-            cr, [&](cairo_t* c) { DrawBush(c, x, top + 26 + (i % 3) * 3, 110, tones::herb); },
+            cr, [&](cairo_t* c) { DrawBush(c, x, top + 12 + w * 0.08, w, tones::herb); },
             [](cairo_t* c) { SetColour(c, WithAlpha(Mix(palette::berryShade, palette::nightShade, 0.3), 0.5)); });
     }
     BigTree(cr);
@@ -421,8 +417,8 @@ void ForegroundHedge(cairo_t* cr, double cx, double by, double width, std::uint3
 void MakeFeastForeground(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
-    ForegroundHedge(cr, kLeftHedgeX, 790, 330, 61);
-    ForegroundHedge(cr, kRightHedgeX, 800, 340, 67);
+    ForegroundHedge(cr, kLeftHedgeX, 800, 270, 61);
+    ForegroundHedge(cr, kRightHedgeX, 805, 280, 67);
     // Tall grass along the bottom edge, darkest at the very front.
     Seeds s(71);
     for (int i = 0; i < 140; ++i) {
@@ -466,14 +462,14 @@ void MakeFeastSunGlare(PictureLog& log) {
     cairo_t* cr = canvas.cr;
     // Long rays of the setting sun reaching across the meadow.
     for (int i = 0; i < 8; ++i) {
-        double a = kPi * 0.55 + i * 0.13, half = 0.02 + 0.012 * (i % 3);
+        double a = kPi * 0.55 + i * 0.13, half = 0.03 + 0.015 * (i % 3);
         cairo_new_path(cr);
         cairo_move_to(cr, kSunX, kSunY);
         cairo_line_to(cr, kSunX + std::cos(a - half) * 1200, kSunY + std::sin(a - half) * 1200);
         cairo_line_to(cr, kSunX + std::cos(a + half) * 1200, kSunY + std::sin(a + half) * 1200);
         cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_radial(kSunX, kSunY, 40, kSunX, kSunY, 800);
-        AddStop(p, 0, WithAlpha(palette::glowWarm, 0.14));
+        cairo_pattern_t* p = cairo_pattern_create_radial(kSunX, kSunY, 60, kSunX, kSunY, 700);
+        AddStop(p, 0, WithAlpha(palette::glowWarm, 0.07));
         AddStop(p, 1, WithAlpha(palette::glowWarm, 0));
         cairo_set_source(cr, p);
         cairo_fill(cr);

@@ -20,7 +20,7 @@ inline constexpr double kMeadowTop = 450;
 inline constexpr double kBlanketX = 560, kBlanketNear = 655, kBlanketWidth = 540, kBlanketDepth = 140;
 
 // The hedges in front of the scene (their middles; their feet are below the screen).
-inline constexpr double kLeftHedgeX = -10, kRightHedgeX = 1010;
+inline constexpr double kLeftHedgeX = -30, kRightHedgeX = 1040;
 
 // The lantern string runs from the big tree's branch to the post on the right.
 inline constexpr double kStringFrom[2] = {330, 250};
