@@ -334,6 +334,26 @@ void MakeRoom(PictureLog& log) {
         cairo_move_to(cr, x - 14, y - 96);
         cairo_line_to(cr, x + 14, y - 96);
         StrokeOutline(cr, 4, palette::woodShade);
+        // The mill's stamp: a wheat-ear in a ring, and the cloth's folds.
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y - 42, 17, 0, 2 * kPi);
+        StrokeOutline(cr, 3, WithAlpha(palette::tomatoShade, 0.75));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y - 30);
+        cairo_line_to(cr, x, y - 56);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, x, y - 36 - k * 7);
+            cairo_line_to(cr, x - 7, y - 42 - k * 7);
+            cairo_move_to(cr, x, y - 36 - k * 7);
+            cairo_line_to(cr, x + 7, y - 42 - k * 7);
+        }
+        StrokeOutline(cr, 2.2, WithAlpha(palette::tomatoShade, 0.75));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 26, y - 80);
+        cairo_curve_to(cr, x - 32, y - 50, x - 30, y - 24, x - 34, y - 6);
+        cairo_move_to(cr, x + 24, y - 84);
+        cairo_curve_to(cr, x + 34, y - 60, x + 28, y - 30, x + 33, y - 8);
+        StrokeOutline(cr, 1.6, WithAlpha(palette::creamDeep, 0.8));
     }
     DrawCrate(cr, 960, 720, 110, 90);
     // What is left of the Kettle Tyrant.
@@ -427,8 +447,8 @@ void MakeEyes(PictureLog& log) {
 void MakeLampGlow(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
-    Glow(cr, kHangingLampX, kHangingLampY, 520, palette::glowWarm, 0.3);
-    Glow(cr, kHangingLampX, kHangingLampY, 160, palette::glowWarm, 0.35);
+    Glow(cr, kHangingLampX, kHangingLampY, 520, palette::glowWarm, 0.2);
+    Glow(cr, kHangingLampX, kHangingLampY, 160, palette::glowWarm, 0.28);
     for (double x : {kSconceLeftX, kSconceRightX}) {
         Glow(cr, x, kSconceY, 230, palette::glowWarm, 0.22);
         Glow(cr, x, kSconceY, 60, palette::butterLight, 0.3);
