@@ -56,6 +56,8 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeCharacterPictures(log);
     MakeFieldPictures(log);
     MakeStoryPictures(log);
+    MakeFeastPictures(log);
+    MakePantryLightsPictures(log);
     MakeTitlePictures(log);
     MakeWidgetPictures(log);
     MakeStageSelectPictures(log);

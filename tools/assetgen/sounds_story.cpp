@@ -1,5 +1,6 @@
 // The story shows' sound effects: a chime for each caption, critters tiptoeing, a whoosh, a puff
-// of steam, an owl in the night and birds at dawn, each synthesised and written as a WAV file.
+// of steam, an owl in the night, birds at dawn, crickets at dusk, a paper lantern and a lamp
+// catching light, and moths' wings, each synthesised and written as a WAV file.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -94,6 +95,51 @@ Samples Birds() {  // birdsong at dawn: a few quick chirps
     return s;
 }
 
+Samples Crickets() {  // crickets at dusk: two of them trilling in turn, far off in the grass
+    Samples s = Silence(1.6);
+    const double calls[][2] = {{0.0, 4600}, {0.42, 4150}, {0.8, 4600}, {1.18, 4150}};
+    for (const auto& call : calls) {
+        // A trill is a quick run of chirps, each a short bright pulse.
+        for (int k = 0; k < 7; ++k) AddGlide(s, call[0] + k * 0.028, 0.016, call[1], call[1] * 0.97, 0.5, 0.002, 0);
+    }
+    AddRoom(s, 0.35, 0.9);
+    return s;
+}
+
+Samples Lantern() {  // a paper lantern catching light: a soft breath of flame and a small bell
+    Noise noise(615);
+    Samples s;
+    AddSweptNoise(s, noise, 0, 0.3, 700, 2200, 1.4, 0.5);
+    AddStrike(s, 0.05, Bell(1760, 0.9, 0.55));
+    AddStrike(s, 0.12, Bell(2637, 0.7, 0.3));
+    AddRoom(s, 0.3, 0.8);
+    return s;
+}
+
+Samples LampOn() {  // a lamp turned up: a click, a warm swell of flame and a shimmer
+    Noise noise(616);
+    Samples s;
+    AddNoiseBurst(s, noise, 0, 0.0005, 0.012, 0.7, 1500, 7000);
+    AddSweptNoise(s, noise, 0.02, 0.55, 300, 1400, 1.1, 0.7);
+    AddGlide(s, 0.03, 0.5, 196, 262, 0.35, 0.08, 1);
+    for (int i = 0; i < 5; ++i) AddStrike(s, 0.12 + i * 0.05, Bell(1568 * (1 + i * 0.25), 0.5, 0.18));
+    LowPass(s, 9000);
+    AddRoom(s, 0.3, 0.8);
+    return s;
+}
+
+Samples Flutter() {  // moths' wings: soft papery beats, quickening as they fly off
+    Noise noise(617);
+    Samples s = Silence(0.6);
+    double t = 0;
+    for (int i = 0; i < 12; ++i) {
+        AddNoiseBurst(s, noise, t, 0.004, 0.03, 0.6, 600, 3000);
+        t += 0.055 - i * 0.002;
+    }
+    AddRoom(s, 0.15, 0.5);
+    return s;
+}
+
 }  // namespace
 
 void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
@@ -102,6 +148,8 @@ void MakeStorySoundEffects(const std::filesystem::path& dataDir, std::vector<std
     const SoundEffectRecipe effects[] = {
         {"story_chime", Chime, -3},         {"story_tiptoe", Tiptoe, -6}, {"story_whoosh", Whoosh, -4},
         {"story_steamPuff", SteamPuff, -2}, {"story_hoot", Hoot, -6},     {"story_birds", Birds, -7},
+        {"story_crickets", Crickets, -14},  {"story_lantern", Lantern, -5}, {"story_lampOn", LampOn, -3},
+        {"story_flutter", Flutter, -7},
     };
     SaveSoundEffects(dataDir, effects, errors, report);
 }
