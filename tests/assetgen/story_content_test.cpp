@@ -134,7 +134,7 @@ TEST(StoryContent, ShowPicturesStayInsideTheirCells) {
 }
 
 TEST(StoryContent, FieldsCoverTheScreenAndMapTheWholeOfIt) {
-    for (const char* field : {"hill", "storyHill"}) {
+    for (const char* field : {"hill", "storyHill", "storyFeast", "storyPantry"}) {
         SCOPED_TRACE(field);
         const std::vector<std::string> lines =
             CrLfLines(kData / "gameDetail/field" / (std::string(field) + ".txt"));
@@ -167,7 +167,7 @@ TEST(StoryContent, FieldsCoverTheScreenAndMapTheWholeOfIt) {
         EXPECT_EQ(Section(lines, "#TOP_FLASH_DATA", 5).size(), 5u);
     }
     // Every map: 96 rows of 128 numbers (where the walls lie is Picnic Hill's own test).
-    for (const char* field : {"hill", "storyHill"}) {
+    for (const char* field : {"hill", "storyHill", "storyFeast", "storyPantry"}) {
         const std::vector<std::string> rows =
             CrLfLines(kData / "gameDetail/field" / (std::string(field) + ".matData"));
         ASSERT_EQ(rows.size(), 96u) << field;
@@ -181,20 +181,24 @@ TEST(StoryContent, FieldsCoverTheScreenAndMapTheWholeOfIt) {
     }
 }
 
-TEST(StoryContent, OpeningMusicLastsTheWholeShow) {
-    const std::vector<std::string> lines = CrLfLines(kData / "storyShow/qeuCall.txt");
-    int lastFrame = 0;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] == "#NEW_STORYSHOWSCRIPT") lastFrame = std::max(lastFrame, static_cast<int>(ValueAfterLastEquals(lines[i + 1])));
+TEST(StoryContent, EachShowsMusicLastsTheWholeShow) {
+    for (const char* show : {"qeuCall", "picnicFeast", "pantryLights"}) {
+        SCOPED_TRACE(show);
+        const std::vector<std::string> lines = CrLfLines(kData / "storyShow" / (std::string(show) + ".txt"));
+        int lastFrame = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i] == "#NEW_STORYSHOWSCRIPT")
+                lastFrame = std::max(lastFrame, static_cast<int>(ValueAfterLastEquals(lines[i + 1])));
+        }
+        const std::vector<std::string> music = Section(lines, "#USE_BGM", 2);
+        ASSERT_EQ(music.size(), 2u);
+        OggVorbis_File vf;
+        ASSERT_EQ(ov_fopen((kData / "audio/bgm" / (music[1] + ".ogg")).c_str(), &vf), 0) << music[1];
+        const double seconds = ov_time_total(&vf, -1);
+        ov_clear(&vf);
+        // The show cues its scenes to the score, so the score must not start over before it ends.
+        EXPECT_GE(seconds, lastFrame / 62.5) << "the show runs " << lastFrame << " frames";
+        EXPECT_GE(seconds, 45.0);
+        EXPECT_LE(seconds, 120.0);
     }
-    const std::vector<std::string> music = Section(lines, "#USE_BGM", 2);
-    ASSERT_EQ(music.size(), 2u);
-    OggVorbis_File vf;
-    ASSERT_EQ(ov_fopen((kData / "audio/bgm" / (music[1] + ".ogg")).c_str(), &vf), 0) << music[1];
-    const double seconds = ov_time_total(&vf, -1);
-    ov_clear(&vf);
-    // The show cues its scenes to the score, so the score must not start over before it ends.
-    EXPECT_GE(seconds, lastFrame / 62.5) << "the show runs " << lastFrame << " frames";
-    EXPECT_GE(seconds, 45.0);
-    EXPECT_LE(seconds, 120.0);
 }

@@ -1,5 +1,6 @@
-// The opening show, played by the real program: it opens the game, ends on the title, can be
-// skipped with Escape, and raises no dust when the configuration switches dust off.
+// The story shows, played by the real program: the opening show opens the game, ends on the
+// title, can be skipped with Escape, and raises no dust when the configuration switches dust
+// off; each winning show, started with --story, plays to its end and leads to the stage select.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,4 +88,44 @@ TEST(OpeningShow, NoDustWhenTheConfigurationSwitchesItOff) {
     ASSERT_EQ(lines.size(), 3000u);
     EXPECT_EQ(MostParticles(lines), 0);
     EXPECT_NE(ReadFile("config.ini").find("USE_DUST_EFFECT   = 0"), std::string::npos);
+}
+
+// Each winning show runs to its end on its own and hands over to the stage select (scene 10)
+// through the fade, after 20 to 40 seconds; on the way it flashes and raises dust.
+TEST(WinningShows, EachPlaysToItsEndAndLeadsToTheStageSelect) {
+    for (const char* show : {"picnicFeast", "pantryLights"}) {
+        SCOPED_TRACE(show);
+        ScratchDir dir;
+        dir.LinkGameData();
+        ASSERT_EQ(RunGameBinary(std::string("--headless --story ") + show + " --frames 2700 --trace t.jsonl"), 0);
+        const auto lines = ReadLines("t.jsonl");
+        ASSERT_EQ(lines.size(), 2700u);
+        EXPECT_EQ(Field(lines[0], "scene"), 30);
+        EXPECT_EQ(Field(lines[0], "requested"), 0) << "the show must be readable";
+        EXPECT_EQ(Field(lines[0], "skip"), 10) << "Escape must lead where the show ends";
+        const int ends = FirstPass(lines, "requested", 10);
+        ASSERT_GT(ends, 0) << "the show never asked for the stage select";
+        EXPECT_GE(ends, 20 * kPassesPerSecond);
+        EXPECT_LE(ends, 40 * kPassesPerSecond);
+        EXPECT_EQ(FirstPass(lines, "scene", 10), ends + 22);
+        EXPECT_EQ(Field(lines.back(), "scene"), 10);
+        EXPECT_GT(MostParticles(lines), 0);
+        int flashes = 0;
+        for (int pass = 1; pass < ends; ++pass) flashes += Field(lines[pass - 1], "flash") > 0;
+        EXPECT_GT(flashes, 0);
+    }
+}
+
+// --story names any show; one that cannot be read leads to the title, like a damaged opening.
+TEST(WinningShows, AShowThatCannotBeReadLeadsToTheTitle) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    ASSERT_EQ(RunGameBinary("--headless --story noSuchShow --frames 40 --trace t.jsonl"), 0);
+    const auto lines = ReadLines("t.jsonl");
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(Field(lines[0], "requested"), 1);
+    EXPECT_EQ(Field(lines.back(), "scene"), 1);
+    std::string errors;
+    EXPECT_EQ(RunGameBinary("--headless --story", &errors), 2);
+    EXPECT_NE(errors.find("--story"), std::string::npos) << errors;
 }

@@ -1,5 +1,5 @@
 // Every shipped story show loads with every name it gives resolved, ends in a scene the game
-// has, and together the shows use every command.
+// has, and together the shows use every command; the winning shows lead to the stage select.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,12 +64,15 @@ TEST(ShippedShows, EveryShowLoadsWholeAndTheyUseEveryCommand) {
     KitHeadlessRender(false);
     const std::set<std::string> shows = ShippedShows();
     ASSERT_EQ(shows.count("qeuCall"), 1u) << "the opening show is missing";
+    ASSERT_EQ(shows.count("picnicFeast"), 1u) << "Picnic Hill's winning show is missing";
+    ASSERT_EQ(shows.count("pantryLights"), 1u) << "the Midnight Pantry's winning show is missing";
     std::set<int> used;
     for (const std::string& show : shows) {
         SetName(gPendingStory, show.c_str());
         StoryShowEnter();
         EXPECT_EQ(gStoryShow.requestedScene, 0) << show;
         EXPECT_NE(FindScene(gStoryShow.skipTarget), nullptr) << show << " has no end line";
+        if (show != "qeuCall") EXPECT_EQ(gStoryShow.skipTarget, 10) << show << " must end in the stage select";
         bool anyLayer = false;
         for (const FieldLayer* layers : {gField.bottom, gField.top}) {
             for (int i = 0; i < kFieldLayerCount; ++i) {

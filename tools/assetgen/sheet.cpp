@@ -52,6 +52,8 @@ double ScaleFor(int width, int height) {
     // Full-screen pictures at under a third: four to a row keeps the sheet well within cairo's
     // page limit as the set grows.
     if (width > 640 && height > 300) scale = 0.3;
+    // The shows' big animation grids at half size, for the same reason.
+    else if (static_cast<long>(width) * height > 150000) scale = std::min(scale, 0.5);
     double room = kPageWidth - 2 * kMargin - 2 * kPad;
     return std::min(scale, room / std::max(1, width));
 }
@@ -289,14 +291,25 @@ bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, 
             return false;
         }
         int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-        double scale = ScaleFor(w, h);
-        int cardWidth = std::max(220, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
-        int cardHeight = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
-        cards.push_back({&p, image, scale, cardWidth, cardHeight});
+        cards.push_back({&p, image, ScaleFor(w, h), 0, 0});
     }
-    double bottom = 0;
-    const std::vector<Placed> places = PlaceOnShelves(cards, bottom);
-    const int height = static_cast<int>(bottom + kGap + PaletteHeight() + kMargin);
+    // cairo cannot make a page taller than 32767 pixels: as the set grows, every picture is
+    // shown a little smaller until the sheet fits.
+    double bottom = 0, shrink = 1;
+    std::vector<Placed> places;
+    int height = 0;
+    do {
+        for (Card& card : cards) {
+            const int w = cairo_image_surface_get_width(card.image), h = cairo_image_surface_get_height(card.image);
+            const double scale = ScaleFor(w, h) * shrink;
+            card.scale = scale;
+            card.width = std::max(220, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
+            card.height = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
+        }
+        places = PlaceOnShelves(cards, bottom);
+        height = static_cast<int>(bottom + kGap + PaletteHeight() + kMargin);
+        shrink *= 0.85;
+    } while (height > 32000 && shrink > 0.05);
 
     Canvas canvas = MakeCanvas(kPageWidth, height);
     cairo_t* cr = canvas.cr;
