@@ -117,9 +117,10 @@ TEST(StoryContent, ShowPicturesStayInsideTheirCells) {
     std::vector<std::string> names = {"tavin_dead"};
     for (const auto& entry : fs::directory_iterator(kData / "graphic/animation")) {
         const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".png" && stem.rfind("story_", 0) == 0) names.push_back(stem);
+        const bool shown = stem.rfind("story_", 0) == 0 || stem.rfind("feast_", 0) == 0 || stem.rfind("lights_", 0) == 0;
+        if (entry.path().extension() == ".png" && shown) names.push_back(stem);
     }
-    EXPECT_GE(names.size(), 20u);
+    EXPECT_GE(names.size(), 60u);
     for (const std::string& name : names) {
         const std::vector<std::string> grid =
             Section(CrLfLines(kData / "graphic/animation" / (name + ".txt")), "#DATA", 5);
