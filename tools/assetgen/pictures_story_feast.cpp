@@ -592,11 +592,12 @@ void MakeDishes(PictureLog& log) {
             world::DrawJar(c, 0, 30, 36, 48, tones::berry);
         });
     });
-    StoryStill(log, "feast_basket", 120, 110, [](cairo_t* cr) {
-        DrawLit(cr, kDusk, 55, [](cairo_t* c) {
+    // As wide as the one tavin carries in, so putting it down does not change its size.
+    StoryStill(log, "feast_basket", 130, 130, [](cairo_t* cr) {
+        DrawLit(cr, kDusk, 65, [](cairo_t* c) {
             world::Pose basket;
             basket.facing = kPi / 2 - 0.3;
-            world::DrawFitted(c, world::Thing::PicnicBasket, 0, 0, 100, basket);
+            world::DrawFitted(c, world::Thing::PicnicBasket, 0, 0, 82, basket);
         });
     });
 }
@@ -670,8 +671,8 @@ void MakeCritters(PictureLog& log) {
             world::DrawAt(c, world::Thing::JellySlime, 0, 0, 130, pose);
         });
     });
-    StoryAnimation(log, "feast_beeShare", 6, 6, 150, 150, 2, kEndLoop, [](cairo_t* cr, int i) {
-        DrawLit(cr, kLanternLit, 75, [&](cairo_t* c) {
+    StoryAnimation(log, "feast_beeShare", 6, 6, 170, 170, 2, kEndLoop, [](cairo_t* cr, int i) {
+        DrawLit(cr, kLanternLit, 85, [&](cairo_t* c) {
             world::Pose pose = Peeking(-0.3, i / 6.0);
             pose.loot = true;
             world::DrawAt(c, world::Thing::Bee, 0, 0, 120, pose);
