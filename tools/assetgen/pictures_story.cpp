@@ -243,8 +243,8 @@ void MakeCaptions(PictureLog& log) {
                 {"In the sunny hills of Quorvane,", "every larder was full of good things."}, 30);
     MakeCaption(log, "story_caption2", {"But one night... the critters came!"}, 32);
     MakeCaption(log, "story_caption3", {"By morning, not a crumb was left."}, 32);
-    MakeCaption(log, "story_caption4", {"Tavin, the young cook, picked up a trusty ladle..."}, 30);
-    MakeCaption(log, "story_caption5", {"...and Viruz, a sprite of kitchen steam,", "flew along!"}, 30);
+    MakeCaption(log, "story_caption4", {"tavin, the young cook, picked up a trusty ladle..."}, 30);
+    MakeCaption(log, "story_caption5", {"...and viruz, a sprite of kitchen steam,", "flew along!"}, 30);
     MakeRallyCall(log);
 }
 
