@@ -7,6 +7,10 @@
 // The loudness every piece is brought to (RMS over the whole file, both channels), in dBFS.
 inline constexpr double kMusicRmsDb = -17.0;
 
+// The highest a sample may reach before encoding: Vorbis overshoots peaks by up to about half a
+// decibel, and the decoded music must stay under -1 dBFS.
+inline constexpr double kMusicCeilingDb = -2.0;
+
 // RMS of both channels together over the whole piece, in dBFS (-inf for silence).
 double MusicRmsDb(const std::vector<float>& left, const std::vector<float>& right);
 

@@ -193,6 +193,7 @@ bool RenderSong(const Song& song, const std::string& soundFont, double peakDb, R
     out.right =
         Assemble(right, static_cast<std::size_t>(out.loopStartSample), static_cast<std::size_t>(loopLength));
     // Every piece at one loudness, so the title, a stage and a story never jump in level.
-    LevelMusic(out.left, out.right, static_cast<std::size_t>(out.loopStartSample), kMusicRmsDb, peakDb);
+    LevelMusic(out.left, out.right, static_cast<std::size_t>(out.loopStartSample), kMusicRmsDb,
+               std::min(peakDb, kMusicCeilingDb));
     return true;
 }
