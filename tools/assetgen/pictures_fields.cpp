@@ -371,11 +371,9 @@ void MakeStorySkyDay(PictureLog& log) {
                   {0.55, palette::skyLight},
                   {0.85, palette::butterLight},
                   {1, palette::creamLight}});
-    // The morning sun, low on the right, with a warm bloom.
-    Glow(cr, 790, 300, 420, palette::glowWarm, 0.55);
-    cairo_new_path(cr);
-    cairo_arc(cr, 790, 300, 58, 0, 2 * kPi);
-    FillVertical(cr, 242, 358, {{0, palette::white}, {1, palette::butterLight}});
+    // The morning sun's warm bloom, low on the right; the sun itself is in story_sunRays, so that
+    // it sets with its rays instead of greying under the night sky as the two skies cross.
+    Glow(cr, 790, 300, 420, palette::glowWarm, 0.45);
     Cloud(cr, 180, 150, 260, WithAlpha(palette::creamLight, 0.96),
           Mix(palette::glowPink, palette::skyLight, 0.4), 5);
     Cloud(cr, 520, 90, 180, WithAlpha(palette::creamLight, 0.9),
@@ -515,7 +513,7 @@ double NightDepth(double y) {
                                                : 0.58 + 0.08 * (y - kNightFull) / (kHeight - kNightFull);
 }
 double NightVeil(double y) {
-    return y <= kNightTop ? 0 : y < kNightFull ? 0.36 * (y - kNightTop) / (kNightFull - kNightTop) : 0.36;
+    return y <= kNightTop ? 0 : y < kNightFull ? 0.5 * (y - kNightTop) / (kNightFull - kNightTop) : 0.5;
 }
 
 // Fills the screen from kNightTop down with night blue at the opacity `alpha` gives each height.
@@ -585,7 +583,11 @@ void MakeStorySunRays(PictureLog& log) {
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }
-    Glow(cr, sx, sy, 260, palette::glowWarm, 0.14);
+    Glow(cr, sx, sy, 260, palette::glowWarm, 0.24);
+    // The sun: added to the sky, it shines white on any sky it stands in.
+    cairo_new_path(cr);
+    cairo_arc(cr, sx, sy, 58, 0, 2 * kPi);
+    FillVertical(cr, sy - 58, sy + 58, {{0, palette::white}, {1, palette::butterLight}});
     SavePlain(log, "story_sunRays", canvas);
 }
 
