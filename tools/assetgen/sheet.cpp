@@ -71,7 +71,7 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
-// A card's caption in `kind` at `size`, made smaller to fit `width` (down to two thirds), and
+// A card's caption in `kind` at `size`, made smaller to fit `width` (down to 0.6 of it), and
 // cut with an ellipsis if even that is too wide: a caption never runs off its card.
 void FittedText(cairo_t* cr, const std::string& text, double x, double y, double width, FontKind kind,
                 double size, Colour colour) {
@@ -83,7 +83,8 @@ void FittedText(cairo_t* cr, const std::string& text, double x, double y, double
     SelectFont(cr, kind, size);
     double inkWidth = reach(text);
     if (inkWidth > width) {
-        size = std::max(size * 2 / 3, size * width / inkWidth);
+        // A little under the exact ratio: hinted glyphs do not shrink quite in proportion.
+        size = std::max(size * 0.6, size * 0.97 * width / inkWidth);
         SelectFont(cr, kind, size);
     }
     std::string shown = text;
@@ -316,7 +317,7 @@ bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, 
         }
         int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
         double scale = ScaleFor(w, h);
-        int cardWidth = std::max(220, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
+        int cardWidth = std::max(250, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
         int cardHeight = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
         cards.push_back({&p, image, scale, cardWidth, cardHeight});
     }
