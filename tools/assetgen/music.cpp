@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "layout_files.h"
+#include "music_level.h"
 #include "music_render.h"
 #include "ogg_out.h"
 #include "synth.h"
@@ -42,8 +43,9 @@ bool MakeMusicPiece(const std::filesystem::path& dataDir, const Song& song, std:
         return false;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "%-15s %6.1f s, loops from %6.3f s", song.name.c_str(),
-                  music.left.size() / static_cast<double>(kSampleRate), music.loopStartMs / 1000.0);
+    std::snprintf(line, sizeof line, "%-15s %6.1f s, loops from %6.3f s, RMS %5.1f dB", song.name.c_str(),
+                  music.left.size() / static_cast<double>(kSampleRate), music.loopStartMs / 1000.0,
+                  MusicRmsDb(music.left, music.right));
     report = line;
     return true;
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "music_level.h"
 #include "synth.h"
 
 namespace {
@@ -191,13 +192,8 @@ bool RenderSong(const Song& song, const std::string& soundFont, double peakDb, R
         Assemble(left, static_cast<std::size_t>(out.loopStartSample), static_cast<std::size_t>(loopLength));
     out.right =
         Assemble(right, static_cast<std::size_t>(out.loopStartSample), static_cast<std::size_t>(loopLength));
-    float peak = 0;
-    for (float s : out.left) peak = std::max(peak, std::fabs(s));
-    for (float s : out.right) peak = std::max(peak, std::fabs(s));
-    if (peak > 0) {
-        float gain = static_cast<float>(std::pow(10.0, peakDb / 20) / peak);
-        for (float& s : out.left) s *= gain;
-        for (float& s : out.right) s *= gain;
-    }
+    // Every piece at one loudness, so the title, a stage and a story never jump in level.
+    LevelMusic(out.left, out.right, static_cast<std::size_t>(out.loopStartSample), kMusicRmsDb,
+               std::min(peakDb, kMusicCeilingDb));
     return true;
 }

@@ -17,6 +17,7 @@ inline constexpr char kSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Renders the intro and the body, shifting the loop point a little into the body (see
 // music_render.cpp) so that the last sample of the file runs straight on into the sample at the
-// loop start. Peaks at `peakDb`.
+// loop start. Levelled to the loudness every piece shares (music_level.h), peaks at or under
+// `peakDb` (and never above kMusicCeilingDb).
 bool RenderSong(const Song& song, const std::string& soundFont, double peakDb, RenderedMusic& out,
                 std::string& error);

@@ -141,11 +141,9 @@ void MakeStorySkyDay(PictureLog& log) {
                   {0.55, palette::skyLight},
                   {0.85, palette::butterLight},
                   {1, palette::creamLight}});
-    // The morning sun, low on the right, with a warm bloom.
-    Glow(cr, 790, 300, 420, palette::glowWarm, 0.55);
-    cairo_new_path(cr);
-    cairo_arc(cr, 790, 300, 58, 0, 2 * kPi);
-    FillVertical(cr, 242, 358, {{0, palette::white}, {1, palette::butterLight}});
+    // The morning sun's warm bloom, low on the right; the sun itself is in story_sunRays, so that
+    // it sets with its rays instead of greying under the night sky as the two skies cross.
+    Glow(cr, 790, 300, 420, palette::glowWarm, 0.45);
     Cloud(cr, 180, 150, 260, WithAlpha(palette::creamLight, 0.96),
           Mix(palette::glowPink, palette::skyLight, 0.4), 5);
     Cloud(cr, 520, 90, 180, WithAlpha(palette::creamLight, 0.9),
@@ -273,16 +271,36 @@ void MakeStoryMeadow(PictureLog& log) {
     SavePlain(log, "story_meadow", canvas);
 }
 
-void MakeStoryNightShade(PictureLog& log) {
-    Canvas canvas = MakeCanvas(kWidth, kHeight);
-    cairo_t* cr = canvas.cr;
-    // Night over the land: a deep blue veil, thinnest at the horizon where the sky still glows.
-    cairo_rectangle(cr, 0, kStoryHorizon - 140, kWidth, kHeight);
-    FillVertical(cr, kStoryHorizon - 140, kHeight,
-                 {{0, WithAlpha(palette::nightShade, 0)},
-                  {0.1, WithAlpha(palette::nightShade, 0.58)},
-                  {1, WithAlpha(palette::nightShade, 0.66)}});
-    // The kitchen's windows still lit.
+// Night falls in two veils of the same blue: one over the land under the actors, one over the
+// actors themselves, so the feast and the critters stand in the same moonlight as the meadow
+// (the two together darken the land as deeply as the land alone should be). Both start below the
+// sky, where the moon, the stars and the captions are.
+constexpr double kNightTop = kStoryHorizon - 140, kNightFull = kStoryHorizon - 92;
+
+// The land's darkness at height y, and the share of it the veil over the actors lays.
+double NightDepth(double y) {
+    return y <= kNightTop ? 0 : y < kNightFull ? 0.58 * (y - kNightTop) / (kNightFull - kNightTop)
+                                               : 0.58 + 0.08 * (y - kNightFull) / (kHeight - kNightFull);
+}
+double NightVeil(double y) {
+    return y <= kNightTop ? 0 : y < kNightFull ? 0.5 * (y - kNightTop) / (kNightFull - kNightTop) : 0.5;
+}
+
+// Fills the screen from kNightTop down with night blue at the opacity `alpha` gives each height.
+void NightGradient(cairo_t* cr, const std::function<double(double)>& alpha) {
+    cairo_rectangle(cr, 0, kNightTop, kWidth, kHeight - kNightTop);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, kNightTop, 0, kHeight);
+    for (int i = 0; i <= 24; ++i) {
+        double y = kNightTop + (kHeight - kNightTop) * i / 24.0;
+        AddStop(p, i / 24.0, WithAlpha(palette::nightShade, alpha(y)));
+    }
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// The kitchen's windows still lit, and fireflies over the grass.
+void NightLights(cairo_t* cr) {
     double groundY = HillTop(640, kStoryHorizon - 40, 60, 1.4, 1.8) + 12;
     for (double wx : {600 + 84 * 0.2, 600 + 84 * 0.8}) {
         double wy = groundY - 84 * 0.62 * 0.58;
@@ -292,13 +310,29 @@ void MakeStoryNightShade(PictureLog& log) {
         SetColour(cr, palette::butterLight);
         cairo_fill(cr);
     }
-    // Fireflies over the grass.
     Seeds s(91);
     for (int i = 0; i < 26; ++i) {
         double x = s.Range(20, kWidth - 20), y = s.Range(kStoryHorizon + 30, kHeight - 30);
         Glow(cr, x, y, s.Range(6, 12), palette::butterLight, 0.8);
     }
+}
+
+void MakeStoryNightShade(PictureLog& log) {
+    Canvas canvas = MakeCanvas(kWidth, kHeight);
+    cairo_t* cr = canvas.cr;
+    // What the veil over the actors leaves for the land: together they make NightDepth.
+    NightGradient(cr, [](double y) { return 1 - (1 - NightDepth(y)) / (1 - NightVeil(y)); });
+    NightLights(cr);
     SavePlain(log, "story_nightShade", canvas);
+}
+
+void MakeStoryNightVeil(PictureLog& log) {
+    Canvas canvas = MakeCanvas(kWidth, kHeight);
+    cairo_t* cr = canvas.cr;
+    NightGradient(cr, NightVeil);
+    // The lights again, so the veil does not dim them.
+    NightLights(cr);
+    SavePlain(log, "story_nightVeil", canvas);
 }
 
 void MakeStorySunRays(PictureLog& log) {
@@ -319,7 +353,11 @@ void MakeStorySunRays(PictureLog& log) {
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }
-    Glow(cr, sx, sy, 260, palette::glowWarm, 0.14);
+    Glow(cr, sx, sy, 260, palette::glowWarm, 0.24);
+    // The sun: added to the sky, it shines white on any sky it stands in.
+    cairo_new_path(cr);
+    cairo_arc(cr, sx, sy, 58, 0, 2 * kPi);
+    FillVertical(cr, sy - 58, sy + 58, {{0, palette::white}, {1, palette::butterLight}});
     SavePlain(log, "story_sunRays", canvas);
 }
 
@@ -338,14 +376,22 @@ void MakeStoryMagicGlow(PictureLog& log) {
     SavePlain(log, "story_magicGlow", canvas);
 }
 
+// The twinkles are drawn over the actors, so they keep off the captions' band (the widest caption,
+// centred at 512, 100, and its margin) and well clear of the moon: stars lie behind both.
+bool TwinkleHidden(double x, double y, double size) {
+    const bool onCaption = y - size < 190 && x + size > 70 && x - size < kWidth - 70;
+    const bool onMoon = std::hypot(x - 210, y - 140) < 52 + 190 * 0.5 + size;
+    return onCaption || onMoon;
+}
+
 void MakeStoryTwinkle(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
     Seeds s(63);
-    for (int i = 0; i < 28; ++i) {
-        double x = s.Range(20, kWidth - 20), y = s.Range(20, kStoryHorizon - 60);
-        if (std::hypot(x - 210, y - 140) < 90) continue;
-        Sparkle(cr, x, y, s.Range(6, 14), palette::glowWarm, 0.9);
+    for (int i = 0; i < 40; ++i) {
+        double x = s.Range(20, kWidth - 20), y = s.Range(20, kStoryHorizon - 100), size = s.Range(6, 14);
+        if (TwinkleHidden(x, y, size)) continue;
+        Sparkle(cr, x, y, size, palette::glowWarm, 0.9);
     }
     SavePlain(log, "story_twinkle", canvas);
 }
@@ -488,6 +534,7 @@ void MakeFieldPictures(PictureLog& log) {
     MakeStoryHills(log);
     MakeStoryMeadow(log);
     MakeStoryNightShade(log);
+    MakeStoryNightVeil(log);
     MakeStorySunRays(log);
     MakeStoryMagicGlow(log);
     MakeStoryTwinkle(log);

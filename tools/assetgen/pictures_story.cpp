@@ -166,8 +166,8 @@ void MakeCaptions(PictureLog& log) {
                 {"In the sunny hills of Quorvane,", "every larder was full of good things."}, 30);
     StoryCaption(log, "story_caption2", {"But one night... the critters came!"}, 32);
     StoryCaption(log, "story_caption3", {"By morning, not a crumb was left."}, 32);
-    StoryCaption(log, "story_caption4", {"Tavin, the young cook, picked up a trusty ladle..."}, 30);
-    StoryCaption(log, "story_caption5", {"...and Viruz, a sprite of kitchen steam,", "flew along!"}, 30);
+    StoryCaption(log, "story_caption4", {"tavin, the young cook, picked up a trusty ladle..."}, 30);
+    StoryCaption(log, "story_caption5", {"...and viruz, a sprite of kitchen steam,", "flew along!"}, 30);
     StoryCall(log, "story_rallyCall", "Let's win back the feast!", 64);
 }
 

@@ -73,6 +73,35 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
 }
 
+// A card's caption in `kind` at `size`, made smaller to fit `width` (down to 0.6 of it), and
+// cut with an ellipsis if even that is too wide: a caption never runs off its card.
+void FittedText(cairo_t* cr, const std::string& text, double x, double y, double width, FontKind kind,
+                double size, Colour colour) {
+    // How far the ink reaches right of the pen's start.
+    auto reach = [cr](const std::string& t) {
+        InkBox ink = TextInk(cr, t.c_str());
+        return ink.x + ink.w;
+    };
+    SelectFont(cr, kind, size);
+    double inkWidth = reach(text);
+    if (inkWidth > width) {
+        // A little under the exact ratio: hinted glyphs do not shrink quite in proportion.
+        size = std::max(size * 0.6, size * 0.97 * width / inkWidth);
+        SelectFont(cr, kind, size);
+    }
+    std::string shown = text;
+    if (reach(text) > width) {
+        // Whole characters come off the end until the rest and an ellipsis fit.
+        std::string kept = text;
+        do {
+            while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+            if (!kept.empty()) kept.pop_back();
+            shown = kept + "\u2026";
+        } while (!kept.empty() && reach(shown) > width);
+    }
+    DrawText(cr, shown.c_str(), x, y, colour);
+}
+
 struct Card {
     const PictureRecord* picture;
     cairo_surface_t* image;
@@ -84,16 +113,15 @@ void DrawCard(cairo_t* cr, const Card& card, double x, double y) {
     Panel(cr, x, y, card.width, card.height, 10, {palette::creamLight, palette::cream, palette::creamShade},
           2);
     const PictureRecord& p = *card.picture;
-    SelectFont(cr, FontKind::UiBold, 15);
-    DrawText(cr, p.name.c_str(), x + kPad, y + kPad + 13, palette::outline);
-    SelectFont(cr, FontKind::Ui, 12);
+    const double room = card.width - 2 * kPad;
+    FittedText(cr, p.name, x + kPad, y + kPad + 13, room, FontKind::UiBold, 15, palette::outline);
     std::string about = Describe(p);
     if (card.scale != 1) {
         char shown[32];
         std::snprintf(shown, sizeof shown, "   (shown x%g)", std::round(card.scale * 100) / 100);
         about += shown;
     }
-    DrawText(cr, about.c_str(), x + kPad, y + kPad + 30, palette::outlineSoft);
+    FittedText(cr, about, x + kPad, y + kPad + 30, room, FontKind::Ui, 12, palette::outlineSoft);
 
     double ix = x + kPad, iy = y + kPad + kLabelHeight;
     int w = cairo_image_surface_get_width(card.image), h = cairo_image_surface_get_height(card.image);
@@ -198,13 +226,12 @@ void DrawWorldCard(cairo_t* cr, const WorldCard& card, double x, double y) {
     const world::Drawing& d = *card.drawing;
     Panel(cr, x, y, card.width, card.height, 10, {palette::creamLight, palette::cream, palette::creamShade},
           2);
-    SelectFont(cr, FontKind::UiBold, 15);
-    DrawText(cr, d.name, x + kPad, y + kPad + 13, palette::outline);
-    SelectFont(cr, FontKind::Ui, 12);
+    const double room = card.width - 2 * kPad;
+    FittedText(cr, d.name, x + kPad, y + kPad + 13, room, FontKind::UiBold, 15, palette::outline);
     char about[96];
     std::snprintf(about, sizeof about, "%s, %d px, %d frames%s", FamilyName(d.family), d.playSize, d.frames,
                   card.scale != 1 ? "  (shown smaller)" : "");
-    DrawText(cr, about, x + kPad, y + kPad + 30, palette::outlineSoft);
+    FittedText(cr, about, x + kPad, y + kPad + 30, room, FontKind::Ui, 12, palette::outlineSoft);
     const double ix = x + kPad, iy = y + kPad + kLabelHeight;
     const double cellW = card.grid.cellWidth * card.scale, cellH = card.grid.cellHeight * card.scale;
     for (int row = 0; row < card.grid.rows; ++row) {
@@ -303,7 +330,7 @@ bool MakeContactSheet(const PictureLog& log, const std::filesystem::path& file, 
             const int w = cairo_image_surface_get_width(card.image), h = cairo_image_surface_get_height(card.image);
             const double scale = ScaleFor(w, h) * shrink;
             card.scale = scale;
-            card.width = std::max(220, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
+            card.width = std::max(250, static_cast<int>(std::ceil(w * scale)) + 2 * kPad);
             card.height = static_cast<int>(std::ceil(h * scale)) + 2 * kPad + kLabelHeight;
         }
         places = PlaceOnShelves(cards, bottom);

@@ -155,11 +155,11 @@ Samples PageTurn(std::uint32_t seed, double fromHz, double toHz, double flapAt) 
     return s;
 }
 
-// Voices: dry speech sounds like a machine; a little room and a high-pass make it sit in the menus.
+// Voices: tavin, a bright and cheerful young cook (voice.cpp shapes the synthesiser's take); a
+// little room makes the words sit in the menus, and the room's tail dies away to silence.
 bool Voice(const char* text, VoiceSettings settings, Samples& out, std::string& error) {
     if (!SpeakWord(text, settings, out, error)) return false;
-    HighPass(out, 110);
-    AddRoom(out, 0.12, 0.35);
+    AddRoom(out, 0.1, 0.3);
     return true;
 }
 
@@ -215,9 +215,11 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
         VoiceSettings settings;
     };
     const Word words[] = {
-        {"voice_ready", "Ready?", {"en-us+f4", 72, 90, 150}},
-        {"voice_go", "Go!", {"en-us+f4", 78, 70, 170}},
-        {"voice_unh", "[['Vn]]", {"en-us+f4", 55, 60, 120}},
+        // "Ready?" dips, then lifts into the question; "Go!" rings out high with a wobble of
+        // excitement; "unh" is a short effort that falls away.
+        {"voice_ready", "Ready?", {"en-us+m3", 88, 95, 160, -1, 4, 35, 82, 4}},
+        {"voice_go", "Go!", {"en-us+m3", 92, 90, 160, 2, 2, 40, 86, 5}},
+        {"voice_unh", "[['Vn]]", {"en-us+m3", 80, 70, 130, 1, -3, 25, 74, 3}},
     };
     for (const Word& word : words) {
         Samples s;
