@@ -120,6 +120,23 @@ TEST_F(Menus, TitleFadesInWaitsForAClickAndSlidesItsButtonsUp) {
     EXPECT_EQ(ReadFile("title-menu.png").compare(1, 3, "PNG"), 0);
 }
 
+// Enter, Space and the action-A keys open the menu as a click does: on the release, only once
+// the fade-in is over, and a press begun during the fade-in counts when it ends.
+TEST_F(Menus, TitleOpensItsMenuWithEnterSpaceOrActionA) {
+    for (const std::string key : {"0x1c", "0x9c", "space", "z"}) {
+        Script script;
+        script.Line(kTitlePass + 100, "key down " + key);  // during the fade-in: ignored
+        script.Line(kTitlePass + 101, "key up " + key);
+        script.Line(kTitlePass + 170, "key down " + key);  // held past the end of the fade-in
+        script.Line(kTitlePass + 220, "key up " + key);
+        const Trace trace = RunMenus(script, kTitlePass + 230);
+        EXPECT_EQ(trace.Int(kTitlePass + 110, "state"), 1) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 219, "state"), 11) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 220, "state"), 20) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 221, "state"), 21) << key;
+    }
+}
+
 TEST_F(Menus, StartButtonLeadsToTheStageSelectWhoseArrowsFollowAFreshScoreNote) {
     Script script;
     const int select = ScriptToStageSelect(script);

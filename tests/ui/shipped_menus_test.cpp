@@ -94,6 +94,7 @@ TEST_F(ShippedMenus, TitleLoadsEveryPicture) {
     EXPECT_TRUE(gTitle.logo.loaded);
     EXPECT_TRUE(FullScreen(gTitle.background));
     EXPECT_TRUE(gTitle.copyrightMark.loaded);
+    EXPECT_TRUE(gTitle.prompt.loaded);
     EXPECT_TRUE(gTitle.hoverSound.loaded && gTitle.confirmSound.loaded);
 }
 
