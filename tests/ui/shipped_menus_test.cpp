@@ -110,7 +110,7 @@ TEST_F(ShippedMenus, StageSelectLoadsEveryPictureWithEnoughPieces) {
         {"scoreCaption", m.scoreCaptions, 4},
         {"stageSelect_StageType", m.badges, 3},
         {"num64_02", m.scoreDigits, 10},
-        {"num96_01g_vPress", m.defeatDigits, 10},
+        {"num64_02", m.defeatDigits, 10},
         {"stageSelect_stageTitle", m.stageTitles, 2},
         {"stageSelect_difficultyCaption", m.difficultyCaptions, 5},
         {"divLogo_StageSelect", m.logo, 1},
@@ -178,7 +178,7 @@ TEST_F(ShippedMenus, NumbersShowWhatTheirPlacesCanHold) {
     StepPauseMenu();
     using Digits = std::map<std::pair<int, int>, int>;
     EXPECT_EQ(DrawnDigits(gPauseMenu.digits),
-              (Digits{{{584, 884}, 2}, {{584, 902}, 5}, {{584, 920}, 5}, {{664, 920}, 0}}));
+              (Digits{{{484, 656}, 2}, {{484, 674}, 5}, {{484, 692}, 5}, {{564, 692}, 0}}));
     EXPECT_EQ(gConfig.musicVolume, 2147483647);
     EXPECT_EQ(gConfig.soundEffectVolume, -7);
     ClosePauseMenu();
