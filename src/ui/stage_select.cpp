@@ -319,7 +319,8 @@ void DrawScorePanel() {
     const StageSelectMedia& m = s.media;
     const float panel = s.scorePanelX;
     const ScoreRecord* record = s.shownRecord;
-    if (const int badge = BadgeOf(record); badge >= 0) DrawCell(m.badges, badge, Snapped(panel + kBadgeDX), kBadgeY);
+    if (const int badge = BadgeOf(record); badge >= 0)
+        DrawCell(m.badges, badge, Snapped(panel + kBadgeDX), kBadgeY);
     DrawCellRotated(1, m.scoreCaptions, Snapped(panel + kScoreCaptionDX), kScoreCaptionY, 0, 1.0);
     DrawNumberPadded(record ? record->bestScore : 0, panel + kLastDigitDX, kScoreDigitsY, 32, m.scoreDigits);
     DrawCellRotated(3, m.scoreCaptions, Snapped(panel + kDefeatCaptionDX), kDefeatCaptionY, 0, 1.0);

@@ -190,7 +190,8 @@ void TitleUpdate() {
             } else {
                 t.waitFrames += 1;
                 // Past the fade-in the pulse only repeats: the count stays small and exact.
-                if (t.waitFrames >= kPromptFadeFrames + kPromptPulseFrames) t.waitFrames -= kPromptPulseFrames;
+                if (t.waitFrames >= kPromptFadeFrames + kPromptPulseFrames)
+                    t.waitFrames -= kPromptPulseFrames;
             }
             break;
         case TitleState::OpenMenu:

@@ -62,7 +62,9 @@ const char* const kLookTags[] = {"#ANIGRAPHIC_MAINCLICK",          "#ANIGRAPHIC_
 struct Rgba {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
-    const unsigned char* At(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    const unsigned char* At(int x, int y) const {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
 };
 
 bool ReadPng(const fs::path& file, Rgba& out) {

@@ -431,7 +431,8 @@ void DrawModeSwitch(cairo_t* cr, int width, int height, bool on, bool disabled) 
     cairo_fill(cr);
     // The lit half.
     const bool alone = on && !disabled;
-    const double litX = alone ? split - 1 : x + 5, litW = alone ? x + w - 5 - (split - 1) : split + 1 - (x + 5);
+    const double litX = alone ? split - 1 : x + 5,
+                 litW = alone ? x + w - 5 - (split - 1) : split + 1 - (x + 5);
     PathFn lit = [=](cairo_t* c) { RoundedRectPath(c, litX, y + 5, litW, h - 10, (h - 10) / 2); };
     DropShadow(cr, lit, 0, 2, 2, WithAlpha(palette::outline, 0.3));
     OutlinedShape(cr, lit, alone ? tones::night : tones::herb, 2.5, kPi / 2);
