@@ -76,21 +76,35 @@ void SoundEffectVolumeSlider(Widget& widget) {
     RestCursor();
 }
 
+// Everything sits on one framed panel in the middle of the screen: the heading at its top,
+// the scene's buttons stacked under it, the two volume rows at its foot.
+constexpr int kPanelX = 512, kPanelY = 384;
+constexpr int kButtonX = 512, kButtonsMiddleY = 306, kButtonStep = 70;
+constexpr int kSliderX = 512, kMusicSliderY = 500, kSoundSliderY = 580;
+// From a slider's centre: its row's label, and the right end of its number. The heading is
+// centred over the music row.
+constexpr int kLabelDX = -210, kLabelDY = -18, kDigitsDX = 180, kDigitsDY = -16;
+constexpr int kHeadingX = 352, kHeadingY = 430;
+
 struct PauseWidget {
     int scene;  // kAnyScene, or the only scene that shows it
     const char* file;
-    int x, y;
+    int sliderY;  // a slider's row; 0 for a button, stacked with the scene's other buttons
     WidgetRoutine click;
 };
 
 const PauseWidget kPauseWidgets[] = {
-    {kSceneMainGame, "btn_escMenu_menu_returnToGame", 250, 340, ReturnToGame},
-    {kSceneMainGame, "btn_escMenu_menu_goBackToStageSelect", 250, 490, BackToStageSelect},
-    {kSceneStageSelect, "btn_escMenu_menu_goBackToTitle", 250, 490, BackToTitle},
-    {kAnyScene, "btn_escMenu_menu_GameShutDown", 250, 560, ShutDownGame},
-    {kAnyScene, "slider_soundVol", 740, 600, MusicVolumeSlider},
-    {kAnyScene, "slider_soundVol", 740, 680, SoundEffectVolumeSlider},
+    {kSceneMainGame, "btn_escMenu_menu_returnToGame", 0, ReturnToGame},
+    {kSceneMainGame, "btn_escMenu_menu_goBackToStageSelect", 0, BackToStageSelect},
+    {kSceneStageSelect, "btn_escMenu_menu_goBackToTitle", 0, BackToTitle},
+    {kAnyScene, "btn_escMenu_menu_GameShutDown", 0, ShutDownGame},
+    {kAnyScene, "slider_soundVol", kMusicSliderY, MusicVolumeSlider},
+    {kAnyScene, "slider_soundVol", kSoundSliderY, SoundEffectVolumeSlider},
 };
+
+bool Shown(const PauseWidget& row) {
+    return row.scene == kAnyScene || row.scene == gCurrentScene;
+}
 
 // The knob shows the volume that sounds: a configured value beyond 0..255 sits at the end.
 void PlaceVolumeKnob(Widget& slider, int volume) {
@@ -102,9 +116,18 @@ void PlaceVolumeKnob(Widget& slider, int volume) {
 }
 
 void CreateWidgets() {
+    int buttons = 0;
+    for (const PauseWidget& row : kPauseWidgets)
+        if (Shown(row) && row.sliderY == 0) ++buttons;
+    // Twice the offset from the middle, so two buttons sit half a step either side of it.
+    int twiceOffset = -(buttons - 1) * kButtonStep;
     for (const PauseWidget& row : kPauseWidgets) {
-        if (row.scene != kAnyScene && row.scene != gCurrentScene) continue;
-        Widget& widget = AddWidget(gPauseMenu.widgets, row.x, row.y, row.file);
+        if (!Shown(row)) continue;
+        const bool slider = row.sliderY != 0;
+        const int x = slider ? kSliderX : kButtonX;
+        const int y = slider ? row.sliderY : kButtonsMiddleY + twiceOffset / 2;
+        if (!slider) twiceOffset += 2 * kButtonStep;
+        Widget& widget = AddWidget(gPauseMenu.widgets, x, y, row.file);
         widget.clickRoutine = row.click;
         if (row.click == MusicVolumeSlider) PlaceVolumeKnob(widget, gConfig.musicVolume);
         if (row.click == SoundEffectVolumeSlider) PlaceVolumeKnob(widget, gConfig.soundEffectVolume);
@@ -112,6 +135,7 @@ void CreateWidgets() {
 }
 
 void FreeMenuMedia() {
+    FreePlainGraphic(gPauseMenu.panel);
     FreeDividedGraphic(gPauseMenu.caption);
     FreeDividedGraphic(gPauseMenu.digits);
     FreeOwnSound(gPauseMenu.openingSound);
@@ -125,13 +149,16 @@ void Draw() {
     SetBlend(Blend::Alpha, 255);
     // Closing: the controls vanish at once and only the veil fades.
     if (p.closing) return;
+    DrawPlainScaled(p.panel, kPanelX, kPanelY, 1.0);
     DrawWidgets(p.widgets);
-    DrawCell(p.caption, 0, 600, 532);
-    DrawCell(p.caption, 1, 530, 582);
-    DrawCell(p.caption, 2, 538, 662);
+    DrawCell(p.caption, 0, kHeadingX, kHeadingY);
+    DrawCell(p.caption, 1, kSliderX + kLabelDX, kMusicSliderY + kLabelDY);
+    DrawCell(p.caption, 2, kSliderX + kLabelDX, kSoundSliderY + kLabelDY);
     // A volume outside 0..255 in config.ini is kept as read, but it plays clamped and shows so.
-    DrawNumber(std::clamp(gConfig.musicVolume, 0, 255), 920, 584, 18, p.digits, false);
-    DrawNumber(std::clamp(gConfig.soundEffectVolume, 0, 255), 920, 664, 18, p.digits, false);
+    DrawNumber(std::clamp(gConfig.musicVolume, 0, 255), kSliderX + kDigitsDX, kMusicSliderY + kDigitsDY, 18,
+               p.digits, false);
+    DrawNumber(std::clamp(gConfig.soundEffectVolume, 0, 255), kSliderX + kDigitsDX, kSoundSliderY + kDigitsDY,
+               18, p.digits, false);
 }
 
 }  // namespace
@@ -146,6 +173,7 @@ void OpenPauseMenu(void (*drawBehind)()) {
     p.finished = 0;
     p.open = 1;
     FreeMenuMedia();
+    LoadPlainGraphic(p.panel, "escMenu_panel");
     LoadDividedGraphic(p.caption, "escMenu_soundConfigCaption");
     LoadDividedGraphic(p.digits, "num32_02");
     LoadSoundEffect(p.openingSound, "voice_unh");

@@ -16,6 +16,7 @@ struct PauseMenu {
     std::uint8_t closing = 0;   // the widgets stop and the veil lifts
     std::uint8_t finished = 0;  // ends the loop
     float veil = 0;             // 0..1, the darkening of the frozen scene
+    PlainGraphic panel;         // the framed panel with the "Paused" heading, under the controls
     DividedGraphic caption;     // piece 0 heading, 1 music label, 2 sound-effect label
     DividedGraphic digits;      // the two volume numbers
     SoundEffectEntry openingSound;

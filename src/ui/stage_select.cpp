@@ -19,10 +19,24 @@ StageSelectScene gStageSelect;
 namespace {
 
 constexpr float kStageSpacing = 420;
-constexpr float kHeadRestY = 888;
-constexpr float kHeadRise = 240;
+// The heads wait just below the screen and peek up over its bottom edge, right of the start
+// button, no higher than the choice panel's lower edge (y 652).
+constexpr float kHeadRestY = 868;
+constexpr float kHeadRise = 116;
+constexpr float kTavinHeadX = 905, kViruzHeadX = 765;
 constexpr float kPanelRestX = 640;
 constexpr float kPanelStartX = 1500;
+
+// The records, placed from the panel's sliding x (P): the best score's ten digits end with the
+// cell whose left edge is P + 190 and have their caption centred over them; the best defeat
+// count ends at the same edge a row below, its caption at the row's left; the badge sits on
+// the panel's top right corner like a sticker.
+constexpr float kLastDigitDX = 190;
+constexpr float kScoreCaptionDX = 64, kScoreCaptionY = 484;
+constexpr float kScoreDigitsY = 484;
+constexpr float kDefeatDigitsY = 566;
+constexpr float kDefeatCaptionDX = -14, kDefeatCaptionY = 570;
+constexpr float kBadgeDX = 64, kBadgeY = 404;
 
 enum WidgetSlot : int { kStageNext = 0, kStagePrev, kDifficultyNext, kDifficultyPrev, kModeToggle, kStart };
 
@@ -62,8 +76,11 @@ bool CanDifficultyDown() {
     return Choice().difficulty - 1 >= kEasy &&
            Unlocked(Choice().stage, Choice().difficulty - 1, Choice().playMode);
 }
-bool CanPlayAlone() {
-    return Unlocked(Choice().stage, Choice().difficulty, kAloneViruz);
+// Playing alone opens only by the unlock table. A choice the command line made alone is kept
+// too, and then the switch stays usable so that the player can come back to playing together;
+// once back, the switch locks again.
+bool CanSwitchPlayMode() {
+    return Unlocked(Choice().stage, Choice().difficulty, kAloneViruz) || Choice().playMode != kCombination;
 }
 
 // ---- Click routines ---------------------------------------------------------------------
@@ -146,10 +163,10 @@ struct WidgetRow {
 const WidgetRow kWidgets[] = {
     {"btn_stageSelectNext", 752, 260, StageUp, CanStageUp, StageHover},
     {"btn_stageSelectPrev", 272, 260, StageDown, CanStageDown, StageHover},
-    {"btn_difficultySelectNext", 428, 480, DifficultyUp, CanDifficultyUp, DifficultyHover},
-    {"btn_difficultySelectPrev", 172, 480, DifficultyDown, CanDifficultyDown, DifficultyHover},
-    {"tgl_switchCombiOrAlone", 240, 600, TogglePlayMode, CanPlayAlone, nullptr},
-    {"btn_startMainGame", 512, 630, StartGame, nullptr, StartHover},
+    {"btn_difficultySelectNext", 428, 506, DifficultyUp, CanDifficultyUp, DifficultyHover},
+    {"btn_difficultySelectPrev", 172, 506, DifficultyDown, CanDifficultyDown, DifficultyHover},
+    {"tgl_switchCombiOrAlone", 300, 600, TogglePlayMode, CanSwitchPlayMode, nullptr},
+    {"btn_startMainGame", 512, 708, StartGame, nullptr, StartHover},
 };
 
 void CreateWidgets() {
@@ -171,7 +188,8 @@ void LoadMedia(StageSelectMedia& m) {
     LoadDividedGraphic(m.scoreCaptions, "scoreCaption");
     LoadDividedGraphic(m.badges, "stageSelect_StageType");
     LoadDividedGraphic(m.scoreDigits, "num64_02");
-    LoadDividedGraphic(m.defeatDigits, "num96_01g_vPress");
+    // The same golden digits as the best score: the two records read as one table.
+    LoadDividedGraphic(m.defeatDigits, "num64_02");
     LoadDividedGraphic(m.stageTitles, "stageSelect_stageTitle");
     LoadDividedGraphic(m.difficultyCaptions, "stageSelect_difficultyCaption");
     LoadPlainGraphic(m.dayBase, "stageSelectBG_noonBase");
@@ -214,9 +232,9 @@ void ResetSceneState() {
     s.lightPhase = 0;
     s.tavinHeadTween = MakeTween(0, 0, 1, 0.1f, kTweenEasing, kTriggerToggling, false);
     s.viruzHeadTween = MakeTween(0, 0, 1, 0.07f, kTweenEasing, kTriggerToggling, false);
-    s.tavinHeadX = 920;
+    s.tavinHeadX = kTavinHeadX;
     s.tavinHeadY = kHeadRestY;
-    s.viruzHeadX = 760;
+    s.viruzHeadX = kViruzHeadX;
     s.viruzHeadY = kHeadRestY;
     for (Widget*& widget : s.widgets) widget = nullptr;
 }
@@ -282,8 +300,8 @@ void DrawChoiceNames() {
     const StageSelectMedia& m = gStageSelect.media;
     SetBlend(Blend::Alpha, 255);
     DrawCellRotated(Choice().stage - 1, m.stageTitles, 512, 400, 0, 1.0);
-    DrawCellRotated(0, m.difficultyCaptions, 236, 448, 0, 1.0);
-    DrawCellRotated(Choice().difficulty, m.difficultyCaptions, 300, 484, 0, 1.0);
+    DrawCellRotated(0, m.difficultyCaptions, 300, 470, 0, 1.0);
+    DrawCellRotated(Choice().difficulty, m.difficultyCaptions, 300, 510, 0, 1.0);
 }
 
 int BadgeOf(const ScoreRecord* record) {
@@ -292,20 +310,24 @@ int BadgeOf(const ScoreRecord* record) {
     return record->cleared ? 1 : -1;
 }
 
+float Snapped(float x) {
+    return static_cast<float>(TruncateToInt(x));
+}
+
 void DrawScorePanel() {
     const StageSelectScene& s = gStageSelect;
     const StageSelectMedia& m = s.media;
     const float panel = s.scorePanelX;
     const ScoreRecord* record = s.shownRecord;
-    const float badgeX = static_cast<float>(TruncateToInt(panel + 64));
-    if (const int badge = BadgeOf(record); badge >= 0) DrawCell(m.badges, badge, badgeX, 470);
-    DrawNumberPadded(record ? record->bestScore : 0, panel + 190, 490, 32, m.scoreDigits);
-    DrawCellRotated(1, m.scoreCaptions, static_cast<float>(TruncateToInt(panel)), 490, 0, 1.0);
+    if (const int badge = BadgeOf(record); badge >= 0)
+        DrawCell(m.badges, badge, Snapped(panel + kBadgeDX), kBadgeY);
+    DrawCellRotated(1, m.scoreCaptions, Snapped(panel + kScoreCaptionDX), kScoreCaptionY, 0, 1.0);
+    DrawNumberPadded(record ? record->bestScore : 0, panel + kLastDigitDX, kScoreDigitsY, 32, m.scoreDigits);
+    DrawCellRotated(3, m.scoreCaptions, Snapped(panel + kDefeatCaptionDX), kDefeatCaptionY, 0, 1.0);
     if (record)
-        DrawNumber(record->bestDefeats, panel + 190, 532, 36, m.defeatDigits, false);
+        DrawNumber(record->bestDefeats, panel + kLastDigitDX, kDefeatDigitsY, 32, m.defeatDigits, false);
     else
-        DrawCell(m.defeatDigits, 0, static_cast<float>(TruncateToInt(panel + 190)), 532);
-    DrawCellRotated(3, m.scoreCaptions, static_cast<float>(TruncateToInt(panel + 174)), 616, 0, 0.8);
+        DrawCell(m.defeatDigits, 0, Snapped(panel + kLastDigitDX), kDefeatDigitsY);
 }
 
 void DrawHeads() {

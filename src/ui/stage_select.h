@@ -20,7 +20,7 @@ struct StageSelectMedia {
     DividedGraphic scoreCaptions;       // piece 1 best score, piece 3 best defeat count
     DividedGraphic badges;              // piece 0 never played, 1 cleared, 2 carnival
     DividedGraphic scoreDigits;         // "num64_02"
-    DividedGraphic defeatDigits;        // "num96_01g_vPress"
+    DividedGraphic defeatDigits;        // "num64_02", as the best score
     DividedGraphic stageTitles;         // stage n is piece n - 1
     DividedGraphic difficultyCaptions;  // piece 0 the caption, 1..4 the difficulty names
     PlainGraphic dayBase, dayLight, nightBase, nightLight;
@@ -50,8 +50,8 @@ struct StageSelectScene {
     Tween logoTween;
     Tween tavinHeadTween;
     Tween viruzHeadTween;
-    float tavinHeadX = 920, tavinHeadY = 888;
-    float viruzHeadX = 760, viruzHeadY = 888;
+    float tavinHeadX = 905, tavinHeadY = 868;
+    float viruzHeadX = 765, viruzHeadY = 868;
     std::uint8_t startFlag = 0;    // the start button was clicked: fade, then the game
     std::uint8_t backToTitle = 0;  // set by the pause menu: fade, then the title
     // Stage +, stage -, difficulty +, difficulty -, the play-mode toggle, start; in the menu

@@ -1,7 +1,8 @@
-// The title menu: the logo shrinks in through a cream fade, a click lifts it and brings up
-// the start, tutorial and exit buttons.
+// The title menu: the logo shrinks in through a cream fade, a click (or Enter, Space or an
+// action-A key) lifts it and brings up the start, tutorial and exit buttons.
 #include "ui/title.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "kit/kit.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr unsigned int kFadeInFrames = 180;
 constexpr float kLogoRestY = 230;
 constexpr float kButtonEase = 0.08f;
+// The prompt under the waiting logo: it fades in, then breathes once every 1.5 seconds.
+constexpr float kPromptX = 512, kPromptY = 604;
+constexpr unsigned int kPromptFadeFrames = 40;
+constexpr unsigned int kPromptPulseFrames = 90;
 
 // Each button starts below the screen and rises towards its own line.
 struct TitleButton {
@@ -67,6 +72,7 @@ void FreeTitleMedia() {
     FreePlainGraphic(gTitle.logo);
     FreePlainGraphic(gTitle.background);
     FreePlainGraphic(gTitle.copyrightMark);
+    FreePlainGraphic(gTitle.prompt);
     FreeOwnSound(gTitle.hoverSound);
     FreeOwnSound(gTitle.confirmSound);
 }
@@ -74,6 +80,8 @@ void FreeTitleMedia() {
 void ForgetProgress() {
     gTitle.state = TitleState::Start;
     gTitle.frameCounter = 0;
+    gTitle.waitFrames = 0;
+    gTitle.startKeys = 0;
     gTitle.startButton = gTitle.tutorialButton = gTitle.exitButton = nullptr;
 }
 
@@ -98,6 +106,21 @@ void StepFadeIn() {
         t.state = TitleState::FadeInDone;
         PlayMusic(0);
     }
+}
+
+// The keys a player reaches for to start; as with the mouse, the release is what counts.
+void StepStartKeys() {
+    const unsigned char* keys = gInput.keys;
+    const bool down = keys[kKeyEnter] || keys[kKeyPadEnter] || keys[kKeySpace] || gInput.actionA > 0;
+    StepHoldCounter(gTitle.startKeys, down);
+}
+
+// 0 faded out, 1 fully shown: it fades in, then swells and settles once a pulse.
+float PromptStrength(unsigned int frames, float& swell) {
+    const float shown = std::fmin(static_cast<float>(frames) / static_cast<float>(kPromptFadeFrames), 1.0f);
+    const float phase = static_cast<float>(frames) / static_cast<float>(kPromptPulseFrames) * 6.2831853f;
+    swell = 0.5f - 0.5f * std::cos(phase);
+    return shown * (0.8f + 0.2f * swell);
 }
 
 void OpenMenu() {
@@ -130,6 +153,7 @@ void TitleSetup() {
     LoadPlainGraphic(gTitle.logo, "tavinTitleLogo");
     LoadPlainGraphic(gTitle.background, "titleMenu_background");
     LoadPlainGraphic(gTitle.copyrightMark, "copyrightLogo");
+    LoadPlainGraphic(gTitle.prompt, "titleMenu_prompt");
     LoadSoundEffect(gTitle.hoverSound, "glass001");
     LoadSoundEffect(gTitle.confirmSound, "glass004");
     ForgetProgress();
@@ -145,6 +169,7 @@ void TitleCleanup() {
 
 void TitleUpdate() {
     TitleMenu& t = gTitle;
+    StepStartKeys();
     switch (t.state) {
         case TitleState::Start:
             BeginFadeIn();
@@ -159,9 +184,14 @@ void TitleUpdate() {
             [[fallthrough]];
         case TitleState::WaitForClick:
             // A press begun during the fade-in counts when it ends now.
-            if (gInput.left == -1) {
+            if (gInput.left == -1 || t.startKeys == -1) {
                 PlayConfirm();
                 t.state = TitleState::OpenMenu;
+            } else {
+                t.waitFrames += 1;
+                // Past the fade-in the pulse only repeats: the count stays small and exact.
+                if (t.waitFrames >= kPromptFadeFrames + kPromptPulseFrames)
+                    t.waitFrames -= kPromptPulseFrames;
             }
             break;
         case TitleState::OpenMenu:
@@ -182,6 +212,12 @@ void TitleDraw() {
     DrawPlainAt(t.background, 0, 0);
     SetBlend(Blend::Alpha, static_cast<int>(t.logoOpacity));
     DrawPlainScaled(t.logo, t.logoX, t.logoY, t.logoScale);
+    if (t.state == TitleState::WaitForClick) {
+        float swell = 0;
+        const float strength = PromptStrength(t.waitFrames, swell);
+        SetBlend(Blend::Alpha, static_cast<int>(strength * 255.0f));
+        DrawPlainScaled(t.prompt, kPromptX, kPromptY, 1.0 + 0.03 * swell);
+    }
     SetBlend(Blend::Alpha, 255);
     DrawPlainAt(t.copyrightMark, 720, 746);
     if (static_cast<int>(t.state) >= static_cast<int>(TitleState::OpenMenu)) {

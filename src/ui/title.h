@@ -1,10 +1,12 @@
-// The title menu (scene 1): a cream fade-in, a wait for a click, then three buttons slide up.
+// The title menu (scene 1): a cream fade-in, a wait for a click or a key, then three buttons
+// slide up.
 #pragma once
 
 #include <string>
 
 #include "media/graphics.h"
 #include "media/sound_catalogue.h"
+#include "shared/input.h"
 
 struct Widget;
 
@@ -23,6 +25,7 @@ struct TitleMenu {
     PlainGraphic logo;
     PlainGraphic background;
     PlainGraphic copyrightMark;
+    PlainGraphic prompt;  // "Click to start", pulsing while the title waits
     SoundEffectEntry hoverSound;
     SoundEffectEntry confirmSound;
     TitleState state = TitleState::Start;
@@ -31,6 +34,8 @@ struct TitleMenu {
     float logoX = 512, logoY = 384;
     float logoScale = 1;
     float logoOpacity = 0;          // 0..255
+    unsigned int waitFrames = 0;    // frames spent waiting for the click, for the prompt's pulse
+    HoldCounter startKeys = 0;      // Enter, Space and the action-A keys taken as one key
     Widget* startButton = nullptr;  // in the menu widget list; null until the menu opens
     Widget* tutorialButton = nullptr;
     Widget* exitButton = nullptr;

@@ -1,6 +1,8 @@
 // Buttons, toggles and sliders: how each kind answers the mouse and which look it shows.
 #include "ui/widget_kinds.h"
 
+#include <cmath>
+
 #include "media/graphics.h"
 
 namespace {
@@ -177,6 +179,18 @@ void DragKnob(Widget& widget) {
     widget.sliderValue = (static_cast<float>(knob) - low) / widget.bandRange;
 }
 
+// A press on the band away from the knob: the band is the knob's travel, widened by half a
+// knob at each end so a press just past an end still reaches it, and as tall as the knob.
+bool PressedOnBand(const Widget& widget) {
+    if (!gWidgetInput.left || *gWidgetInput.left != 1 || !gWidgetInput.mouseX || !gWidgetInput.mouseY)
+        return false;
+    // In double: a hostile file's sizes and range must not overflow.
+    const double dx = std::fabs(static_cast<double>(*gWidgetInput.mouseX) - widget.bandCentreX);
+    const double dy = std::fabs(static_cast<double>(*gWidgetInput.mouseY) - widget.bandCentreY);
+    return dx <= static_cast<double>(widget.bandRange) * 0.5 + widget.area.width / 2 &&
+           dy <= widget.area.height / 2;
+}
+
 void UpdateSlider(Widget& widget) {
     Step(widget, BandLook(widget));
     if (!widget.enabled) {
@@ -184,6 +198,8 @@ void UpdateSlider(Widget& widget) {
         return;
     }
     WidgetHitTest(widget.area);
+    // Pressing the band takes hold of the knob there, as if it had been pressed and dragged.
+    if (!widget.area.pressLatch && PressedOnBand(widget)) widget.area.pressLatch = 1;
     if (widget.area.pressLatch) {
         DragKnob(widget);
         CallClick(widget);

@@ -1,8 +1,9 @@
 // The menu widgets' files and the looks made for them agree: every look a widget names was
 // made, the area that reacts to the pointer lies inside the picture the player sees, and a
-// slider's knob never travels past the end of its band. The tutorial's page list names pages
-// that were made.
+// slider's knob never travels past the end of its band. The play-mode switch's locked look
+// locks only playing alone. The tutorial's page list names pages that were made.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,6 +59,34 @@ const char* const kLookTags[] = {"#ANIGRAPHIC_MAINCLICK",          "#ANIGRAPHIC_
                                  "#ANIGRAPHIC_MAINCLICK_TOGGLEON", "#ANIGRAPHIC_SLIDERBAND",
                                  "#ANIGRAPHIC_SLIDERBAND_UNABLE"};
 
+struct Rgba {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+    const unsigned char* At(int x, int y) const {
+        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
+};
+
+bool ReadPng(const fs::path& file, Rgba& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
+}
+
+// Pixels in columns [from, to) that differ between two pictures of one size.
+int DifferingPixels(const Rgba& a, const Rgba& b, int from, int to) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = from; x < to; ++x)
+            if (!std::equal(a.At(x, y), a.At(x, y) + 4, b.At(x, y))) ++count;
+    return count;
+}
+
 }  // namespace
 
 TEST(MenuLooks, EveryWidgetLookIsMadeAndCoversTheAreaThatReactsToThePointer) {
@@ -90,6 +119,21 @@ TEST(MenuLooks, EveryWidgetLookIsMadeAndCoversTheAreaThatReactsToThePointer) {
         if (kind == 5) EXPECT_TRUE(sections.count("#ANIGRAPHIC_MAINCLICK_TOGGLEON")) << name;
     }
     EXPECT_GE(widgets, 15);
+}
+
+// Playing alone never unlocks, so the stage select always shows the switch's locked look while
+// the play is together: that half must look chosen, exactly as in the off look, and only the
+// alone half (right of the middle) may change, to show its padlock.
+TEST(MenuLooks, LockedPlayModeSwitchKeepsTogetherChosenAndLocksOnlyAlone) {
+    const fs::path folder = kGameData / "graphic" / "animation";
+    Rgba off, locked;
+    ASSERT_TRUE(ReadPng(folder / "tgl_switchCombiOrAlone_main.png", off));
+    ASSERT_TRUE(ReadPng(folder / "tgl_switchCombiOrAlone_unable.png", locked));
+    ASSERT_EQ(off.width, locked.width);
+    ASSERT_EQ(off.height, locked.height);
+    const int middle = off.width / 2;
+    EXPECT_EQ(DifferingPixels(off, locked, 0, middle), 0);
+    EXPECT_GT(DifferingPixels(off, locked, middle, off.width), off.height * 10);
 }
 
 TEST(MenuLooks, TutorialPageListNamesPagesThatWereMade) {

@@ -158,7 +158,7 @@ TEST_F(MainGameScenario, AMissingStagePlaysWithoutEnemiesAndIsLeftThroughThePaus
     for (const Case& c : cases) {
         // Escape released at pass 31; the back button clicked once the menu is up.
         const std::string input =
-            "30 key down esc\n31 key up esc\n50 mouse 250 490\n50 down left\n51 up left\n";
+            "30 key down esc\n31 key up esc\n50 mouse 512 306\n50 down left\n51 up left\n";
         const Trace trace = RunGame(std::string("--stage ") + c.stage + " --frames 120", input);
         EXPECT_EQ(trace.Int(1, "scene"), 20) << c.stage;
         EXPECT_EQ(trace.Int(30, "units"), 1) << c.stage;

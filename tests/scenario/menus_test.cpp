@@ -120,15 +120,32 @@ TEST_F(Menus, TitleFadesInWaitsForAClickAndSlidesItsButtonsUp) {
     EXPECT_EQ(ReadFile("title-menu.png").compare(1, 3, "PNG"), 0);
 }
 
+// Enter, Space and the action-A keys open the menu as a click does: on the release, only once
+// the fade-in is over, and a press begun during the fade-in counts when it ends.
+TEST_F(Menus, TitleOpensItsMenuWithEnterSpaceOrActionA) {
+    for (const std::string key : {"0x1c", "0x9c", "space", "z"}) {
+        Script script;
+        script.Line(kTitlePass + 100, "key down " + key);  // during the fade-in: ignored
+        script.Line(kTitlePass + 101, "key up " + key);
+        script.Line(kTitlePass + 170, "key down " + key);  // held past the end of the fade-in
+        script.Line(kTitlePass + 220, "key up " + key);
+        const Trace trace = RunMenus(script, kTitlePass + 230);
+        EXPECT_EQ(trace.Int(kTitlePass + 110, "state"), 1) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 219, "state"), 11) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 220, "state"), 20) << key;
+        EXPECT_EQ(trace.Int(kTitlePass + 221, "state"), 21) << key;
+    }
+}
+
 TEST_F(Menus, StartButtonLeadsToTheStageSelectWhoseArrowsFollowAFreshScoreNote) {
     Script script;
     const int select = ScriptToStageSelect(script);
     const int settled = select + kSceneFadeSteps + 2;
-    script.Click(settled, 428, 480);       // difficulty + 1: hard
-    script.Click(settled + 10, 428, 480);  // carnival is locked: nothing
+    script.Click(settled, 428, 506);       // difficulty + 1: hard
+    script.Click(settled + 10, 428, 506);  // carnival is locked: nothing
     script.Click(settled + 20, 752, 260);  // stage + 1 is locked: nothing
-    script.Click(settled + 30, 172, 480);  // back to normal
-    script.Click(settled + 40, 172, 480);  // easy
+    script.Click(settled + 30, 172, 506);  // back to normal
+    script.Click(settled + 40, 172, 506);  // easy
     const Trace trace = RunMenus(script, settled + 50);
     ASSERT_EQ(trace.Int(select - 1, "scene"), 1);
     ASSERT_EQ(trace.Int(select, "scene"), 10);
@@ -180,10 +197,10 @@ TEST_F(Menus, ClearingStageOneAtHardOpensStageTwoAndTheCarnival) {
     Script script;
     const int select = ScriptToStageSelect(script);
     const int settled = select + kSceneFadeSteps + 2;
-    script.Click(settled, 428, 480);       // hard: the record shows
-    script.Click(settled + 10, 428, 480);  // carnival
+    script.Click(settled, 428, 506);       // hard: the record shows
+    script.Click(settled + 10, 428, 506);  // carnival
     script.Click(settled + 20, 752, 260);  // stage 2 has no carnival yet: nothing
-    script.Click(settled + 30, 172, 480);  // hard
+    script.Click(settled + 30, 172, 506);  // hard
     script.Click(settled + 40, 752, 260);  // stage 2 at hard
     script.Click(settled + 50, 272, 260);  // back to stage 1
     const Trace trace = RunMenus(script, settled + 60,
@@ -212,15 +229,15 @@ TEST_F(Menus, StartEntersTheGameAndThePauseMenuLeadsBackToTheStageSelect) {
     Script script;
     const int select = ScriptToStageSelect(script);
     const int settled = select + kSceneFadeSteps + 2;
-    script.Click(settled, 172, 480);  // easy
+    script.Click(settled, 172, 506);  // easy
     const int startRelease = settled + 11;
-    script.Click(startRelease - 1, 512, 630);
+    script.Click(startRelease - 1, 512, 708);
     // The start fades out; the game follows the pass after the screen is covered.
     const int game = startRelease + kSceneFadeSteps;
     const int escape = game + 30;
     script.Escape(escape - 1);
     const int backRelease = escape + 20;
-    script.Click(backRelease - 1, 250, 490);
+    script.Click(backRelease - 1, 512, 306);
     // The menu stays open until the fade covers the screen, finishes in the pass after, and
     // closes at the start of the next; the game then switches at once.
     const int back = backRelease + kSceneFadeSteps + 2;
@@ -244,6 +261,29 @@ TEST_F(Menus, StartEntersTheGameAndThePauseMenuLeadsBackToTheStageSelect) {
     EXPECT_EQ(trace.Int(back + 5, "difficulty"), 1);
     EXPECT_EQ(trace.Int(back + 5, "stage"), 1);
     EXPECT_EQ(trace.Int(back + 5, "startFlag"), 0);
+}
+
+// Playing alone never unlocks, so the switch is locked on together. A choice the command line
+// made alone still comes back to the stage select; there the switch stays usable until the
+// player has switched back to together, and then it locks.
+TEST_F(Menus, AnAloneChoiceFromTheCommandLineCanOnlySwitchBackToTogether) {
+    Script script;
+    script.Escape(29);
+    const int backRelease = 51;
+    script.Click(backRelease - 1, 512, 306);  // the pause menu's way back to the stage select
+    const int select = backRelease + kSceneFadeSteps + 2;
+    const int toggle = select + kSceneFadeSteps + 10;
+    script.Click(toggle, 300, 600);
+    script.Click(toggle + 10, 300, 600);  // locked again: nothing
+    const Trace trace = RunMenus(script, toggle + 20, "--stage stage1_normal_aloneViruz");
+    ASSERT_EQ(trace.Int(select, "scene"), 10);
+    EXPECT_EQ(trace.Int(toggle - 1, "mode"), 1);
+    EXPECT_EQ(trace.Int(toggle - 1, "modeToggle"), 1);
+    EXPECT_EQ(trace.Int(toggle - 1, "difficultyNext"), 0);  // nothing else opens alone
+    EXPECT_EQ(trace.Int(toggle + 5, "mode"), 0);
+    EXPECT_EQ(trace.Int(toggle + 5, "modeToggle"), 0);
+    EXPECT_EQ(trace.Int(toggle + 5, "difficultyNext"), 1);
+    EXPECT_EQ(trace.Int(toggle + 15, "mode"), 0);
 }
 
 TEST_F(Menus, TutorialTurnsPagesAndItsBackButtonReturnsToTheTitle) {
@@ -319,18 +359,26 @@ float SliderBandRange() {
     return static_cast<float>(std::atof(line.substr(equals == std::string::npos ? 0 : equals + 1).c_str()));
 }
 
-TEST_F(Menus, DraggingTheMusicSliderChangesTheSavedMusicVolume) {
+// Where the pause menu puts its two sliders, centred on the panel.
+constexpr int kSliderX = 512, kMusicSliderY = 500, kSoundSliderY = 580;
+
+TEST_F(Menus, VolumeSlidersFollowADragOrAPressOnTheirBandAndAreSaved) {
     const float range = SliderBandRange();
-    const int knobX = static_cast<int>(740.0f - range * 0.5f + (223.0f / 255.0f) * range);
+    const float low = static_cast<float>(kSliderX) - range * 0.5f;
+    const int knobX = static_cast<int>(low + (223.0f / 255.0f) * range);
     Script script;
     const int escape = kTitlePass + 40;  // over the title, once the scene fade has cleared
     script.Escape(escape - 1);
     const int drag = escape + 20;
-    script.Move(drag, knobX, 600);
+    script.Move(drag, knobX, kMusicSliderY);
     script.Line(drag, "down left");
     script.Move(drag + 5, 0, 640);  // the left end, even off the band
-    script.Move(drag + 10, 740, 560);
+    script.Move(drag + 10, kSliderX, 460);
     script.Line(drag + 15, "up left");
+    // A press on the sound row's band a quarter along, away from its knob: the knob jumps
+    // there and keeps following until the release.
+    const int press = drag + 20;
+    script.Click(press, static_cast<int>(low + range * 0.25f), kSoundSliderY + 10);
     script.Escape(drag + 30);  // closes the menu
     const Trace trace =
         RunMenus(script, drag + 80, "--shot " + std::to_string(drag + 12) + ":pause-slider.png");
@@ -340,6 +388,9 @@ TEST_F(Menus, DraggingTheMusicSliderChangesTheSavedMusicVolume) {
     EXPECT_EQ(trace.Int(drag + 6, "musicVolume"), 0);
     EXPECT_EQ(trace.Int(drag + 11, "musicVolume"), 127);
     EXPECT_EQ(trace.Int(drag + 11, "seVolume"), 223);
+    EXPECT_EQ(trace.Int(press - 1, "seVolume"), 223);
+    EXPECT_EQ(trace.Int(press, "seVolume"), 63);
+    EXPECT_EQ(trace.Int(press + 5, "musicVolume"), 127);
     // The title stays frozen under the menu.
     EXPECT_EQ(trace.Int(drag + 11, "fadeFrame"), trace.Int(escape, "fadeFrame"));
     EXPECT_EQ(trace.Int(drag + 32, "pauseClosing"), 1);
@@ -348,14 +399,14 @@ TEST_F(Menus, DraggingTheMusicSliderChangesTheSavedMusicVolume) {
     EXPECT_GT(trace.Int(drag + 79, "fadeFrame"), trace.Int(escape, "fadeFrame"));
     EXPECT_NE(ReadFile("config.ini").find("BGM VOL   = 127\r\n"), std::string::npos)
         << ReadFile("config.ini");
-    EXPECT_NE(ReadFile("config.ini").find("SE VOL    = 223\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile("config.ini").find("SE VOL    = 63\r\n"), std::string::npos);
 }
 
 TEST_F(Menus, ShutDownInThePauseMenuEndsTheProgramAndStillSaves) {
     Script script;
     const int escape = kTitlePass + 40;
     script.Escape(escape - 1);
-    script.Click(escape + 20, 250, 560);
+    script.Click(escape + 20, 512, 306);
     WriteFile("input.txt", script.text);
     ASSERT_EQ(RunGameBinary("--headless --frames 400 --input input.txt --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");

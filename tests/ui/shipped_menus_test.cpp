@@ -1,9 +1,12 @@
 // The shipped menus are whole: every widget file is of the right kind with the looks its kind
-// shows, and every picture each menu scene loads is there, full-screen ones at full size.
+// shows, every picture each menu scene loads is there, full-screen ones at full size, and the
+// pieces the stage select and the pause menu lay out keep clear of each other.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/scenes.h"
 #include "game/field.h"
@@ -94,6 +97,7 @@ TEST_F(ShippedMenus, TitleLoadsEveryPicture) {
     EXPECT_TRUE(gTitle.logo.loaded);
     EXPECT_TRUE(FullScreen(gTitle.background));
     EXPECT_TRUE(gTitle.copyrightMark.loaded);
+    EXPECT_TRUE(gTitle.prompt.loaded);
     EXPECT_TRUE(gTitle.hoverSound.loaded && gTitle.confirmSound.loaded);
 }
 
@@ -109,7 +113,7 @@ TEST_F(ShippedMenus, StageSelectLoadsEveryPictureWithEnoughPieces) {
         {"scoreCaption", m.scoreCaptions, 4},
         {"stageSelect_StageType", m.badges, 3},
         {"num64_02", m.scoreDigits, 10},
-        {"num96_01g_vPress", m.defeatDigits, 10},
+        {"num64_02", m.defeatDigits, 10},
         {"stageSelect_stageTitle", m.stageTitles, 2},
         {"stageSelect_difficultyCaption", m.difficultyCaptions, 5},
         {"divLogo_StageSelect", m.logo, 1},
@@ -154,6 +158,125 @@ TEST_F(ShippedMenus, PauseMenuLoadsItsCaptionsDigitsAndWidgets) {
     }
 }
 
+// Screen rectangles, for laying pieces side by side.
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool Inside(const Box& other) const {
+        return left >= other.left && right <= other.right && top >= other.top && bottom <= other.bottom;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")";
+}
+
+// Where a recorded draw put its whole picture: rotated draws are centred and scaled, the
+// others have their top-left corner at the point.
+Box DrawnBox(const KitDrawCall& call) {
+    int width = 0, height = 0;
+    KitImageSize(call.handle, &width, &height);
+    if (call.op == "rotated") {
+        const float w = static_cast<float>(width * call.scale), h = static_cast<float>(height * call.scale);
+        return {call.x - w / 2, call.y - h / 2, call.x + w / 2, call.y + h / 2};
+    }
+    return {call.x, call.y, call.x + static_cast<float>(width), call.y + static_cast<float>(height)};
+}
+
+Box AreaBox(const Widget& widget) {
+    const WidgetHitArea& a = widget.area;
+    const float halfW = static_cast<float>(a.width / 2), halfH = static_cast<float>(a.height / 2);
+    return {a.x - halfW, a.y - halfH, a.x + halfW, a.y + halfH};
+}
+
+// The boxes of every recorded draw of any cell of `graphics`.
+std::vector<Box> DrawnBoxesOf(std::initializer_list<const DividedGraphic*> graphics) {
+    std::set<int> handles;
+    for (const DividedGraphic* graphic : graphics)
+        for (int i = 0; i < graphic->cellCount; ++i) handles.insert(graphic->cells[i]);
+    std::vector<Box> boxes;
+    for (const KitDrawCall& call : KitRecordedDraws())
+        if (call.handle != 0 && handles.count(call.handle)) boxes.push_back(DrawnBox(call));
+    return boxes;
+}
+
+// The heads pop up while the pointer rests on the start button: well into sight, yet clear of
+// the records, their badge and every control.
+TEST_F(ShippedMenus, StageSelectHeadsRiseClearOfTheRecordsAndTheControls) {
+    ScoreRecord record;
+    record.bestScore = 123456;
+    record.bestDefeats = 4321;
+    record.cleared = 1;
+    SwitchScene(kSceneStageSelect);
+    const Widget& start = *gStageSelect.widgets[5];
+    gInput.mouseX = start.area.x;
+    gInput.mouseY = start.area.y;
+    for (int frame = 0; frame < 90; ++frame) FindScene(kSceneStageSelect)->update();
+    gStageSelect.shownRecord = &record;
+    KitRecordDraws(true);
+    KitClearRecordedDraws();
+    FindScene(kSceneStageSelect)->draw();
+    const StageSelectMedia& m = gStageSelect.media;
+    std::vector<Box> heads;
+    for (const KitDrawCall& call : KitRecordedDraws())
+        if (call.handle != 0 && (call.handle == m.tavinHead.handle || call.handle == m.viruzHead.handle))
+            heads.push_back(DrawnBox(call));
+    ASSERT_EQ(heads.size(), 2u);
+    std::vector<Box> others = DrawnBoxesOf({&m.badges, &m.scoreDigits, &m.defeatDigits, &m.scoreCaptions});
+    EXPECT_GE(others.size(), 13u);  // badge, ten digits, four of the count, two captions
+    for (const Widget* widget : gStageSelect.widgets) others.push_back(AreaBox(*widget));
+    for (const Box& head : heads) {
+        EXPECT_LT(head.top, 768 - 100) << head;
+        for (const Box& other : others) EXPECT_FALSE(head.Overlaps(other)) << head << " covers " << other;
+    }
+    gStageSelect.shownRecord = nullptr;
+    KitRecordDraws(false);
+}
+
+// In every scene the pause menu opens over, its buttons, sliders, captions and numbers lie on
+// its panel, and no button, slider or heading covers another.
+TEST_F(ShippedMenus, PauseMenuControlsSitOnItsPanelApart) {
+    KitRecordDraws(true);
+    for (SceneId scene : {kSceneTitle, kSceneStageSelect, kSceneMainGame, kSceneTutorial}) {
+        SwitchScene(scene);
+        OpenPauseMenu(nullptr);
+        KitClearRecordedDraws();
+        StepPauseMenu();
+        const PauseMenu& p = gPauseMenu;
+        Box panel;
+        for (const KitDrawCall& call : KitRecordedDraws())
+            if (call.handle != 0 && call.handle == p.panel.handle) panel = DrawnBox(call);
+        ASSERT_GT(panel.right, panel.left) << scene;
+        // The panel's picture has room for its shadow and ribbon: its body is a little inside.
+        const Box body{panel.left + 16, panel.top + 30, panel.right - 16, panel.bottom - 12};
+        std::vector<Box> pieces;
+        for (const Widget& widget : p.widgets.widgets) {
+            Box area = AreaBox(widget);
+            if (widget.kind == kWidgetSlider) {
+                const float half = widget.bandRange / 2 + static_cast<float>(widget.area.width / 2);
+                area.left = static_cast<float>(widget.bandCentreX) - half;
+                area.right = static_cast<float>(widget.bandCentreX) + half;
+            }
+            pieces.push_back(area);
+        }
+        // The heading stands apart; a row's label and number are written on its slider's band,
+        // in the spots its picture leaves for them.
+        for (const KitDrawCall& call : KitRecordedDraws())
+            if (call.handle != 0 && call.handle == p.caption.cells[0]) pieces.push_back(DrawnBox(call));
+        for (const Box& text : DrawnBoxesOf({&p.caption, &p.digits}))
+            EXPECT_TRUE(text.Inside(body)) << scene << text;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_TRUE(pieces[i].Inside(body)) << scene << " " << pieces[i] << " off " << body;
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(pieces[i].Overlaps(pieces[j])) << scene << " " << pieces[i] << pieces[j];
+        }
+        ClosePauseMenu();
+    }
+    KitRecordDraws(false);
+}
+
 // The digits of `graphic` drawn in the last recorded frame, as (y, x) -> digit.
 std::map<std::pair<int, int>, int> DrawnDigits(const DividedGraphic& graphic) {
     std::map<std::pair<int, int>, int> drawn;
@@ -177,7 +300,7 @@ TEST_F(ShippedMenus, NumbersShowWhatTheirPlacesCanHold) {
     StepPauseMenu();
     using Digits = std::map<std::pair<int, int>, int>;
     EXPECT_EQ(DrawnDigits(gPauseMenu.digits),
-              (Digits{{{584, 884}, 2}, {{584, 902}, 5}, {{584, 920}, 5}, {{664, 920}, 0}}));
+              (Digits{{{484, 656}, 2}, {{484, 674}, 5}, {{484, 692}, 5}, {{564, 692}, 0}}));
     EXPECT_EQ(gConfig.musicVolume, 2147483647);
     EXPECT_EQ(gConfig.soundEffectVolume, -7);
     ClosePauseMenu();

@@ -230,6 +230,50 @@ TEST_F(Sliders, DragMovesTheKnobAlongTheBandAndStopsAtItsEnds) {
     EXPECT_EQ(gClicks, 6);          // the release frame still holds the latch
 }
 
+// The band reaches half a knob (10) past each end of the knob's travel and is as tall as the
+// knob (30): a press there moves the knob under the pointer and holds it as a drag would.
+TEST_F(Sliders, PressOnTheBandMovesTheKnobThereAndHoldsIt) {
+    Widget& slider = MakeSlider();
+    PlaceSliderKnob(slider, 0.5f);
+    Frame(690, 612, 1);
+    EXPECT_EQ(slider.area.x, 690);
+    EXPECT_FLOAT_EQ(slider.sliderValue, 0.25f);
+    EXPECT_EQ(gClicks, 1);
+    EXPECT_EQ(LookOf(slider, DrawOnce().at(1).handle), kLookMain);  // no pushed look: the main one
+    Frame(900, 700, 2);  // held: the knob follows to the end of its travel
+    EXPECT_EQ(slider.area.x, 840);
+    EXPECT_FLOAT_EQ(slider.sliderValue, 1.0f);
+    Frame(900, 700, -1);
+    Frame(900, 700, 0);
+    const int clicks = gClicks;
+    struct Press {
+        int x, y;
+    } misses[] = {{629, 600}, {851, 600}, {740, 584}, {740, 616}};
+    for (const Press& p : misses) {
+        Frame(p.x, p.y, 1);
+        Frame(p.x, p.y, -1);
+        Frame(p.x, p.y, 0);
+        EXPECT_EQ(slider.area.x, 840) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(gClicks, clicks);
+    // A press that began off the band does not take the knob when it moves onto the band.
+    Frame(500, 600, 1);
+    Frame(700, 600, 2);
+    Frame(700, 600, -1);
+    Frame(700, 600, 0);
+    EXPECT_EQ(slider.area.x, 840);
+    // Just past the left end reaches it.
+    Frame(630, 585, 1);
+    EXPECT_EQ(slider.area.x, 640);
+    EXPECT_FLOAT_EQ(slider.sliderValue, 0.0f);
+    Frame(630, 585, -1);
+    Frame(630, 585, 0);
+    // A disabled slider ignores its band as it ignores its knob.
+    slider.enabledQuery = [] { return false; };
+    Frame(740, 600, 1);
+    EXPECT_EQ(slider.area.x, 640);
+}
+
 TEST_F(Sliders, BandIsDrawnAtItsCentreUnderTheKnob) {
     Widget& slider = MakeSlider();
     PlaceSliderKnob(slider, 0.0f);

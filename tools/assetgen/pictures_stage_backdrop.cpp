@@ -271,7 +271,8 @@ void Table(cairo_t* cr) {
     cairo_line_to(cr, kW, top + 3);
     StrokeOutline(cr, 1.5, WithAlpha(palette::white, 0.5));
     // A checked cloth along the front, and tea things in the corner.
-    DrawBlanket(cr, 512, 800, 1300, 130, tones::tomato);
+    // Green: the start button is tomato red and sits on it.
+    DrawBlanket(cr, 512, 800, 1300, 130, tones::herb);
     cairo_new_path(cr);
     EllipsePath(cr, 70, 748, 44, 10);
     SetColour(cr, WithAlpha(palette::outline, 0.25));
@@ -307,8 +308,33 @@ void Table(cairo_t* cr) {
     world::DrawFitted(cr, world::Thing::Cookie, 176, 752, 24, cookie);
 }
 
+// A small heading in the panel: UI letters between two short rules, centred on (cx, cy).
+void PanelHeading(cairo_t* cr, const char* text, double cx, double cy) {
+    LetterStyle label;
+    label.size = 17;
+    label.font = FontKind::UiBold;
+    label.fill = {palette::outlineSoft, palette::outlineSoft, palette::outlineSoft};
+    label.outline = 0;
+    label.rim = 0;
+    Lettering(cr, text, cx, cy, label);
+    const double half = LetteringWidth(cr, text, label) / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - half - 50, cy);
+    cairo_line_to(cr, cx - half - 10, cy);
+    cairo_move_to(cr, cx + half + 10, cy);
+    cairo_line_to(cr, cx + half + 50, cy);
+    StrokeOutline(cr, 1.5, WithAlpha(palette::creamDeep, 0.9));
+}
+
+// The panel of choices (left of the divider) and records (right). Its top keeps clear of the
+// stage's title ribbon (down to y 432); below it the start button and the heroes' heads have
+// the strip over the tablecloth to themselves. The game places, in screen pixels: the
+// difficulty heading at y 470, its arrows and name at y 506-510 around x 300, the play-mode
+// switch at (300, 600), the records from x 535 to 866, the badge on the top right corner.
+constexpr double kPanelX = 36, kPanelY = 444, kPanelW = 952, kPanelH = 208;
+
 void ChoicePanel(cairo_t* cr) {
-    const double x = 84, y = 424, w = 920, h = 240;
+    const double x = kPanelX, y = kPanelY, w = kPanelW, h = kPanelH;
     DropShadow(
         cr, [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, 24); }, 0, 8, 6,
         WithAlpha(palette::outline, 0.35));
@@ -322,28 +348,24 @@ void ChoicePanel(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
     // The divider between the choices and the records.
     cairo_new_path(cr);
-    cairo_move_to(cr, 496, y + 26);
-    cairo_line_to(cr, 496, y + 150);
+    cairo_move_to(cr, 506, y + 28);
+    cairo_line_to(cr, 506, y + h - 28);
     StrokeOutline(cr, 2.5, WithAlpha(palette::creamDeep, 0.9));
-    // The play-mode label above the switch.
-    LetterStyle label;
-    label.size = 17;
-    label.font = FontKind::UiBold;
-    label.fill = {palette::outlineSoft, palette::outlineSoft, palette::outlineSoft};
-    label.outline = 0;
-    label.rim = 0;
-    Lettering(cr, "Who plays", 240, 552, label);
+    // The play-mode heading above the switch (the difficulty's heading is the game's to draw).
+    PanelHeading(cr, "Who plays", 300, 556);
+    // A soft well where the difficulty name sits, and a line under the best score's digits.
     cairo_new_path(cr);
-    cairo_move_to(cr, 150, 552);
-    cairo_line_to(cr, 190, 552);
-    cairo_move_to(cr, 290, 552);
-    cairo_line_to(cr, 330, 552);
-    StrokeOutline(cr, 1.5, WithAlpha(palette::creamDeep, 0.9));
-    // Soft wells where the difficulty name and the numbers sit.
-    cairo_new_path(cr);
-    RoundedRectPath(cr, 204, 462, 192, 46, 18);
+    RoundedRectPath(cr, 204, 487, 192, 46, 18);
     SetColour(cr, WithAlpha(palette::creamShade, 0.55));
     cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 540, 557);
+    cairo_line_to(cr, 870, 557);
+    const double dots[] = {2, 7};
+    cairo_set_dash(cr, dots, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    StrokeOutline(cr, 2.5, WithAlpha(palette::creamDeep, 0.9));
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void MakeBoard(PictureLog& log) {

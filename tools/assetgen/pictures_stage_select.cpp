@@ -109,13 +109,21 @@ void MakeDifficultyCaptions(PictureLog& log) {
         style.shadow = 3;
         style.maxWidth = 176;
         if (i == 0) {
-            // The caption sits above the name: its letters end at the cell's middle.
-            style.size = 20;
-            style.font = FontKind::Display;
-            style.fill = tones::paper;
-            style.outline = 2.5;
-            style.shadow = 2;
-            Lettering(cr, "Difficulty", cx, cy - 6, style);
+            // The heading over the arrows, in the same hand as the panel's "Who plays".
+            style.size = 17;
+            style.font = FontKind::UiBold;
+            style.fill = {palette::outlineSoft, palette::outlineSoft, palette::outlineSoft};
+            style.outline = 0;
+            style.shadow = 0;
+            style.rim = 0;
+            Lettering(cr, "Difficulty", cx, cy, style);
+            const double half = LetteringWidth(cr, "Difficulty", style) / 2;
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - half - 50, cy);
+            cairo_line_to(cr, cx - half - 10, cy);
+            cairo_move_to(cr, cx + half + 10, cy);
+            cairo_line_to(cr, cx + half + 50, cy);
+            StrokeOutline(cr, 1.5, WithAlpha(palette::creamDeep, 0.9));
             return;
         }
         static const char* names[] = {"", "Easy", "Normal", "Hard", "Carnival"};
@@ -235,7 +243,7 @@ void MakeScoreCaptions(PictureLog& log) {
     GridLayout grid{4, 1, 4, kCaptionW, kCaptionH};
     Canvas canvas = MakeGridCanvas(grid);
     DrawCells(canvas, grid, [](cairo_t* cr, int i) {
-        static const char* texts[] = {"Score", "Best score", "Beaten", "Most beaten"};
+        static const char* texts[] = {"Score", "Best score", "Defeats", "Best defeats"};
         static const double centres[] = {28, 16, 34, 42};
         LetterStyle style;
         style.size = i % 2 == 0 ? 28 : 24;
@@ -250,12 +258,15 @@ void MakeScoreCaptions(PictureLog& log) {
 
 // ---- the heroes' heads ---------------------------------------------------------------
 
-constexpr int kHeadW = 220, kHeadH = 240;
+// The heads peek up over the bottom edge of the screen, beside the start button: the game
+// raises each picture's top from the screen's edge to 116 pixels above it, so the face and
+// cap fill that top band and the shoulders below it stay out of sight.
+constexpr int kHeadW = 180, kHeadH = 200;
+constexpr double kPeek = 116;
 
-// A warm disc behind the head, like a spotlight; the bust reaches the bottom edge so it can
-// rise from below the screen.
+// A warm disc behind the face, like a spotlight, kept within the band that shows.
 void HeadBackdrop(cairo_t* cr, Colour glow) {
-    Glow(cr, kHeadW / 2.0, kHeadH * 0.46, kHeadW * 0.55, glow, 0.55);
+    Glow(cr, kHeadW / 2.0, kPeek * 0.62, kHeadW * 0.5, glow, 0.55);
 }
 
 void MakeHeads(PictureLog& log) {
@@ -266,21 +277,21 @@ void MakeHeads(PictureLog& log) {
     bust.stride = 0;
     bust.cheer = true;
     bust.ladle = false;
-    hero::DrawTavinBust(tavin.cr, kHeadW / 2.0 - 4, 134, 138, bust);
-    Sparkle(tavin.cr, 190, 40, 14, palette::glowWarm, 1);
+    hero::DrawTavinBust(tavin.cr, kHeadW / 2.0 - 4, 74, 88, bust);
+    Sparkle(tavin.cr, 156, 26, 12, palette::glowWarm, 1);
     SavePlain(log, "head_tavin", tavin);
 
     Canvas viruz = MakeCanvas(kHeadW, kHeadH);
     HeadBackdrop(viruz.cr, palette::glowMint);
-    DrawCloud(viruz.cr, kHeadW / 2.0, kHeadH - 26, 210, palette::creamLight,
+    DrawCloud(viruz.cr, kHeadW / 2.0, kPeek + 16, 176, palette::creamLight,
               Mix(palette::skyLight, palette::creamLight, 0.5));
     hero::ViruzPose sprite;
     sprite.facing = hero::FacingFromFront(-0.3);
     sprite.beat = 0.4;
     sprite.trail = 0;
     sprite.cheer = true;
-    hero::DrawViruzAt(viruz.cr, kHeadW / 2.0, 128, 130, sprite);
-    Sparkle(viruz.cr, 36, 52, 12, palette::glowMint, 1);
+    hero::DrawViruzAt(viruz.cr, kHeadW / 2.0, 78, 80, sprite);
+    Sparkle(viruz.cr, 28, 30, 11, palette::glowMint, 1);
     SavePlain(log, "head_viruz", viruz);
 }
 

@@ -1,5 +1,5 @@
-// The title menu's pictures: the morning picnic behind it, the game's name, and the small
-// copyright line in the corner.
+// The title menu's pictures: the morning picnic behind it, the game's name, the prompt that
+// waits under the name, and the small copyright line in the corner.
 #include <cmath>
 
 #include "characters.h"
@@ -30,7 +30,7 @@ void Sky(cairo_t* cr) {
     DrawCloud(cr, 360, 60, 150, WithAlpha(cloud, 0.85), cloudShade);
     DrawCloud(cr, 700, 150, 190, WithAlpha(cloud, 0.9), cloudShade);
     DrawCloud(cr, 960, 300, 200, WithAlpha(cloud, 0.8), cloudShade);
-    DrawCloud(cr, 60, 330, 170, WithAlpha(cloud, 0.75), cloudShade);
+    DrawCloud(cr, 560, 330, 150, WithAlpha(cloud, 0.7), cloudShade);
 }
 
 // A hill line from the left edge to the right edge, filled down to the bottom.
@@ -148,23 +148,27 @@ void Picnic(cairo_t* cr) {
     DrawFitted(cr, Thing::Bee, 980, 520, 46, pose);
 }
 
+// The name rests over the middle of the picture (x 182..842, y 234..534) before it rises to
+// the top (y 80..380) and the buttons come up on the right, so the heroes keep to the left:
+// tavin on the meadow, viruz in the open sky above his ladle, clear of the name in both places.
 void Heroes(cairo_t* cr) {
-    // Light behind the pair so they stand out from the meadow.
-    Glow(cr, 230, 560, 260, palette::glowWarm, 0.35);
+    // Light behind the pair so they stand out from the meadow and the sky.
+    Glow(cr, 200, 560, 240, palette::glowWarm, 0.35);
+    Glow(cr, 112, 232, 110, palette::glowMint, 0.45);
     hero::TavinPose tavin;
     tavin.facing = hero::FacingFromFront(0.55);
     tavin.stride = 0;
     tavin.ladleRaise = 1;
     tavin.cheer = true;
-    hero::DrawTavinAt(cr, 190, 735, 360, tavin);
+    hero::DrawTavinAt(cr, 176, 735, 360, tavin);
     hero::ViruzPose viruz;
-    viruz.facing = hero::FacingFromFront(-0.5);
+    viruz.facing = hero::FacingFromFront(0.5);
     viruz.beat = 0.4;
-    viruz.heading = -0.35;
+    viruz.heading = 0.3;
     viruz.cheer = true;
-    hero::DrawViruzAt(cr, 392, 470, 122, viruz);
-    Sparkle(cr, 470, 400, 14, palette::glowWarm, 0.9);
-    Sparkle(cr, 330, 392, 10, palette::glowMint, 0.9);
+    hero::DrawViruzAt(cr, 112, 238, 100, viruz);
+    Sparkle(cr, 176, 170, 14, palette::glowWarm, 0.9);
+    Sparkle(cr, 48, 292, 10, palette::glowMint, 0.9);
 }
 
 void MakeBackground(PictureLog& log) {
@@ -264,6 +268,48 @@ void MakeLogo(PictureLog& log) {
     SavePlain(log, "tavinTitleLogo", canvas);
 }
 
+// ---- the prompt under the waiting name ----------------------------------------------
+
+constexpr int kPromptW = 400, kPromptH = 104;
+
+void MakePrompt(PictureLog& log) {
+    Canvas canvas = MakeCanvas(kPromptW, kPromptH);
+    cairo_t* cr = canvas.cr;
+    const double x = 14, y = 10, w = kPromptW - 28, h = kPromptH - 24;
+    PathFn pill = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, h / 2); };
+    DropShadow(cr, pill, 0, 5, 4, WithAlpha(palette::outline, 0.3));
+    Panel(cr, x, y, w, h, h / 2, tones::paper, 3);
+    MouseIcon(cr, x + 46, y + h / 2, 48, 1);
+    LetterStyle call;
+    call.size = 34;
+    call.fill = tones::tomato;
+    call.outline = 3;
+    call.shadow = 2;
+    call.maxWidth = w - 110;
+    const double textX = x + 84 + (w - 110) / 2;
+    Lettering(cr, "Click to start", textX, y + 29, call);
+    // "or press [Enter] or [Space]", centred under the call.
+    LetterStyle words;
+    words.font = FontKind::UiBold;
+    words.size = 15;
+    words.fill = {palette::outlineSoft, palette::outlineSoft, palette::outlineSoft};
+    words.outline = 0;
+    words.rim = 0;
+    const double enterW = 52, spaceW = 58, keyH = 24, gap = 7;
+    const double orPressW = LetteringWidth(cr, "or press", words), orW = LetteringWidth(cr, "or", words);
+    const double lineW = orPressW + gap + enterW + gap + orW + gap + spaceW;
+    double left = textX - lineW / 2;
+    const double lineY = y + 60;
+    Lettering(cr, "or press", left, lineY, words, Anchor::Left);
+    left += orPressW + gap;
+    KeyCap(cr, "Enter", left, lineY - keyH / 2, enterW, keyH);
+    left += enterW + gap;
+    Lettering(cr, "or", left, lineY, words, Anchor::Left);
+    left += orW + gap;
+    KeyCap(cr, "Space", left, lineY - keyH / 2, spaceW, keyH);
+    SavePlain(log, "titleMenu_prompt", canvas);
+}
+
 void MakeCopyright(PictureLog& log) {
     Canvas canvas = MakeCanvas(300, 22);
     cairo_t* cr = canvas.cr;
@@ -283,5 +329,6 @@ void MakeCopyright(PictureLog& log) {
 void MakeTitlePictures(PictureLog& log) {
     MakeBackground(log);
     MakeLogo(log);
+    MakePrompt(log);
     MakeCopyright(log);
 }

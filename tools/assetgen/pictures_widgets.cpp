@@ -397,71 +397,78 @@ void SaveArrow(PictureLog& log, const std::string& name, int w, int h, int direc
 
 // ---- the play-mode switch ------------------------------------------------------------
 
-// Off: "Together", both heroes, on a herb track with the knob left. On: "Alone" on a night
-// track with the knob right. Disabled: the off look greyed, with a padlock.
+// Two halves in one pill: "Together" (both heroes' heart) on the left, "Alone" (viruz) on the
+// right; the chosen half is lit, herb green or night blue, the other waits in cream. Off is
+// together, on is alone. Disabled is how it shows while playing alone is still locked: together
+// stays lit, as that is what will be played, and the alone half is greyed with a padlock.
+constexpr double kSwitchSplit = 0.57;  // the together half's share of the width
+
+void Padlock(cairo_t* cr, double cx, double cy) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - 7, 6.5, kPi, 2 * kPi);
+    StrokeOutline(cr, 4.5, tones::ashInk);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - 7, 6.5, kPi, 2 * kPi);
+    StrokeOutline(cr, 2, palette::steel);
+    OutlinedShape(
+        cr, [=](cairo_t* c) { RoundedRectPath(c, cx - 9.5, cy - 7, 19, 15, 3); }, tones::butter, 2, kPi / 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 2.2, 0, 2 * kPi);
+    SetColour(cr, palette::outline);
+    cairo_fill(cr);
+}
+
 void DrawModeSwitch(cairo_t* cr, int width, int height, bool on, bool disabled) {
     const double x = kMargin, y = kMargin, w = width, h = height;
-    Tones track = on ? tones::night : tones::herb;
-    if (disabled) track = tones::ash;
+    const double split = x + w * kSwitchSplit;
     PathFn pill = [=](cairo_t* c) { RoundedRectPath(c, x, y, w, h, h / 2); };
-    DropShadow(cr, pill, 0, 4, 3, WithAlpha(palette::outline, disabled ? 0.15 : 0.3));
-    OutlinedShape(cr, pill, track, 3, kPi / 2);
-    // The groove inside the track is darker: it is a slot the knob runs in.
+    DropShadow(cr, pill, 0, 4, 3, WithAlpha(palette::outline, 0.3));
+    OutlinedShape(cr, pill, tones::cream, 3, kPi / 2);
+    // The groove both halves sit in.
     cairo_new_path(cr);
-    RoundedRectPath(cr, x + 6, y + 6, w - 12, h - 12, (h - 12) / 2);
-    SetColour(cr, WithAlpha(track.shade, 0.55));
+    RoundedRectPath(cr, x + 5, y + 5, w - 10, h - 10, (h - 10) / 2);
+    SetColour(cr, WithAlpha(palette::creamShade, 0.7));
     cairo_fill(cr);
-    const double knobR = h / 2 - 6;
-    const double knobX = on ? x + w - h / 2 : x + h / 2;
-    PathFn knob = [=](cairo_t* c) { EllipsePath(c, knobX, y + h / 2, knobR, knobR); };
-    OutlinedShape(cr, knob, disabled ? tones::ash : tones::paper, 2.5, kPi * 0.6);
-    Gloss(cr, knob, knobX - knobR * 0.3, y + h / 2 - knobR * 0.4, knobR * 0.4, knobR * 0.25, 0.7);
-    // The knob shows who plays: both heroes' colours, or one.
-    if (!disabled) {
-        if (on) {
-            hero::ViruzPose viruz;
-            viruz.beat = 0.25;
-            viruz.trail = 0;
-            viruz.cheer = true;
-            // Lowered a little: its wings rise above the body and must stay on the knob.
-            hero::DrawViruzAt(cr, knobX, y + h / 2 + knobR * 0.18, knobR * 0.95, viruz);
-        } else {
-            DrawHeart(cr, knobX, y + h / 2 + 1, knobR * 1.1, tones::tomato);
-        }
-    } else {
-        DrawHeart(cr, knobX, y + h / 2 + 1, knobR * 1.1, tones::ash);
-    }
+    // The lit half.
+    const bool alone = on && !disabled;
+    const double litX = alone ? split - 1 : x + 5,
+                 litW = alone ? x + w - 5 - (split - 1) : split + 1 - (x + 5);
+    PathFn lit = [=](cairo_t* c) { RoundedRectPath(c, litX, y + 5, litW, h - 10, (h - 10) / 2); };
+    DropShadow(cr, lit, 0, 2, 2, WithAlpha(palette::outline, 0.3));
+    OutlinedShape(cr, lit, alone ? tones::night : tones::herb, 2.5, kPi / 2);
+    Gloss(cr, lit, litX + litW * 0.4, y + 14, litW * 0.35, 5, 0.45);
+    // Each half's mark and word.
+    const double iconR = (h - 10) / 2 - 5;
+    const double leftIconX = x + 5 + iconR + 6, rightIconX = split + iconR + 5;
+    DrawHeart(cr, leftIconX, y + h / 2 + 1, iconR * 1.5, alone ? tones::ash : tones::tomato);
     LetterStyle label;
-    label.size = 26;
-    label.fill = disabled ? tones::ashText : tones::paper;
+    label.size = 21;
     label.outline = 2.5;
-    label.outlineColour = disabled ? tones::ashInk : palette::outline;
-    label.shadow = disabled ? 0 : 2;
-    double textLeft = on ? x + 18 : x + h - 2;
-    double textRight = on ? x + w - h + 2 : x + w - (disabled ? 44 : 18);
-    label.maxWidth = textRight - textLeft;
-    Lettering(cr, on ? "Alone" : "Together", (textLeft + textRight) / 2, y + h / 2, label);
+    label.shadow = 0;
+    auto word = [&](const char* text, double left, double right, bool chosen, bool locked) {
+        label.fill = chosen ? tones::paper : locked ? tones::ashText : tones::cream;
+        label.outlineColour = chosen ? palette::outline : locked ? tones::ashInk : palette::outlineSoft;
+        label.shadow = chosen ? 2 : 0;
+        label.maxWidth = right - left;
+        Lettering(cr, text, (left + right) / 2, y + h / 2, label);
+    };
+    word("Together", leftIconX + iconR + 2, split - 6, !alone, false);
     if (disabled) {
-        // A small padlock: this choice opens later.
-        double lx = x + w - 28, ly = y + h / 2 + 3;
-        cairo_new_path(cr);
-        cairo_arc(cr, lx, ly - 7, 7, kPi, 2 * kPi);
-        StrokeOutline(cr, 4.5, tones::ashInk);
-        cairo_new_path(cr);
-        cairo_arc(cr, lx, ly - 7, 7, kPi, 2 * kPi);
-        StrokeOutline(cr, 2, palette::steel);
-        OutlinedShape(
-            cr, [=](cairo_t* c) { RoundedRectPath(c, lx - 10, ly - 7, 20, 16, 3); }, tones::butter, 2,
-            kPi / 2);
-        cairo_new_path(cr);
-        cairo_arc(cr, lx, ly, 2.2, 0, 2 * kPi);
-        SetColour(cr, palette::outline);
-        cairo_fill(cr);
+        Padlock(cr, rightIconX, y + h / 2 + 3);
+    } else {
+        hero::ViruzPose viruz;
+        viruz.beat = 0.25;
+        viruz.trail = 0;
+        viruz.cheer = alone;
+        viruz.glow = alone ? 1 : 0;
+        // Lowered a little: its wings rise above the body.
+        hero::DrawViruzAt(cr, rightIconX, y + h / 2 + iconR * 0.2, iconR * 1.6, viruz);
     }
+    word("Alone", rightIconX + iconR + 2, x + w - 12, alone, disabled);
 }
 
 void SaveModeSwitch(PictureLog& log) {
-    const int w = 232, h = 58;
+    const int w = 250, h = 58;
     SaveLook(log, "tgl_switchCombiOrAlone_main", w, h, 1, 60,
              [=](cairo_t* cr, double) { DrawModeSwitch(cr, w, h, false, false); });
     SaveLook(log, "tgl_switchCombiOrAlone_on", w, h, 1, 60,
@@ -474,8 +481,8 @@ void SaveModeSwitch(PictureLog& log) {
 
 // The band is a framed row: a label spot at the left (the game writes the label over it), a
 // groove in the middle exactly as long as the knob's travel, and a window at the right for
-// the number. Its geometry follows the pause menu's layout: band centre (740, y), knob travel
-// 620..860, label from x 530, number ending at x 940.
+// the number. Its geometry follows the pause menu's layout, from the band's centre: knob travel
+// -120..+120, label from -210, number ending at +200.
 constexpr int kBandW = 456, kBandH = 72;
 constexpr double kBandCentreX = kBandW / 2.0;
 constexpr double kGrooveLeft = 620 - 740 + kBandCentreX;   // 108
