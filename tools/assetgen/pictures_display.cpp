@@ -336,7 +336,7 @@ void DrawCaption(cairo_t* cr, int cell) {
             return;
         }
         case 9:  // under the defeat count, which ends at the right edge of the screen
-            Tag(cr, "beaten", 20, 3, 76, 24, kTomatoTag, tones::paper, 15);
+            Tag(cr, "defeats", 20, 3, 76, 24, kTomatoTag, tones::paper, 15);
             return;
         default:
             return;
