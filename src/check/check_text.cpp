@@ -261,6 +261,14 @@ Section ReadSection(DataCheck& check, const CheckedText& text, int tag, int coun
                          ", which the game then reads as a value");
             break;
         }
+        // The format has no blank lines inside a section: a blank line there is the gap after
+        // a section that lost a line (a value a section does not use is written 0 or "-").
+        if (Trimmed(text.lines[index]).empty()) {
+            ReportAt(check, text, tag,
+                     name + " has " + std::to_string(k) + " of its " + std::to_string(count) + " lines: line " +
+                         std::to_string(index + 1) + " is blank (write 0 or - for a value it does not use)");
+            break;
+        }
         section.values.push_back(index);
     }
     section.next = std::min(tag + 1 + count, lines);
