@@ -22,6 +22,11 @@ constexpr int kBossSummonRoutine = 10;
 constexpr int kBossExtraSlots = 3;
 // The one divided picture that shows weapons' item marks.
 constexpr char kItemMarks[] = "itemMarks";
+// Unit routines that read their data block's decimals.
+constexpr int kSpeedingUp = 2;
+constexpr int kWandering = 5;
+// The firing routine that reads the way count.
+constexpr int kFanOfWays = 10;
 
 std::string Path(const char* directory, const std::string& name) {
     return CheckFolder(directory) + name + ".txt";
@@ -99,6 +104,26 @@ std::optional<int> SummonInterval(const DataCheck& check, const std::string& uni
     return interval;
 }
 
+// The routines that read their block's decimals: speeding up (2) by f1 each frame, wandering
+// (5) in bursts that slow by f2 each frame. A factor that stops the unit dead, or a burst that
+// never slows, is a slip.
+void CheckRoutineData(DataCheck& check, const CheckedText& text, int routine, int ownBlock, const Section& data) {
+    if (routine != kSpeedingUp && routine != kWandering) return;
+    std::optional<float> f1, f2;
+    if (ownBlock >= 0) {
+        const Section block = ReadSection(check, text, ownBlock, 8);
+        f1 = DecimalAt(check, text, block, 4);
+        f2 = DecimalAt(check, text, block, 5);
+    }
+    const int at = ownBlock >= 0 ? ownBlock : LineOf(data, 12);
+    if (routine == kSpeedingUp && f1.value_or(0) <= 0)
+        ReportAt(check, text, at,
+                 "routine 2 multiplies the speed by f1 (block 0's first decimal) every frame: at 0 or below the unit stops dead");
+    if (routine == kWandering && (f2.value_or(0) <= 0 || f2.value_or(0) >= 1))
+        ReportAt(check, text, at,
+                 "routine 5 slows each burst by f2 (block 0's second decimal): it must lie between 0 and 1");
+}
+
 }  // namespace
 
 void CheckEffectFile(DataCheck& check, const std::string& name) {
@@ -119,9 +144,6 @@ void CheckEffectFile(DataCheck& check, const std::string& name) {
         ExpectRange(check, text, LineOf(data, 1), "motion routine", *motion, 0, 1, "0 still, 1 along its heading");
     if (const auto ending = IntAt(check, text, data, 2))
         ExpectRange(check, text, LineOf(data, 2), "ending", *ending, 0, 2, "1 after one play, 2 fading");
-    const int fixedAngle = FindTag(text, "#OK_fixAngle");
-    if (fixedAngle >= 0 && FindTag(text, "#OK_randomAngle") >= 0)
-        ReportAt(check, text, fixedAngle, "#OK_fixAngle wins over #OK_randomAngle: the random angle is never used");
     const Section sound = FirstSection(check, text, "#EXTRA_DATA_SOUND", 1);
     OptionalSound(check, text, sound, 0);
     const Section spread = FirstSection(check, text, "#EXTRA_SPREAD_EFFECT", 4);
@@ -147,7 +169,9 @@ void CheckBulletFile(DataCheck& check, const std::string& name) {
         ReportAt(check, text, 0, "no #DATA: the bullet does not load");
         return;
     }
-    RequiredAnimation(check, text, data, 0, false);
+    // "-": an unseen bullet (a blast that only hurts) is allowed.
+    if (const auto animation = NameAt(check, text, data, 0); animation && !IsNone(*animation))
+        NamesAnimation(check, text, LineOf(data, 0), *animation, false);
     AtLeastF(check, text, data, 1, "hit radius", 0);
     DecimalAt(check, text, data, 2);
     DecimalAt(check, text, data, 3);
@@ -219,6 +243,9 @@ void CheckWeaponFile(DataCheck& check, const std::string& name) {
         ExpectRange(check, text, LineOf(reload, 1), "magazine", *magazine, 1, kMagazineCap,
                     *magazine == 0 ? "an empty magazine never fires" : nullptr);
     const Section ways = FirstSection(check, text, "#EXTRA_DATA_MULTIWAYSSHOT", 2);
+    if (const auto firing = IntAt(check, text, data, 6); ways.Found() && firing && *firing != kFanOfWays)
+        ReportAt(check, text, ways.tag, "only firing routine 10 fires a fan of ways; this weapon's routine is " +
+                                            std::to_string(*firing));
     if (const auto count = IntAt(check, text, ways, 0))
         ExpectRange(check, text, LineOf(ways, 0), "way count", *count, 0, kWayCountCap);
     DecimalAt(check, text, ways, 1);
@@ -272,13 +299,17 @@ void CheckUnitFile(DataCheck& check, const std::string& name) {
         ExpectRange(check, text, LineOf(data, 17), "food kind", *kind, 0, kFoodKinds - 1);
     if (const auto count = IntAt(check, text, data, 18))
         ExpectRange(check, text, LineOf(data, 18), "food count", *count, 0, kFoodDropCap);
+    // Block 0 feeds the unit's own routine; later sections for a block replace earlier ones.
+    int ownBlock = -1;
     for (const Section& block : EverySection(check, text, "#EXTRA_DATA_AI_ROUTINE_DATA", 8)) {
-        if (const auto selector = IntAt(check, text, block, 0))
-            ExpectRange(check, text, LineOf(block, 0), "routine data block", *selector, 0, 2);
+        const auto selector = IntAt(check, text, block, 0);
+        if (selector) ExpectRange(check, text, LineOf(block, 0), "routine data block", *selector, 0, 2);
+        if (selector && *selector != 1 && *selector != 2) ownBlock = block.tag;
         RoutineNumbers(check, text, block);
         if (const auto point = NameAt(check, text, block, 7); point && !IsNone(*point))
             CheckPoint(check, text, LineOf(block, 7), *point);
     }
+    if (const auto routine = IntAt(check, text, data, 12)) CheckRoutineData(check, text, *routine, ownBlock, data);
     const Section effects = FirstSection(check, text, "#EXTRA_DATA_EFFECT", 2);
     OptionalListed(check, text, effects, 0, Listed::Effect);
     OptionalListed(check, text, effects, 1, Listed::Effect);

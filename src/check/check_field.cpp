@@ -86,13 +86,12 @@ void CheckMapRow(DataCheck& check, const CheckedText& map, int row) {
                      (cells < kMapColumns ? ": the rest of the row stays open" : ": the cells past the last column are dropped"));
 }
 
-void CheckMap(DataCheck& check, const CheckedText& field, const std::string& name) {
+void CheckMap(DataCheck& check, const std::string& name) {
     const std::string path = kFieldFolder + name + ".matData";
     const CheckedText& map = Text(check, path);
-    if (!map.found) {
-        ReportAt(check, field, 0, "no wall map " + path + ": every cell of the field is open");
-        return;
-    }
+    // A field without a map is open ground: a show's backdrop needs none (a stage's field is
+    // asked for one where the stage names it).
+    if (!map.found) return;
     const int rows = static_cast<int>(map.lines.size());
     for (int row = 0; row < rows && row < kMapRows; ++row) CheckMapRow(check, map, row);
     if (rows < kMapRows)
@@ -120,6 +119,6 @@ const FieldSummary& CheckFieldFile(DataCheck& check, const std::string& name) {
     if (const auto dustName = NameAt(check, text, dust, 0); dustName && !IsNone(*dustName))
         NamesDefinition(check, text, LineOf(dust, 0), *dustName, CheckFolder(kDustDirectory), "dust", "#DATA");
     CheckFlash(check, text);
-    CheckMap(check, text, name);
+    CheckMap(check, name);
     return summary;
 }

@@ -196,7 +196,11 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
             NamesListed(check, text, index, value, Listed::Weapon);
             break;
         case Arg::MusicSlot:
-            WholeAtLeast(l, index, value, "music slot", 0, kMusicSlotCount - 1);
+            if (const auto slot = WholeInt(check, text, index, value);
+                slot && ExpectRange(check, text, index, "music slot", *slot, 0, kMusicSlotCount - 1) &&
+                !l.scope.musicSlots.count(*slot))
+                ReportAt(check, text, index,
+                         "music slot " + std::to_string(*slot) + " is filled by no #USE_BGM: the line stops the music");
             break;
         case Arg::FadeFrames:
             WholeAtLeast(l, index, value, "fade frames", 1, INT32_MAX);

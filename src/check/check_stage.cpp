@@ -168,14 +168,19 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
     if (const auto fieldName = NameAt(check, text, field, 0)) {
         scope.fieldName = *fieldName;
         scope.field = NamesField(check, text, LineOf(field, 0), *fieldName);
+        const std::string map = kFieldFolder + *fieldName + ".matData";
+        if (scope.field && !FileExists(check, map))
+            ReportAt(check, text, LineOf(field, 0), "the field has no wall map " + map + ": every cell is open ground");
     }
     const Section story = FirstSection(check, text, "#USE_WIN_STORYSHOW", 1);
     if (const auto storyName = NameAt(check, text, story, 0); storyName && !IsNone(*storyName))
         NamesDefinition(check, text, LineOf(story, 0), *storyName, CheckFolder(kStoryDirectory), "story show", nullptr);
     for (const Section& music : EverySection(check, text, "#USE_BGM", 2)) {
         const auto slot = IntAt(check, text, music, 0);
-        if (slot) ExpectRange(check, text, LineOf(music, 0), "music slot", *slot, 0, kStageMusicCount - 1, "the block is ignored");
-        if (const auto piece = NameAt(check, text, music, 1)) NamesMusic(check, text, LineOf(music, 1), *piece);
+        const bool used = slot && ExpectRange(check, text, LineOf(music, 0), "music slot", *slot, 0,
+                                              kStageMusicCount - 1, "the block is ignored");
+        const auto piece = NameAt(check, text, music, 1);
+        if (piece && NamesMusic(check, text, LineOf(music, 1), *piece) && used) scope.musicSlots.insert(*slot);
     }
     const Section flow = FirstSection(check, text, "#OK_FLOW_ITEMS", 2);
     DecimalAt(check, text, flow, 0);

@@ -35,7 +35,7 @@ void CheckGrow(DataCheck& check, const CheckedText& text) {
                  "rate x factor must lie between 0 and 2, or the scale never settles on its target");
 }
 
-void CheckStoryMusic(DataCheck& check, const CheckedText& text) {
+void CheckStoryMusic(DataCheck& check, const CheckedText& text, ScriptScope& scope) {
     // A block whose slot is out of range is left before its name line.
     for (int at = FindTag(text, kStoryMusic); at >= 0;) {
         const Section block = ReadSection(check, text, at, 2);
@@ -44,8 +44,9 @@ void CheckStoryMusic(DataCheck& check, const CheckedText& text) {
         if (slot && !ExpectRange(check, text, LineOf(block, 0), "music slot", *slot, 0, kMusicSlotCount - 1,
                                  "the block is ignored"))
             next = std::min(at + 2, next);
-        else if (const auto music = NameAt(check, text, block, 1))
-            NamesMusic(check, text, LineOf(block, 1), *music);
+        else if (const auto music = NameAt(check, text, block, 1);
+                 music && NamesMusic(check, text, LineOf(block, 1), *music) && slot)
+            scope.musicSlots.insert(*slot);
         at = FindTag(text, kStoryMusic, next);
     }
 }
@@ -103,9 +104,9 @@ void CheckStoryFile(DataCheck& check, const std::string& name) {
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
     CheckTags(check, text, {kStoryMusic, kStoryField, kStoryLine}, {kStoryField});
-    CheckStoryMusic(check, text);
     ScriptScope scope;
     scope.story = true;
+    CheckStoryMusic(check, text, scope);
     const Section field = FirstSection(check, text, kStoryField, 1);
     if (const auto fieldName = NameAt(check, text, field, 0); fieldName && !IsNone(*fieldName)) {
         scope.fieldName = *fieldName;
