@@ -33,7 +33,8 @@ std::string Path(const char* directory, const std::string& name) {
 }
 
 // A name a section may leave out ("-" or nothing).
-void OptionalListed(DataCheck& check, const CheckedText& text, const Section& section, int value, Listed kind) {
+void OptionalListed(DataCheck& check, const CheckedText& text, const Section& section, int value,
+                    Listed kind) {
     const auto name = NameAt(check, text, section, value);
     if (name && !IsNone(*name)) NamesListed(check, text, LineOf(section, value), *name, kind);
 }
@@ -71,20 +72,23 @@ void AtLeastF(DataCheck& check, const CheckedText& text, const Section& section,
 }
 
 // A factor applied every frame that must shrink what it is applied to, or it never runs out.
-void Shrinking(DataCheck& check, const CheckedText& text, const Section& section, int value, const char* what) {
+void Shrinking(DataCheck& check, const CheckedText& text, const Section& section, int value,
+               const char* what) {
     const auto factor = DecimalAt(check, text, section, value);
     if (factor && (*factor < 0 || *factor >= 1))
         ReportAt(check, text, LineOf(section, value),
-                 std::string(what) + " " + std::to_string(*factor) + " is out of range (0 to below 1): it never dies away");
+                 std::string(what) + " " + std::to_string(*factor) +
+                     " is out of range (0 to below 1): it never dies away");
 }
 
 // A routine number the loader's table does not know (0 always means none).
 template <class Choose>
-void KnownRoutine(DataCheck& check, const CheckedText& text, const Section& section, int value, const char* what,
-                  Choose choose) {
+void KnownRoutine(DataCheck& check, const CheckedText& text, const Section& section, int value,
+                  const char* what, Choose choose) {
     const auto code = IntAt(check, text, section, value);
     if (code && *code != 0 && !choose(*code))
-        ReportAt(check, text, LineOf(section, value), std::string("unknown ") + what + " " + std::to_string(*code));
+        ReportAt(check, text, LineOf(section, value),
+                 std::string("unknown ") + what + " " + std::to_string(*code));
 }
 
 // The three whole numbers and three decimals of a routine data block, after its selector.
@@ -107,7 +111,8 @@ std::optional<int> SummonInterval(const DataCheck& check, const std::string& uni
 // The routines that read their block's decimals: speeding up (2) by f1 each frame, wandering
 // (5) in bursts that slow by f2 each frame. A factor that stops the unit dead, or a burst that
 // never slows, is a slip.
-void CheckRoutineData(DataCheck& check, const CheckedText& text, int routine, int ownBlock, const Section& data) {
+void CheckRoutineData(DataCheck& check, const CheckedText& text, int routine, int ownBlock,
+                      const Section& data) {
     if (routine != kSpeedingUp && routine != kWandering) return;
     std::optional<float> f1, f2;
     if (ownBlock >= 0) {
@@ -115,10 +120,13 @@ void CheckRoutineData(DataCheck& check, const CheckedText& text, int routine, in
         f1 = DecimalAt(check, text, block, 4);
         f2 = DecimalAt(check, text, block, 5);
     }
+    // Without block 0 both read as 0; a value that is not a number was reported already.
+    if (ownBlock >= 0 && !(routine == kSpeedingUp ? f1 : f2)) return;
     const int at = ownBlock >= 0 ? ownBlock : LineOf(data, 12);
     if (routine == kSpeedingUp && f1.value_or(0) <= 0)
         ReportAt(check, text, at,
-                 "routine 2 multiplies the speed by f1 (block 0's first decimal) every frame: at 0 or below the unit stops dead");
+                 "routine 2 multiplies the speed by f1 (block 0's first decimal) every frame: at 0 or below "
+                 "the unit stops dead");
     if (routine == kWandering && (f2.value_or(0) <= 0 || f2.value_or(0) >= 1))
         ReportAt(check, text, at,
                  "routine 5 slows each burst by f2 (block 0's second decimal): it must lie between 0 and 1");
@@ -141,7 +149,8 @@ void CheckEffectFile(DataCheck& check, const std::string& name) {
     }
     RequiredAnimation(check, text, data, 0, false);
     if (const auto motion = IntAt(check, text, data, 1))
-        ExpectRange(check, text, LineOf(data, 1), "motion routine", *motion, 0, 1, "0 still, 1 along its heading");
+        ExpectRange(check, text, LineOf(data, 1), "motion routine", *motion, 0, 1,
+                    "0 still, 1 along its heading");
     if (const auto ending = IntAt(check, text, data, 2))
         ExpectRange(check, text, LineOf(data, 2), "ending", *ending, 0, 2, "1 after one play, 2 fading");
     const Section sound = FirstSection(check, text, "#EXTRA_DATA_SOUND", 1);
@@ -198,7 +207,8 @@ void CheckBulletFile(DataCheck& check, const std::string& name) {
         const auto onExpiry = IntAt(check, text, extra, 1);
         const auto onHit = IntAt(check, text, extra, 2);
         if (onExpiry && onHit && *onExpiry != 1 && *onHit != 1)
-            ReportAt(check, text, extra.tag, "neither on expiry nor on hit (1): the extra bullets are never released");
+            ReportAt(check, text, extra.tag,
+                     "neither on expiry nor on hit (1): the extra bullets are never released");
     }
     const Section fan = FirstSection(check, text, "#EXTRA_DATA_EXTRABULLET_MULTIWAYS", 2);
     if (fan.Found() && !extra.Found())
@@ -215,8 +225,12 @@ void CheckWeaponFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    const std::vector<std::string> tags = {"#DATA",           "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT",
-                                           "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND",     "#EXTRA_DATA_ITEM_MARK"};
+    const std::vector<std::string> tags = {"#DATA",
+                                           "#EXTRA_DATA_USE_RELOAD",
+                                           "#EXTRA_DATA_MULTIWAYSSHOT",
+                                           "#EXTRA_DATA_EFFECT",
+                                           "#EXTRA_DATA_SOUND",
+                                           "#EXTRA_DATA_ITEM_MARK"};
     CheckTags(check, text, tags, tags);
     const Section data = FirstSection(check, text, "#DATA", 7);
     if (!data.Found()) {
@@ -244,8 +258,9 @@ void CheckWeaponFile(DataCheck& check, const std::string& name) {
                     *magazine == 0 ? "an empty magazine never fires" : nullptr);
     const Section ways = FirstSection(check, text, "#EXTRA_DATA_MULTIWAYSSHOT", 2);
     if (const auto firing = IntAt(check, text, data, 6); ways.Found() && firing && *firing != kFanOfWays)
-        ReportAt(check, text, ways.tag, "only firing routine 10 fires a fan of ways; this weapon's routine is " +
-                                            std::to_string(*firing));
+        ReportAt(check, text, ways.tag,
+                 "only firing routine 10 fires a fan of ways; this weapon's routine is " +
+                     std::to_string(*firing));
     if (const auto count = IntAt(check, text, ways, 0))
         ExpectRange(check, text, LineOf(ways, 0), "way count", *count, 0, kWayCountCap);
     DecimalAt(check, text, ways, 1);
@@ -265,10 +280,11 @@ void CheckUnitFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text,
-              {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
-               "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
-              {"#DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST", "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"});
+    CheckTags(
+        check, text,
+        {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
+         "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
+        {"#DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST", "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"});
     const Section data = FirstSection(check, text, "#DATA", 19);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the unit does not load");
@@ -277,10 +293,11 @@ void CheckUnitFile(DataCheck& check, const std::string& name) {
     RequiredAnimation(check, text, data, 0, true);
     const auto side = IntAt(check, text, data, 1);
     if (side && *side != kPlayerSide && *side != kEnemySide && *side != kObjectSide)
-        ReportAt(check, text, LineOf(data, 1),
-                 "side " + std::to_string(*side) + " is none of 0 (the heroes), 1 (critters) and 16 (objects)");
+        ReportAt(
+            check, text, LineOf(data, 1),
+            "side " + std::to_string(*side) + " is none of 0 (the heroes), 1 (critters) and 16 (objects)");
     IntAt(check, text, data, 2);
-    const char* numbers[] = {"hit points",           "defence",          "experience",
+    const char* numbers[] = {"hit points",           "defence",           "experience",
                              "hit points per level", "defence per level", "experience per level"};
     for (int i = 0; i < 6; ++i) AtLeast(check, text, data, 3 + i, numbers[i], 0);
     AtLeastF(check, text, data, 9, "radius", 0);
@@ -309,7 +326,8 @@ void CheckUnitFile(DataCheck& check, const std::string& name) {
         if (const auto point = NameAt(check, text, block, 7); point && !IsNone(*point))
             CheckPoint(check, text, LineOf(block, 7), *point);
     }
-    if (const auto routine = IntAt(check, text, data, 12)) CheckRoutineData(check, text, *routine, ownBlock, data);
+    if (const auto routine = IntAt(check, text, data, 12))
+        CheckRoutineData(check, text, *routine, ownBlock, data);
     const Section effects = FirstSection(check, text, "#EXTRA_DATA_EFFECT", 2);
     OptionalListed(check, text, effects, 0, Listed::Effect);
     OptionalListed(check, text, effects, 1, Listed::Effect);
@@ -326,19 +344,21 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text,
-              {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA", "#PLUS_EXTRA_UNITDETAIL_DATA"},
-              {"#DATA"});
+    CheckTags(
+        check, text,
+        {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA", "#PLUS_EXTRA_UNITDETAIL_DATA"},
+        {"#DATA"});
     const Section data = FirstSection(check, text, "#DATA", 3);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the boss does not load");
         return;
     }
     const auto body = NameAt(check, text, data, 0);
-    const bool bodyLoads =
-        body && NamesDefinition(check, text, LineOf(data, 0), *body, CheckFolder(kUnitDirectory), "unit", "#DATA");
+    const bool bodyLoads = body && NamesDefinition(check, text, LineOf(data, 0), *body,
+                                                   CheckFolder(kUnitDirectory), "unit", "#DATA");
     const auto routine = IntAt(check, text, data, 1);
-    if (routine && std::find(std::begin(kBossRoutines), std::end(kBossRoutines), *routine) == std::end(kBossRoutines))
+    if (routine &&
+        std::find(std::begin(kBossRoutines), std::end(kBossRoutines), *routine) == std::end(kBossRoutines))
         ReportAt(check, text, LineOf(data, 1), "unknown boss routine " + std::to_string(*routine));
     AtLeast(check, text, data, 2, "level", 1);
 
@@ -350,10 +370,14 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
     };
     Extra extras[] = {
         {"#PLUS_EXTRA_ANIMATION_DATA",
-         [](DataCheck& c, const CheckedText& t, int i, const std::string& n) { NamesAnimation(c, t, i, n, true); },
+         [](DataCheck& c, const CheckedText& t, int i, const std::string& n) {
+             NamesAnimation(c, t, i, n, true);
+         },
          {}},
         {"#PLUS_EXTRA_WEAPON_DATA",
-         [](DataCheck& c, const CheckedText& t, int i, const std::string& n) { NamesListed(c, t, i, n, Listed::Weapon); },
+         [](DataCheck& c, const CheckedText& t, int i, const std::string& n) {
+             NamesListed(c, t, i, n, Listed::Weapon);
+         },
          {}},
         {"#PLUS_EXTRA_UNITDETAIL_DATA",
          [](DataCheck& c, const CheckedText& t, int i, const std::string& n) {
@@ -368,20 +392,24 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
             if (!slot || !ExpectRange(check, text, LineOf(section, 0), "slot", *slot, 0, kBossExtraSlots - 1,
                                       "the section is ignored"))
                 continue;
+            if (!named || IsNone(*named)) continue;
             if (extra.named[*slot])
-                ReportAt(check, text, section.tag, "slot " + std::to_string(*slot) + " is named again: the earlier name is lost");
+                ReportAt(check, text, section.tag,
+                         "slot " + std::to_string(*slot) + " is named again: the earlier name is lost");
             extra.named[*slot] = true;
-            if (named && !IsNone(*named)) extra.resolve(check, text, LineOf(section, 1), *named);
+            extra.resolve(check, text, LineOf(section, 1), *named);
         }
     }
     if (routine == kBossSummonRoutine) {
         if (!extras[2].named[0])
-            ReportAt(check, text, data.tag, "a summoning boss needs its minions' unit (#PLUS_EXTRA_UNITDETAIL_DATA slot 0)");
+            ReportAt(check, text, data.tag,
+                     "a summoning boss needs its minions' unit (#PLUS_EXTRA_UNITDETAIL_DATA slot 0)");
         const auto interval = bodyLoads ? SummonInterval(check, *body) : std::nullopt;
         if (bodyLoads && interval.value_or(0) <= 0)
-            ReportAt(check, text, LineOf(data, 0),
-                     "a summoning boss needs the frames between minions (block 2, third whole number) of its unit "
-                     "above 0, or it summons none");
+            ReportAt(
+                check, text, LineOf(data, 0),
+                "a summoning boss needs the frames between minions (block 2, third whole number) of its unit "
+                "above 0, or it summons none");
     }
 }
 
@@ -410,6 +438,7 @@ void CheckDustFile(DataCheck& check, const std::string& name) {
     if (const auto drag = DecimalAt(check, text, data, 6))
         ExpectRangeF(check, text, LineOf(data, 6), "particle drag", *drag, 0, 1);
     if (const auto perAmount = IntAt(check, text, data, 7))
-        ExpectRange(check, text, LineOf(data, 7), "particles per amount", *perAmount, 0, kDustParticleCapacity);
+        ExpectRange(check, text, LineOf(data, 7), "particles per amount", *perAmount, 0,
+                    kDustParticleCapacity);
     Shrinking(check, text, data, 8, "particle fade");
 }

@@ -46,7 +46,8 @@ void CheckLayers(DataCheck& check, const CheckedText& text, FieldSummary& summar
 void CheckFlash(DataCheck& check, const CheckedText& text) {
     const Section flash = FirstSection(check, text, "#TOP_FLASH_DATA", 5);
     if (const auto decay = IntAt(check, text, flash, 0))
-        ExpectRange(check, text, LineOf(flash, 0), "flash decay", *decay, 1, 255, "below 1 the flash never fades");
+        ExpectRange(check, text, LineOf(flash, 0), "flash decay", *decay, 1, 255,
+                    "below 1 the flash never fades");
     const char* colours[] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i)
         if (const auto colour = IntAt(check, text, flash, 1 + i))
@@ -72,18 +73,21 @@ void CheckMapRow(DataCheck& check, const CheckedText& map, int row) {
         errno = 0;
         const long long value = std::strtoll(number.c_str(), &end, 10);
         if (number.empty() || *end != '\0' || errno == ERANGE) {
-            ReportAt(check, map, row, "cell " + std::to_string(cells) + ": " + Quoted(piece) + " is not a number");
+            ReportAt(check, map, row,
+                     "cell " + std::to_string(cells) + ": " + Quoted(piece) + " is not a number");
             faulted = true;
         } else if (value != 0 && value != kWallCell) {
-            ReportAt(check, map, row,
-                     "cell " + std::to_string(cells) + " holds " + std::to_string(value) + " (0 open, 1 wall)");
+            ReportAt(
+                check, map, row,
+                "cell " + std::to_string(cells) + " holds " + std::to_string(value) + " (0 open, 1 wall)");
             faulted = true;
         }
     }
     if (cells != kMapColumns)
         ReportAt(check, map, row,
                  "row has " + std::to_string(cells) + " cells, not " + std::to_string(kMapColumns) +
-                     (cells < kMapColumns ? ": the rest of the row stays open" : ": the cells past the last column are dropped"));
+                     (cells < kMapColumns ? ": the rest of the row stays open"
+                                          : ": the cells past the last column are dropped"));
 }
 
 void CheckMap(DataCheck& check, const std::string& name) {
@@ -99,8 +103,9 @@ void CheckMap(DataCheck& check, const std::string& name) {
                  "the map has " + std::to_string(rows) + " rows, not " + std::to_string(kMapRows) +
                      ": the game repeats the last one down to the bottom");
     else if (rows > kMapRows)
-        ReportAt(check, map, kMapRows, "the map has " + std::to_string(rows) + " rows; the game reads " +
-                                           std::to_string(kMapRows) + " and no more");
+        ReportAt(check, map, kMapRows,
+                 "the map has " + std::to_string(rows) + " rows; the game reads " + std::to_string(kMapRows) +
+                     " and no more");
 }
 
 }  // namespace
@@ -113,11 +118,13 @@ const FieldSummary& CheckFieldFile(DataCheck& check, const std::string& name) {
     const CheckedText& text = Text(check, kFieldFolder + name + ".txt");
     if (!text.found) return summary;
     summary.loads = true;
-    CheckTags(check, text, {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA"}, {"#EFFECTDUST_DATA", "#TOP_FLASH_DATA"});
+    CheckTags(check, text, {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA"},
+              {"#EFFECTDUST_DATA", "#TOP_FLASH_DATA"});
     CheckLayers(check, text, summary);
     const Section dust = FirstSection(check, text, "#EFFECTDUST_DATA", 1);
     if (const auto dustName = NameAt(check, text, dust, 0); dustName && !IsNone(*dustName))
-        NamesDefinition(check, text, LineOf(dust, 0), *dustName, CheckFolder(kDustDirectory), "dust", "#DATA");
+        NamesDefinition(check, text, LineOf(dust, 0), *dustName, CheckFolder(kDustDirectory), "dust",
+                        "#DATA");
     CheckFlash(check, text);
     CheckMap(check, name);
     return summary;

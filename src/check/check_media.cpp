@@ -37,12 +37,13 @@ bool CheckGrid(DataCheck& check, const CheckedText& text, const Section& data, G
 }
 
 // The cut reaches no further than the picture: the columns and rows the cells fill.
-bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& data, const std::string& picture,
-                      const Grid& grid) {
+bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& data,
+                      const std::string& picture, const Grid& grid) {
     int width = 0, height = 0;
     if (!PictureSize(check, picture, width, height)) {
         ReportAt(check, text, data.tag,
-                 FileExists(check, picture) ? picture + " is not a PNG picture" : "its picture " + picture + " is missing");
+                 FileExists(check, picture) ? picture + " is not a PNG picture"
+                                            : "its picture " + picture + " is missing");
         return false;
     }
     const long long usedColumns = std::min(grid.columns, grid.cells);
@@ -50,8 +51,9 @@ bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& 
     if (usedColumns * grid.cellWidth <= width && usedRows * grid.cellHeight <= height) return true;
     ReportAt(check, text, data.tag,
              "the grid (" + std::to_string(usedColumns) + " x " + std::to_string(grid.cellWidth) + " by " +
-                 std::to_string(usedRows) + " x " + std::to_string(grid.cellHeight) + " pixels) is larger than " +
-                 picture + " (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+                 std::to_string(usedRows) + " x " + std::to_string(grid.cellHeight) +
+                 " pixels) is larger than " + picture + " (" + std::to_string(width) + " x " +
+                 std::to_string(height) + ")");
     return false;
 }
 
@@ -64,14 +66,16 @@ int CheckDirections(DataCheck& check, const CheckedText& text, int images) {
     if (!count) return -1;
     if (*count != 0 && *count != 4 && *count != 8) {
         ReportAt(check, text, LineOf(dir, 0),
-                 "direction count " + std::to_string(*count) + " is not 0, 4 or 8: the animation does not load with facings");
+                 "direction count " + std::to_string(*count) +
+                     " is not 0, 4 or 8: the animation does not load with facings");
         return -1;
     }
     if (quadrants) ExpectRange(check, text, LineOf(dir, 1), "quadrant flag", *quadrants, 0, 1);
     if (*count == 0) return kOneDirection;
     if (images < *count || images % *count != 0)
         ReportAt(check, text, LineOf(dir, 0),
-                 std::to_string(images) + " images do not split evenly into " + std::to_string(*count) + " facings");
+                 std::to_string(images) + " images do not split evenly into " + std::to_string(*count) +
+                     " facings");
     if (images < *count) return -1;
     if (*count == 8) return kEightDirections;
     return quadrants && *quadrants != 0 ? kFourQuadrants : kFourAxes;
@@ -92,6 +96,7 @@ long long MusicLength(const std::string& bytes) {
     const std::size_t last = bytes.rfind("OggS");
     if (rate == 0 || last + 14 > bytes.size()) return -1;
     const std::uint64_t samples = little(last + 6, 8);
+    if (samples > (std::uint64_t{1} << 40)) return -1;  // no music of ours lasts years
     return static_cast<long long>(samples * 1000 / rate);
 }
 
@@ -112,7 +117,8 @@ const LayoutInfo& CheckLayout(DataCheck& check, LayoutKind kind, const std::stri
     const CheckedText& text = Text(check, path);
     info.found = text.found;
     if (!text.found) return info;
-    CheckTags(check, text, animation ? std::vector<std::string>{"#DATA", "#DIR_DATA"} : std::vector<std::string>{"#DATA"},
+    CheckTags(check, text,
+              animation ? std::vector<std::string>{"#DATA", "#DIR_DATA"} : std::vector<std::string>{"#DATA"},
               {"#DATA", "#DIR_DATA"});
     const Section data = FirstSection(check, text, "#DATA", animation ? 7 : 5);
     if (!data.Found()) {
@@ -120,11 +126,13 @@ const LayoutInfo& CheckLayout(DataCheck& check, LayoutKind kind, const std::stri
         return info;
     }
     Grid grid;
-    bool usable = CheckGrid(check, text, data, grid, animation ? kAnimationImageCapacity : kDividedCellCapacity);
+    bool usable =
+        CheckGrid(check, text, data, grid, animation ? kAnimationImageCapacity : kDividedCellCapacity);
     if (!animation && usable && static_cast<long long>(grid.columns) * grid.rows < grid.cells) {
         ReportAt(check, text, LineOf(data, 0),
-                 std::to_string(grid.columns) + " columns by " + std::to_string(grid.rows) + " rows hold fewer than " +
-                     std::to_string(grid.cells) + " cells: the picture does not load");
+                 std::to_string(grid.columns) + " columns by " + std::to_string(grid.rows) +
+                     " rows hold fewer than " + std::to_string(grid.cells) +
+                     " cells: the picture does not load");
         usable = false;
     }
     if (animation) {
@@ -135,7 +143,8 @@ const LayoutInfo& CheckLayout(DataCheck& check, LayoutKind kind, const std::stri
             usable = false;
         if (endMode && *endMode != kEndLoop && *endMode != kEndStopOnLast)
             ReportAt(check, text, LineOf(data, 6),
-                     "end mode " + std::to_string(*endMode) + " is neither 1 (loop) nor 4 (stop on the last image)");
+                     "end mode " + std::to_string(*endMode) +
+                         " is neither 1 (loop) nor 4 (stop on the last image)");
     }
     const bool fits = usable && CheckPictureFits(check, text, data, folder + name + ".png", grid);
     info.loads = animation ? usable : fits;
@@ -167,8 +176,9 @@ void CheckLoopPoint(DataCheck& check, const std::string& name) {
         ReportAt(check, text, data.tag, folder + name + ".ogg is not Ogg Vorbis music");
         return;
     }
-    if (loop) ExpectRange(check, text, LineOf(data, 0), "loop start (ms)", *loop, 0, length > 0 ? length - 1 : 0,
-                          "it must lie inside the music");
+    if (loop)
+        ExpectRange(check, text, LineOf(data, 0), "loop start (ms)", *loop, 0, length > 0 ? length - 1 : 0,
+                    "it must lie inside the music");
 }
 
 void CheckMeterFile(DataCheck& check, const std::string& name) {
@@ -216,7 +226,8 @@ void CheckTutorialPages(DataCheck& check) {
     }
     for (int i = 0; i < static_cast<int>(text.lines.size()); ++i) {
         if (i == kTutorialPageCapacity) {
-            ReportAt(check, text, i, "the tutorial shows " + std::to_string(kTutorialPageCapacity) + " pages at most");
+            ReportAt(check, text, i,
+                     "the tutorial shows " + std::to_string(kTutorialPageCapacity) + " pages at most");
             break;
         }
         if (text.lines[i].empty()) {

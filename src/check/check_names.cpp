@@ -15,13 +15,15 @@
 namespace {
 
 // A name the loaders build no path from ("a/b", "..", too long) is a missing file.
-bool Lookable(DataCheck& check, const CheckedText& text, int index, const std::string& name, const char* what) {
+bool Lookable(DataCheck& check, const CheckedText& text, int index, const std::string& name,
+              const char* what) {
     if (name.size() > kLongestName) return false;  // reported with its line
     NameRecord record;
     SetName(record, name.c_str());
     if (IsBareName(record)) return true;
     ReportAt(check, text, index,
-             std::string(what) + " " + Quoted(name) + " is not a bare name (no folders, \"..\" or drive), so it names nothing");
+             std::string(what) + " " + Quoted(name) +
+                 " is not a bare name (no folders, \"..\" or drive), so it names nothing");
     return false;
 }
 
@@ -76,7 +78,8 @@ bool NamesDivided(DataCheck& check, const CheckedText& text, int index, const st
     return true;
 }
 
-bool NamesAnimation(DataCheck& check, const CheckedText& text, int index, const std::string& name, bool directional) {
+bool NamesAnimation(DataCheck& check, const CheckedText& text, int index, const std::string& name,
+                    bool directional) {
     if (!Lookable(check, text, index, name, "animation")) return false;
     const LayoutInfo& layout = CheckLayout(check, LayoutKind::Animation, name);
     const std::string path = CheckFolder(kAnimationDirectory) + name + ".txt";
@@ -101,10 +104,12 @@ bool NamesSound(DataCheck& check, const CheckedText& text, int index, const std:
     if (!Lookable(check, text, index, name, "sound")) return false;
     const std::string path = CheckFolder(kSoundEffectDirectory) + name + ".wav";
     const std::optional<std::string> bytes = ReadBytes(check, path);
-    if (bytes && bytes->size() >= 12 && bytes->compare(0, 4, "RIFF") == 0 && bytes->compare(8, 4, "WAVE") == 0)
+    if (bytes && bytes->size() >= 12 && bytes->compare(0, 4, "RIFF") == 0 &&
+        bytes->compare(8, 4, "WAVE") == 0)
         return true;
     ReportAt(check, text, index,
-             bytes ? "sound " + Quoted(name) + ": " + path + " is not a WAV sound" : NotFound("sound", name, path));
+             bytes ? "sound " + Quoted(name) + ": " + path + " is not a WAV sound"
+                   : NotFound("sound", name, path));
     return false;
 }
 
@@ -139,8 +144,8 @@ const ListedTable& ListedTableOf(DataCheck& check, Listed kind) {
         const std::string& name = list.lines[i];
         if (i == info.capacity) {
             ReportAt(check, list, i,
-                     "the list holds " + std::to_string(list.lines.size()) + " names; the game loads the first " +
-                         std::to_string(info.capacity) + " only");
+                     "the list holds " + std::to_string(list.lines.size()) +
+                         " names; the game loads the first " + std::to_string(info.capacity) + " only");
             break;
         }
         if (name.empty()) {
@@ -170,8 +175,9 @@ bool NamesListed(DataCheck& check, const CheckedText& text, int index, const std
                  std::string(info.what) + " " + Quoted(name) + " is not loaded: " + folder +
                      "_slotList.txt does not list it (or it does not load)");
     else
-        ReportAt(check, text, index, std::string(info.what) + " " + Quoted(name) + " is not loaded: no " + folder +
-                                         "_slotList.txt");
+        ReportAt(
+            check, text, index,
+            std::string(info.what) + " " + Quoted(name) + " is not loaded: no " + folder + "_slotList.txt");
     return false;
 }
 
@@ -185,14 +191,16 @@ bool NamesDefinition(DataCheck& check, const CheckedText& text, int index, const
         return false;
     }
     if (requiredTag && FindTag(definition, requiredTag) < 0) {
-        ReportAt(check, text, index,
-                 std::string(what) + " " + Quoted(name) + " does not load: " + path + " has no " + requiredTag);
+        ReportAt(
+            check, text, index,
+            std::string(what) + " " + Quoted(name) + " does not load: " + path + " has no " + requiredTag);
         return false;
     }
     return true;
 }
 
-const FieldSummary* NamesField(DataCheck& check, const CheckedText& text, int index, const std::string& name) {
+const FieldSummary* NamesField(DataCheck& check, const CheckedText& text, int index,
+                               const std::string& name) {
     if (!NamesDefinition(check, text, index, name, kFieldFolder, "field", nullptr)) return nullptr;
     return &CheckFieldFile(check, name);
 }
@@ -202,10 +210,11 @@ bool PictureSize(DataCheck& check, const std::string& path, int& width, int& hei
     unsigned char head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR") return false;
+    if (!std::equal(kSignature, kSignature + 8, head) || std::string(head + 12, head + 16) != "IHDR")
+        return false;
     auto big = [&](int at) {
-        return static_cast<int>((static_cast<unsigned>(head[at]) << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
-                                head[at + 3]);
+        return static_cast<int>((static_cast<unsigned>(head[at]) << 24) | (head[at + 1] << 16) |
+                                (head[at + 2] << 8) | head[at + 3]);
     };
     width = big(16);
     height = big(20);

@@ -35,9 +35,11 @@ constexpr char kBossFolder[] = "data/gameDetail/bossUnit/";
 // Each reports at line `index` of `text` when `name` does not resolve and returns false; a
 // name too long to be a name was reported when it was read and is not looked up again.
 bool NamesPlainPicture(DataCheck& check, const CheckedText& text, int index, const std::string& name);
-bool NamesDivided(DataCheck& check, const CheckedText& text, int index, const std::string& name, int* cells = nullptr);
+bool NamesDivided(DataCheck& check, const CheckedText& text, int index, const std::string& name,
+                  int* cells = nullptr);
 // A directional animation needs "#DIR_DATA" in its layout as well.
-bool NamesAnimation(DataCheck& check, const CheckedText& text, int index, const std::string& name, bool directional);
+bool NamesAnimation(DataCheck& check, const CheckedText& text, int index, const std::string& name,
+                    bool directional);
 bool NamesSound(DataCheck& check, const CheckedText& text, int index, const std::string& name);
 bool NamesMusic(DataCheck& check, const CheckedText& text, int index, const std::string& name);
 bool NamesListed(DataCheck& check, const CheckedText& text, int index, const std::string& name, Listed kind);

@@ -15,8 +15,8 @@ namespace {
 // What one text of a command holds.
 enum class Arg {
     Unused,
-    Generator,      // a generator name (with the next text, a unit name, when the command finds one)
-    UnitOfGenerator,// a unit name that a generator makes
+    Generator,        // a generator name (with the next text, a unit name, when the command finds one)
+    UnitOfGenerator,  // a unit name that a generator makes
     Level,
     Frames,
     Count,
@@ -30,7 +30,7 @@ enum class Arg {
     MusicSlot,
     FadeFrames,
     Opacity,
-    LayerGroup,     // "bottom" or "top"; the next two texts are the layer's index and a decimal
+    LayerGroup,  // "bottom" or "top"; the next two texts are the layer's index and a decimal
     LayerIndex,
     Decimal,
     Amount,
@@ -110,8 +110,8 @@ struct Line {
     ScriptScope& scope;
 };
 
-void WholeAtLeast(Line& l, int index, const std::string& value, const char* what, long long low, long long high,
-                  const char* note = nullptr) {
+void WholeAtLeast(Line& l, int index, const std::string& value, const char* what, long long low,
+                  long long high, const char* note = nullptr) {
     if (const auto number = WholeInt(l.check, l.text, index, value))
         ExpectRange(l.check, l.text, index, what, *number, low, high, note);
 }
@@ -121,7 +121,8 @@ void CheckLayer(Line& l, const std::string* texts, const int* lines, int at) {
     const std::string& group = texts[at];
     const bool top = group == "top";
     if (!top && group != "bottom") {
-        ReportAt(l.check, l.text, lines[at], Quoted(group) + " is neither \"bottom\" nor \"top\": the line does nothing");
+        ReportAt(l.check, l.text, lines[at],
+                 Quoted(group) + " is neither \"bottom\" nor \"top\": the line does nothing");
         return;
     }
     const auto index = WholeInt(l.check, l.text, lines[at + 1], texts[at + 1]);
@@ -130,7 +131,8 @@ void CheckLayer(Line& l, const std::string* texts, const int* lines, int at) {
         return;
     if (l.scope.field && !l.scope.field->layerInUse[top ? 1 : 0][*index])
         ReportAt(l.check, l.text, lines[at + 1],
-                 "the field " + Quoted(l.scope.fieldName) + " has no " + group + " layer " + std::to_string(*index));
+                 "the field " + Quoted(l.scope.fieldName) + " has no " + group + " layer " +
+                     std::to_string(*index));
 }
 
 void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int at, bool findsGenerator) {
@@ -146,7 +148,8 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
             if (findsGenerator) {
                 if (!l.scope.generators.count({value, texts[at + 1]}))
                     ReportAt(check, text, index,
-                             "no generator " + Quoted(value) + " makes unit " + Quoted(texts[at + 1]) + ": the line does nothing");
+                             "no generator " + Quoted(value) + " makes unit " + Quoted(texts[at + 1]) +
+                                 ": the line does nothing");
             } else if (!l.scope.generatorNames.count(value)) {
                 ReportAt(check, text, index, "no generator is named " + Quoted(value));
             }
@@ -185,12 +188,14 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
         case Arg::Pose: {
             int pieces = 0;
             if (CheckPoint(check, text, index, value, &pieces) && pieces < 4)
-                ReportAt(check, text, index, "pose " + Quoted(value) + " has no scale (its 4th value): the picture is invisible");
+                ReportAt(check, text, index,
+                         "pose " + Quoted(value) + " has no scale (its 4th value): the picture is invisible");
             break;
         }
         case Arg::Character:
             if (value != "tavin" && value != "viruz")
-                ReportAt(check, text, index, Quoted(value) + " is neither tavin nor viruz: the line does nothing");
+                ReportAt(check, text, index,
+                         Quoted(value) + " is neither tavin nor viruz: the line does nothing");
             break;
         case Arg::Weapon:
             NamesListed(check, text, index, value, Listed::Weapon);
@@ -200,7 +205,8 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
                 slot && ExpectRange(check, text, index, "music slot", *slot, 0, kMusicSlotCount - 1) &&
                 !l.scope.musicSlots.count(*slot))
                 ReportAt(check, text, index,
-                         "music slot " + std::to_string(*slot) + " is filled by no #USE_BGM: the line stops the music");
+                         "music slot " + std::to_string(*slot) +
+                             " is filled by no #USE_BGM: the line stops the music");
             break;
         case Arg::FadeFrames:
             WholeAtLeast(l, index, value, "fade frames", 1, INT32_MAX);
@@ -227,8 +233,9 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
         case Arg::Animation:
             if (NamesAnimation(check, text, index, value, false)) l.scope.animations.insert(value);
             if (l.scope.animations.size() > static_cast<std::size_t>(kStoryAnimationCapacity))
-                ReportAt(check, text, index,
-                         "the show names more than " + std::to_string(kStoryAnimationCapacity) + " animations");
+                ReportAt(
+                    check, text, index,
+                    "the show names more than " + std::to_string(kStoryAnimationCapacity) + " animations");
             break;
         case Arg::Scene:
             if (const auto scene = WholeInt(check, text, index, value); scene && !IsSceneId(*scene))

@@ -16,9 +16,9 @@ struct ScriptScope {
     std::string fieldName;
     std::set<std::pair<std::string, std::string>> generators;  // generator name, unit name
     std::set<std::string> generatorNames, generatorUnits;
-    std::set<std::string> bosses;  // the stage's boss list (names that load)
+    std::set<std::string> bosses;      // the stage's boss list (names that load)
     std::set<std::string> animations;  // story: the distinct animations its lines name
-    std::set<int> musicSlots;  // the slots the file fills with music
+    std::set<int> musicSlots;          // the slots the file fills with music
 };
 
 // Checks the texts of one line: `texts` are its argument lines (three for the stage, four

@@ -29,8 +29,9 @@ int ReadNameList(DataCheck& check, const CheckedText& text, int start, const cha
         if (line == endTag) return at + 1;
         if (IsTagLine(line)) break;
         if (static_cast<int>(names.size()) == capacity) {
-            ReportAt(check, text, at, std::string("a list holds ") + std::to_string(capacity) + " " + what +
-                                          " at most: this one and those after it are not read");
+            ReportAt(check, text, at,
+                     std::string("a list holds ") + std::to_string(capacity) + " " + what +
+                         " at most: this one and those after it are not read");
             return at;
         }
         names.emplace_back(line, at);
@@ -46,7 +47,8 @@ void CheckUnitList(DataCheck& check, const CheckedText& text, std::set<std::stri
     ReadNameList(check, text, start, kUnitListEnd, kStageUnitCapacity, "units", names);
     for (const auto& [name, line] : names) {
         if (name.empty()) {
-            ReportAt(check, text, line, "an empty line ends the unit list for the game: the names after it are not loaded");
+            ReportAt(check, text, line,
+                     "an empty line ends the unit list for the game: the names after it are not loaded");
             return;
         }
         if (CheckTextLength(check, text, line, name) &&
@@ -95,24 +97,29 @@ void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<s
         CheckGeneratorNumbers(check, text, block);
         const int list = FindTag(text, kGeneratorListStart, block.next);
         if (list < 0) {
-            ReportAt(check, text, at, std::string("has no ") + kGeneratorListStart + " after it: it makes no generator");
+            ReportAt(check, text, at,
+                     std::string("has no ") + kGeneratorListStart + " after it: it makes no generator");
             return;
         }
         const int nextBlock = FindTag(text, kGeneratorTag, block.next);
         if (nextBlock >= 0 && nextBlock < list)
             ReportAt(check, text, at,
-                     std::string("has no unit list of its own: it takes the list of line ") + std::to_string(list + 1) +
-                         ", and the generator block of line " + std::to_string(nextBlock + 1) + " is lost");
+                     std::string("has no unit list of its own: it takes the list of line ") +
+                         std::to_string(list + 1) + ", and the generator block of line " +
+                         std::to_string(nextBlock + 1) + " is lost");
         std::vector<std::pair<std::string, int>> names;
-        const int after = ReadNameList(check, text, list, kGeneratorListEnd, kGeneratorCapacity, "units", names);
+        const int after =
+            ReadNameList(check, text, list, kGeneratorListEnd, kGeneratorCapacity, "units", names);
         const std::string generator = block.Has(0) ? text.lines[block.values[0]] : "";
         for (const auto& [name, line] : names) {
             if (entries++ == kGeneratorCapacity)
                 ReportAt(check, text, line,
-                         "a stage holds " + std::to_string(kGeneratorCapacity) + " generators at most: the rest are dropped");
+                         "a stage holds " + std::to_string(kGeneratorCapacity) +
+                             " generators at most: the rest are dropped");
             if (!units.count(name))
                 ReportAt(check, text, line,
-                         "unit " + Quoted(name) + " is not loaded by the stage's unit list: this generator makes nothing");
+                         "unit " + Quoted(name) +
+                             " is not loaded by the stage's unit list: this generator makes nothing");
             scope.generators.insert({generator, name});
             scope.generatorNames.insert(generator);
             scope.generatorUnits.insert(name);
@@ -126,11 +133,13 @@ void CheckScript(DataCheck& check, const CheckedText& text, ScriptScope& scope) 
     for (const Section& block : EverySection(check, text, kScriptTag, 5)) {
         if (blocks++ == kScriptLineCapacity) {
             ReportAt(check, text, block.tag,
-                     "a stage holds " + std::to_string(kScriptLineCapacity) + " script blocks at most: the rest are not read");
+                     "a stage holds " + std::to_string(kScriptLineCapacity) +
+                         " script blocks at most: the rest are not read");
             return;
         }
         if (const auto time = IntAt(check, text, block, 0))
-            ExpectRange(check, text, LineOf(block, 0), "time", *time, 0, INT32_MAX, "a negative time never comes");
+            ExpectRange(check, text, LineOf(block, 0), "time", *time, 0, INT32_MAX,
+                        "a negative time never comes");
         const auto command = IntAt(check, text, block, 1);
         if (!command) continue;
         if (!IsScriptCommand(*command)) {
@@ -160,27 +169,31 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
               {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#USE_BGM",
                "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", kUnitListStart, kUnitListEnd, kBossListStart, kBossListEnd,
                kGeneratorTag, kGeneratorListStart, kGeneratorListEnd, kScriptTag},
-              {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#OK_FLOW_ITEMS",
-               "#OK_DARK_STAGE", kUnitListStart, kBossListStart});
+              {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW",
+               "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", kUnitListStart, kBossListStart});
     ScriptScope scope;
     const Section field = FirstSection(check, text, "#USE_FIELD", 1);
-    if (!field.Found()) ReportAt(check, text, 0, "no #USE_FIELD: the stage is played on an empty black field");
+    if (!field.Found())
+        ReportAt(check, text, 0, "no #USE_FIELD: the stage is played on an empty black field");
     if (const auto fieldName = NameAt(check, text, field, 0)) {
         scope.fieldName = *fieldName;
         scope.field = NamesField(check, text, LineOf(field, 0), *fieldName);
         const std::string map = kFieldFolder + *fieldName + ".matData";
         if (scope.field && !FileExists(check, map))
-            ReportAt(check, text, LineOf(field, 0), "the field has no wall map " + map + ": every cell is open ground");
+            ReportAt(check, text, LineOf(field, 0),
+                     "the field has no wall map " + map + ": every cell is open ground");
     }
     const Section story = FirstSection(check, text, "#USE_WIN_STORYSHOW", 1);
     if (const auto storyName = NameAt(check, text, story, 0); storyName && !IsNone(*storyName))
-        NamesDefinition(check, text, LineOf(story, 0), *storyName, CheckFolder(kStoryDirectory), "story show", nullptr);
+        NamesDefinition(check, text, LineOf(story, 0), *storyName, CheckFolder(kStoryDirectory), "story show",
+                        nullptr);
     for (const Section& music : EverySection(check, text, "#USE_BGM", 2)) {
         const auto slot = IntAt(check, text, music, 0);
         const bool used = slot && ExpectRange(check, text, LineOf(music, 0), "music slot", *slot, 0,
                                               kStageMusicCount - 1, "the block is ignored");
         const auto piece = NameAt(check, text, music, 1);
-        if (piece && NamesMusic(check, text, LineOf(music, 1), *piece) && used) scope.musicSlots.insert(*slot);
+        if (piece && NamesMusic(check, text, LineOf(music, 1), *piece) && used)
+            scope.musicSlots.insert(*slot);
     }
     const Section flow = FirstSection(check, text, "#OK_FLOW_ITEMS", 2);
     DecimalAt(check, text, flow, 0);

@@ -75,20 +75,23 @@ NameRecord AsRecord(const std::string& text) {
 }
 
 // Checks a number in `text` (already cut from its line); reports at `index`.
-bool CheckWhole(DataCheck& check, const CheckedText& file, int index, const std::string& text, int gameValue) {
+bool CheckWhole(DataCheck& check, const CheckedText& file, int index, const std::string& text,
+                int gameValue) {
     const std::string piece = Trimmed(text);
     if (piece.empty()) return true;
     if (IsWholeNumber(piece)) {
         errno = 0;
         const long long value = std::strtoll(piece.c_str(), nullptr, 10);
         if (errno == ERANGE || value > INT_MAX || value < INT_MIN) {
-            ReportAt(check, file, index, Quoted(piece) + " is too large for a whole number (read as " +
-                                             std::to_string(gameValue) + ")");
+            ReportAt(check, file, index,
+                     Quoted(piece) + " is too large for a whole number (read as " +
+                         std::to_string(gameValue) + ")");
             return false;
         }
         return true;
     }
-    ReportAt(check, file, index, Quoted(piece) + " is not a whole number (read as " + std::to_string(gameValue) + ")");
+    ReportAt(check, file, index,
+             Quoted(piece) + " is not a whole number (read as " + std::to_string(gameValue) + ")");
     return false;
 }
 
@@ -133,8 +136,8 @@ void CheckLineEnds(DataCheck& check, CheckedText& text, const std::string& bytes
         start = end + 1;
     }
     if (bareLineFeeds == 0) return;
-    std::string message = bareLineFeeds == lineEnds ? "the file's lines end with LF alone"
-                                                    : "line ends with LF alone";
+    std::string message =
+        bareLineFeeds == lineEnds ? "the file's lines end with LF alone" : "line ends with LF alone";
     message += ": definition files need CR LF line ends (the game reads on to the next CR LF as one line)";
     if (bareLineFeeds > 1 && bareLineFeeds < lineEnds)
         message += " (" + std::to_string(bareLineFeeds - 1) + " more lines do too)";
@@ -190,7 +193,8 @@ const CheckedText& Text(DataCheck& check, const std::string& path) {
     text.found = true;
     CheckLineEnds(check, text, *bytes);
     if (bytes->rfind("\xEF\xBB\xBF", 0) == 0)
-        Report(check, path, 1, "starts with a byte order mark, which the game reads as part of the first line");
+        Report(check, path, 1,
+               "starts with a byte order mark, which the game reads as part of the first line");
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const std::string& line = text.lines[i];
         if (line.size() > kLongestLine)
@@ -211,7 +215,9 @@ bool IsTagLine(const std::string& line) {
 
 void CheckTags(DataCheck& check, const CheckedText& text, const std::vector<std::string>& known,
                const std::vector<std::string>& readOnce) {
-    auto isKnown = [&](const std::string& tag) { return std::find(known.begin(), known.end(), tag) != known.end(); };
+    auto isKnown = [&](const std::string& tag) {
+        return std::find(known.begin(), known.end(), tag) != known.end();
+    };
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const std::string& line = text.lines[i];
         const int index = static_cast<int>(i);
@@ -224,7 +230,8 @@ void CheckTags(DataCheck& check, const CheckedText& text, const std::vector<std:
         }
         const std::string trimmed = Trimmed(line);
         if (trimmed != line && IsTagLine(trimmed) && isKnown(trimmed))
-            ReportAt(check, text, index, "tag " + trimmed + " has spaces or tabs around it, so the game does not find it");
+            ReportAt(check, text, index,
+                     "tag " + trimmed + " has spaces or tabs around it, so the game does not find it");
     }
     for (const std::string& tag : readOnce) {
         const int first = FindTag(text, tag);
@@ -256,8 +263,8 @@ Section ReadSection(DataCheck& check, const CheckedText& text, int tag, int coun
         }
         if (IsTagLine(text.lines[index])) {
             ReportAt(check, text, tag,
-                     name + " has " + std::to_string(k) + " of its " + std::to_string(count) + " lines: line " +
-                         std::to_string(index + 1) + " is the tag " + text.lines[index] +
+                     name + " has " + std::to_string(k) + " of its " + std::to_string(count) +
+                         " lines: line " + std::to_string(index + 1) + " is the tag " + text.lines[index] +
                          ", which the game then reads as a value");
             break;
         }
@@ -265,8 +272,9 @@ Section ReadSection(DataCheck& check, const CheckedText& text, int tag, int coun
         // a section that lost a line (a value a section does not use is written 0 or "-").
         if (Trimmed(text.lines[index]).empty()) {
             ReportAt(check, text, tag,
-                     name + " has " + std::to_string(k) + " of its " + std::to_string(count) + " lines: line " +
-                         std::to_string(index + 1) + " is blank (write 0 or - for a value it does not use)");
+                     name + " has " + std::to_string(k) + " of its " + std::to_string(count) +
+                         " lines: line " + std::to_string(index + 1) +
+                         " is blank (write 0 or - for a value it does not use)");
             break;
         }
         section.values.push_back(index);
@@ -280,7 +288,8 @@ Section FirstSection(DataCheck& check, const CheckedText& text, const std::strin
     return at < 0 ? Section{} : ReadSection(check, text, at, count);
 }
 
-std::vector<Section> EverySection(DataCheck& check, const CheckedText& text, const std::string& tag, int count) {
+std::vector<Section> EverySection(DataCheck& check, const CheckedText& text, const std::string& tag,
+                                  int count) {
     std::vector<Section> sections;
     for (int at = FindTag(text, tag); at >= 0;) {
         sections.push_back(ReadSection(check, text, at, count));
@@ -308,7 +317,8 @@ std::optional<float> DecimalAt(DataCheck& check, const CheckedText& text, const 
     return ReadDecimalValue();
 }
 
-std::optional<std::string> NameAt(DataCheck& check, const CheckedText& text, const Section& section, int value) {
+std::optional<std::string> NameAt(DataCheck& check, const CheckedText& text, const Section& section,
+                                  int value) {
     if (!section.Has(value)) return std::nullopt;
     const int index = section.values[value];
     CheckTextLength(check, text, index, text.lines[index]);
@@ -325,7 +335,8 @@ std::optional<int> WholeInt(DataCheck& check, const CheckedText& text, int index
     return gameValue;
 }
 
-std::optional<float> WholeDecimal(DataCheck& check, const CheckedText& text, int index, const std::string& value) {
+std::optional<float> WholeDecimal(DataCheck& check, const CheckedText& text, int index,
+                                  const std::string& value) {
     if (Trimmed(value) == "-") {
         ReportAt(check, text, index, "a number is wanted here, not \"-\" (read as 0)");
         return std::nullopt;
@@ -355,7 +366,8 @@ bool CheckPoint(DataCheck& check, const CheckedText& text, int index, const std:
         bool notFinite = false;
         const std::string trimmed = Trimmed(part);
         if (trimmed.empty() || !IsDecimalNumber(trimmed, &notFinite) || notFinite) {
-            ReportAt(check, text, index, "point " + Quoted(value) + ": " + Quoted(trimmed) + " is not a number");
+            ReportAt(check, text, index,
+                     "point " + Quoted(value) + ": " + Quoted(trimmed) + " is not a number");
             return false;
         }
     }

@@ -26,9 +26,9 @@ struct CheckedText {
 
 // A section as the game reads it: the tag line and the value lines after it.
 struct Section {
-    int tag = -1;              // index of the tag line; -1 when the tag is not in the file
-    std::vector<int> values;   // indexes of the value lines before any cut (see ReadSection)
-    int next = 0;              // where the game's reader stands once it has read the section
+    int tag = -1;             // index of the tag line; -1 when the tag is not in the file
+    std::vector<int> values;  // indexes of the value lines before any cut (see ReadSection)
+    int next = 0;             // where the game's reader stands once it has read the section
     bool Found() const { return tag >= 0; }
     bool Has(int value) const { return value >= 0 && value < static_cast<int>(values.size()); }
 };
@@ -81,7 +81,8 @@ Section ReadSection(DataCheck& check, const CheckedText& text, int tag, int coun
 Section FirstSection(DataCheck& check, const CheckedText& text, const std::string& tag, int count);
 // Every section found one after another from the start, each search going on after the lines
 // the one before took.
-std::vector<Section> EverySection(DataCheck& check, const CheckedText& text, const std::string& tag, int count);
+std::vector<Section> EverySection(DataCheck& check, const CheckedText& text, const std::string& tag,
+                                  int count);
 
 // ---- Value lines: each reports what it finds wrong and gives nothing for a value the section
 // lacks (its cut was reported) ------------------------------------------------------------
@@ -90,13 +91,16 @@ std::vector<Section> EverySection(DataCheck& check, const CheckedText& text, con
 std::optional<int> IntAt(DataCheck& check, const CheckedText& text, const Section& section, int value);
 std::optional<float> DecimalAt(DataCheck& check, const CheckedText& text, const Section& section, int value);
 // A name or text line, taken whole; longer than a name may be is reported.
-std::optional<std::string> NameAt(DataCheck& check, const CheckedText& text, const Section& section, int value);
+std::optional<std::string> NameAt(DataCheck& check, const CheckedText& text, const Section& section,
+                                  int value);
 // A whole text as a number (script arguments carry no labels).
 std::optional<int> WholeInt(DataCheck& check, const CheckedText& text, int index, const std::string& value);
-std::optional<float> WholeDecimal(DataCheck& check, const CheckedText& text, int index, const std::string& value);
+std::optional<float> WholeDecimal(DataCheck& check, const CheckedText& text, int index,
+                                  const std::string& value);
 // A point "x,y[,heading[,speed]]"; false (reported) when a piece is not a number or there are
 // more than four. `pieces` is how many values it holds.
-bool CheckPoint(DataCheck& check, const CheckedText& text, int index, const std::string& value, int* pieces = nullptr);
+bool CheckPoint(DataCheck& check, const CheckedText& text, int index, const std::string& value,
+                int* pieces = nullptr);
 // The longest text a name line may hold.
 constexpr std::size_t kLongestName = 95;
 bool CheckTextLength(DataCheck& check, const CheckedText& text, int index, const std::string& value);

@@ -18,7 +18,7 @@ constexpr int kEndShow = 500;
 
 // The looks a widget file may name, in the order of the widget's animations.
 constexpr const char* kLookTags[kWidgetLookCount] = {
-    "#ANIGRAPHIC_MAINCLICK",         "#ANIGRAPHIC_MAINCLICK_UNABLE", "#ANIGRAPHIC_MAINCLICK_HOVER",
+    "#ANIGRAPHIC_MAINCLICK",         "#ANIGRAPHIC_MAINCLICK_UNABLE",   "#ANIGRAPHIC_MAINCLICK_HOVER",
     "#ANIGRAPHIC_MAINCLICK_PUSH",    "#ANIGRAPHIC_MAINCLICK_TOGGLEON", "#ANIGRAPHIC_SLIDERBAND",
     "#ANIGRAPHIC_SLIDERBAND_UNABLE",
 };
@@ -69,8 +69,9 @@ void CheckWidgetFile(DataCheck& check, const std::string& name) {
     }
     const auto kind = IntAt(check, text, data, 0);
     if (kind && WidgetUpdateRoutine(*kind) == nullptr)
-        ReportAt(check, text, LineOf(data, 0),
-                 "unknown kind " + std::to_string(*kind) + " (1 button, 5 toggle, 10 slider, 15 still picture)");
+        ReportAt(
+            check, text, LineOf(data, 0),
+            "unknown kind " + std::to_string(*kind) + " (1 button, 5 toggle, 10 slider, 15 still picture)");
     for (int i = 1; i <= 2; ++i)
         if (const auto size = IntAt(check, text, data, i))
             ExpectRange(check, text, LineOf(data, i), i == 1 ? "width" : "height", *size, 1, 100000);
@@ -91,8 +92,10 @@ void CheckWidgetFile(DataCheck& check, const std::string& name) {
         NamesAnimation(check, text, LineOf(section, 0), *animation, false);
         named[look] = true;
     }
-    if (kind && (*kind == kWidgetButton || *kind == kWidgetToggle || *kind == kWidgetSlider) && !named[kLookMain])
-        ReportAt(check, text, data.tag, std::string("no ") + kLookTags[kLookMain] + ": the widget shows nothing");
+    if (kind && (*kind == kWidgetButton || *kind == kWidgetToggle || *kind == kWidgetSlider) &&
+        !named[kLookMain])
+        ReportAt(check, text, data.tag,
+                 std::string("no ") + kLookTags[kLookMain] + ": the widget shows nothing");
     if (kind && *kind == kWidgetToggle && !named[kLookToggleOn])
         ReportAt(check, text, data.tag,
                  std::string("no ") + kLookTags[kLookToggleOn] + ": the toggle shows nothing while it is on");
@@ -117,11 +120,13 @@ void CheckStoryFile(DataCheck& check, const std::string& name) {
     for (const Section& line : EverySection(check, text, kStoryLine, 6)) {
         if (lines++ == kStoryLineCapacity) {
             ReportAt(check, text, line.tag,
-                     "a show holds " + std::to_string(kStoryLineCapacity) + " script lines at most: the rest are not read");
+                     "a show holds " + std::to_string(kStoryLineCapacity) +
+                         " script lines at most: the rest are not read");
             break;
         }
         if (const auto frame = IntAt(check, text, line, 0))
-            ExpectRange(check, text, LineOf(line, 0), "frame", *frame, 0, INT32_MAX, "a negative frame never comes");
+            ExpectRange(check, text, LineOf(line, 0), "frame", *frame, 0, INT32_MAX,
+                        "a negative frame never comes");
         const auto command = IntAt(check, text, line, 1);
         if (!command) continue;
         if (!IsStoryCommand(*command)) {

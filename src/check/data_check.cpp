@@ -23,7 +23,8 @@ namespace {
 
 // The names of the ".txt" files of a folder (without the extension), sorted; `skip` (a list
 // file) left out.
-std::vector<std::string> Definitions(const DataCheck& check, const std::string& folder, const char* skip = nullptr) {
+std::vector<std::string> Definitions(const DataCheck& check, const std::string& folder,
+                                     const char* skip = nullptr) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(check.root / folder, error)) {
@@ -42,7 +43,8 @@ void CheckFolderOf(DataCheck& check, const char* directory, void (*checkFile)(Da
 
 void CheckListedFolder(DataCheck& check, Listed kind, void (*checkFile)(DataCheck&, const std::string&)) {
     ListedTableOf(check, kind);
-    for (const std::string& name : Definitions(check, ListedFolder(kind), "_slotList")) checkFile(check, name);
+    for (const std::string& name : Definitions(check, ListedFolder(kind), "_slotList"))
+        checkFile(check, name);
 }
 
 void CheckLayouts(DataCheck& check, const char* directory, LayoutKind kind) {

@@ -1,12 +1,13 @@
 // The data checker against the game's own tables, and its reading of sections as the game
 // reads them.
+#include "check/data_check.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
 #include "check/check_script.h"
-#include "check/data_check.h"
 #include "game/stage_script.h"
 #include "support/test_support.h"
 #include "ui/story_show.h"
@@ -54,9 +55,10 @@ TEST(DataCheck, ABlockCutShortHidesTheBlockItSwallowsAsTheGameDoes) {
               "#NEW_STAGESCRIPT\r\ntime = 0\r\ncommand = 999\r\n-\r\n-\r\n-\r\n");
     int problems = 0;
     const std::string report = CheckHere(&problems);
-    EXPECT_NE(report.find("data/gameDetail/stage/cut.txt:1: #NEW_STAGESCRIPT has 3 of its 5 lines: line 5 is the "
-                          "tag #NEW_STAGESCRIPT"),
-              std::string::npos)
+    EXPECT_NE(
+        report.find("data/gameDetail/stage/cut.txt:1: #NEW_STAGESCRIPT has 3 of its 5 lines: line 5 is the "
+                    "tag #NEW_STAGESCRIPT"),
+        std::string::npos)
         << report;
     EXPECT_EQ(report.find("999"), std::string::npos) << report;
     EXPECT_GT(problems, 0);

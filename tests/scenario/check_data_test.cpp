@@ -84,10 +84,10 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
     const Fault faults[] = {
         // A unit naming a weapon that no file defines.
         {"data/gameDetail/unit/zz_unit.txt",
-         CrLf({"#DATA", tavinPicture, "side = 1", "level = 1", "hit points = 8", "defence = 0", "experience = 3",
-               "hp/level = 3", "def/level = 0", "exp/level = 1", "radius = 13.0", "spare = 0.0", "speed = 1.3",
-               "routine = 1", "armed = 1", "off screen = 1", "noSuchWeapon", "score = 10", "food kind = 0",
-               "food count = 1"}),
+         CrLf({"#DATA",          tavinPicture,     "side = 1",     "level = 1",     "hit points = 8",
+               "defence = 0",    "experience = 3", "hp/level = 3", "def/level = 0", "exp/level = 1",
+               "radius = 13.0",  "spare = 0.0",    "speed = 1.3",  "routine = 1",   "armed = 1",
+               "off screen = 1", "noSuchWeapon",   "score = 10",   "food kind = 0", "food count = 1"}),
          17, "weapon \"noSuchWeapon\" not found"},
         // A stage listing a unit that does not exist.
         {"data/gameDetail/stage/zz_stage.txt",
@@ -99,13 +99,13 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
          "no generator is named \"nowhere\""},
         // A story showing a picture that is not there.
         {"data/storyShow/zz_story.txt",
-         CrLf({"#NEW_STORYSHOWSCRIPT", "frame = 0", "command = 1", "noSuchPicture", "40", "0,0,0,1", "0,0,0,1",
-               "#NEW_STORYSHOWSCRIPT", "frame = 50", "command = 500", "1", "-", "-", "-"}),
+         CrLf({"#NEW_STORYSHOWSCRIPT", "frame = 0", "command = 1", "noSuchPicture", "40", "0,0,0,1",
+               "0,0,0,1", "#NEW_STORYSHOWSCRIPT", "frame = 50", "command = 500", "1", "-", "-", "-"}),
          4, "animation \"noSuchPicture\" not found"},
         // A negative lifetime.
         {"data/gameDetail/bullet/zz_bullet.txt",
-         CrLf({"#DATA", "cursor_spoon", "hit radius = 4", "spare = 0", "speed = 3", "damage = 1", "per level = 0",
-               "lifetime = -5", "flight = 1", "hit = 1"}),
+         CrLf({"#DATA", "cursor_spoon", "hit radius = 4", "spare = 0", "speed = 3", "damage = 1",
+               "per level = 0", "lifetime = -5", "flight = 1", "hit = 1"}),
          8, "lifetime -5 is out of range"},
         // Not a number.
         {"data/gameDetail/effectGraphic/zz_effect.txt",
@@ -114,17 +114,17 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
          7, "\"nan\" is not a finite number"},
         // More ways than a shot may have.
         {"data/gameDetail/weapon/zz_weapon.txt",
-         CrLf({"#DATA", bullet, "interval = 10", "range = 300", "spread = 0", "base = 10", "step = 5", "firing = 10",
-               "#EXTRA_DATA_MULTIWAYSSHOT", "ways = 65", "spacing = 0.2"}),
+         CrLf({"#DATA", bullet, "interval = 10", "range = 300", "spread = 0", "base = 10", "step = 5",
+               "firing = 10", "#EXTRA_DATA_MULTIWAYSSHOT", "ways = 65", "spacing = 0.2"}),
          10, "way count 65 is out of range (0 to 64)"},
         // A slot index outside the boss's three slots.
         {"data/gameDetail/bossUnit/zz_boss.txt",
-         CrLf({"#DATA", "tavin", "routine = 1", "level = 1", "#PLUS_EXTRA_WEAPON_DATA", "slot = 3", weapon}), 6,
-         "slot 3 is out of range (0 to 2)"},
+         CrLf({"#DATA", "tavin", "routine = 1", "level = 1", "#PLUS_EXTRA_WEAPON_DATA", "slot = 3", weapon}),
+         6, "slot 3 is out of range (0 to 2)"},
         // A tag dust files do not have.
         {"data/gameDetail/effectDust/zz_dust.txt",
-         CrLf({"#DATA", "pageCheckMark", "wind x = 0", "wind y = 0", "push = 12", "decay = 0.6", "reach = 128",
-               "drag = 0.2", "per amount = 30", "fade = 0.9", "#WIND_GUSTS", "3"}),
+         CrLf({"#DATA", "pageCheckMark", "wind x = 0", "wind y = 0", "push = 12", "decay = 0.6",
+               "reach = 128", "drag = 0.2", "per amount = 30", "fade = 0.9", "#WIND_GUSTS", "3"}),
          11, "unknown tag #WIND_GUSTS"},
         // A section that runs into the next tag before its last line.
         {"data/clickableUI/zz_widget.txt",
@@ -132,18 +132,20 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
          "#DATA has 2 of its 3 lines: line 4 is the tag #ANIGRAPHIC_MAINCLICK"},
         // Saved with LF line ends.
         {"data/indicator/stretchMeter/zz_meter.txt",
-         CrLf({"#DATA", "-", "stageSelect_board", "0", "0", "0", "0", "0"}, "\n"), 1, "lines end with LF alone"},
+         CrLf({"#DATA", "-", "stageSelect_board", "0", "0", "0", "0", "0"}, "\n"), 1,
+         "lines end with LF alone"},
         // A name longer than a name may be.
         {"data/gameDetail/field/zz_field.txt",
          CrLf({"#LAYER_DATA", "group = 0", "index = 0", longName, "blend = 1", "speed = 0", "phase = 0"}), 4,
          "text is 100 characters long"},
         // A wall map cell that is neither open nor wall.
-        {"data/gameDetail/field/zz_walls.txt", CrLf({"#TOP_FLASH_DATA", "8", "255", "255", "255", "2"}), 0, ""},
+        {"data/gameDetail/field/zz_walls.txt", CrLf({"#TOP_FLASH_DATA", "8", "255", "255", "255", "2"}), 0,
+         ""},
         {"data/gameDetail/field/zz_walls.matData", WallMap(10), 11, "cell 1 holds 2"},
         // A grid larger than its picture.
         {"data/graphic/animation/zz_anim.txt",
-         CrLf({"#DATA", "cells = 4", "columns = 4", "rows = 1", "cell width = 4096", "cell height = 4096", "hold = 4",
-               "end mode = 1"}),
+         CrLf({"#DATA", "cells = 4", "columns = 4", "rows = 1", "cell width = 4096", "cell height = 4096",
+               "hold = 4", "end mode = 1"}),
          1, "is larger than data/graphic/animation/zz_anim.png"},
         // A loop point past the music's end.
         {"data/audio/bgm/zz_music.txt", CrLf({"#DATA", "loop ms = 999999999"}), 2,
@@ -152,7 +154,8 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
     for (const Fault& fault : faults) WriteFile(fault.path, fault.text);
     fs::create_symlink(fs::path(QUORVANE_GAME_DIR) / "data/graphic/animation/cursor_spoon.png",
                        "data/graphic/animation/zz_anim.png");
-    fs::create_symlink(fs::path(QUORVANE_GAME_DIR) / "data/audio/bgm/tutorial003.ogg", "data/audio/bgm/zz_music.ogg");
+    fs::create_symlink(fs::path(QUORVANE_GAME_DIR) / "data/audio/bgm/tutorial003.ogg",
+                       "data/audio/bgm/zz_music.ogg");
 
     EXPECT_EQ(RunGameBinary("--check-data >report.txt"), 1);
     const std::vector<std::string> report = Lines("report.txt");
