@@ -195,15 +195,21 @@ const CheckedText& Text(DataCheck& check, const std::string& path) {
     if (bytes->rfind("\xEF\xBB\xBF", 0) == 0)
         Report(check, path, 1,
                "starts with a byte order mark, which the game reads as part of the first line");
+    int strayReturns = 0, firstStray = -1;
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const std::string& line = text.lines[i];
         if (line.size() > kLongestLine)
             ReportAt(check, text, static_cast<int>(i),
                      "line is " + std::to_string(line.size()) + " characters long; the game reads " +
                          std::to_string(kLongestLine) + " at most and takes the rest as a line of its own");
-        if (line.find('\r') != std::string::npos)
-            ReportAt(check, text, static_cast<int>(i), "holds a CR that does not end the line");
+        if (line.find('\r') == std::string::npos) continue;
+        if (strayReturns++ == 0) firstStray = static_cast<int>(i);
     }
+    if (strayReturns > 0)
+        ReportAt(check, text, firstStray,
+                 "holds a CR that does not end the line" +
+                     (strayReturns > 1 ? " (" + std::to_string(strayReturns - 1) + " more lines do too)"
+                                       : std::string()));
     return text;
 }
 
