@@ -191,9 +191,11 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
         const auto slot = IntAt(check, text, music, 0);
         const bool used = slot && ExpectRange(check, text, LineOf(music, 0), "music slot", *slot, 0,
                                               kStageMusicCount - 1, "the block is ignored");
-        const auto piece = NameAt(check, text, music, 1);
-        if (piece && NamesMusic(check, text, LineOf(music, 1), *piece) && used)
-            scope.musicSlots.insert(*slot);
+        // The slot counts as filled even when its music is missing: that is reported at its name.
+        if (const auto piece = NameAt(check, text, music, 1)) {
+            NamesMusic(check, text, LineOf(music, 1), *piece);
+            if (used) scope.musicSlots.insert(*slot);
+        }
     }
     const Section flow = FirstSection(check, text, "#OK_FLOW_ITEMS", 2);
     DecimalAt(check, text, flow, 0);

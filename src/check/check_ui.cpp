@@ -44,9 +44,10 @@ void CheckStoryMusic(DataCheck& check, const CheckedText& text, ScriptScope& sco
         if (slot && !ExpectRange(check, text, LineOf(block, 0), "music slot", *slot, 0, kMusicSlotCount - 1,
                                  "the block is ignored"))
             next = std::min(at + 2, next);
-        else if (const auto music = NameAt(check, text, block, 1);
-                 music && NamesMusic(check, text, LineOf(block, 1), *music) && slot)
-            scope.musicSlots.insert(*slot);
+        else if (const auto music = NameAt(check, text, block, 1); music && slot) {
+            NamesMusic(check, text, LineOf(block, 1), *music);
+            scope.musicSlots.insert(*slot);  // filled even when the music is missing (reported)
+        }
         at = FindTag(text, kStoryMusic, next);
     }
 }
