@@ -1,5 +1,5 @@
-// The command line: window mode, seed, a stage or a story show to start in, and the headless
-// harness options.
+// The command line: window mode, seed, a stage or a story show to start in, the headless harness
+// options, and the data check.
 #include <cstdlib>
 #include <cstring>
 
@@ -26,7 +26,7 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 const char* CommandLineUsage() {
     return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME]\n"
            "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
-           "                [--trace FILE]\n";
+           "                [--trace FILE] [--check-data]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
@@ -40,6 +40,8 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
         } else if (arg == "--fullscreen") {
             options.forceFullScreen = true;
             options.forceWindowed = false;
+        } else if (arg == "--check-data") {
+            options.checkData = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--seed") {

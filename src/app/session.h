@@ -18,6 +18,7 @@ struct SessionOptions {
     std::vector<std::pair<int, std::string>> shots;  // pass, PNG path
     std::string stage;  // start straight in the main game with this stage (empty: the opening show)
     std::string story;  // start straight in this story show instead of the opening one
+    bool checkData = false;  // check the data tree and list its problems instead of playing
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "app/scenes.h"
 #include "build_settings.h"
+#include "check/data_check.h"
 #include "game/main_game.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
@@ -123,6 +124,13 @@ void ShutDown() {
 }
 
 int RunGame(const SessionOptions& startingOptions) {
+    // The check reads the data folder where it stands, opens no window and plays no sound.
+    if (startingOptions.checkData) {
+        std::error_code error;
+        const int problems = CheckDataTree(std::filesystem::current_path(error), stdout);
+        if (problems < 0) std::fprintf(stderr, "quorvane: no data folder here to check\n");
+        return problems < 0 ? -1 : problems == 0 ? 0 : 1;
+    }
     const SessionOptions options = FromStartingFolder(startingOptions);
     if (!FindGameData()) {
         std::fprintf(stderr,

@@ -348,6 +348,10 @@ void PrepareScriptLine(ScriptLine& line) {
     if (line.routine) line.routine(line, ScriptPhase::Prepare);
 }
 
+bool IsScriptCommand(int command) {
+    return FindRoutine(kScriptCommands, command) != nullptr;
+}
+
 void StartScript() {
     StageRun& run = gStageRun;
     run.runLines = run.loadedLines;

@@ -7,6 +7,8 @@
 // Chooses the line's routine by its command number (none for a number without one) and runs
 // its prepare step. Called for every line in file order while the stage loads.
 void PrepareScriptLine(ScriptLine& line);
+// True for a command number the script has a routine for (the data checker asks).
+bool IsScriptCommand(int command);
 // The run list becomes the loaded lines sorted by time (lines of equal time keep their file
 // order); the script time goes back to 0.
 void StartScript();

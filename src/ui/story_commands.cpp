@@ -150,3 +150,7 @@ void ChooseStoryCommand(StoryLine& line) {
     line.routine = FindRoutine(kStoryCommands, line.commandNumber);
     if (line.routine != nullptr) line.routine(line, StoryPhase::Load);
 }
+
+bool IsStoryCommand(int command) {
+    return FindRoutine(kStoryCommands, command) != nullptr;
+}

@@ -82,3 +82,5 @@ const Animation* FindOrLoadStoryAnimation(const char* name);
 // The command table (story_commands.cpp): stores the routine for the line's command number
 // (none when unknown) and runs its load step.
 void ChooseStoryCommand(StoryLine& line);
+// True for a command number the show has a routine for (the data checker asks).
+bool IsStoryCommand(int command);

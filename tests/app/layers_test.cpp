@@ -4,6 +4,9 @@
 //                                       ^                  loop, scene table, session)
 //                                       +-------  ui   <-  app
 //
+// check (the data checker) stands over game and ui and under app: it reads every definition
+// as their loaders do and asks their routine and command tables what exists.
+//
 // kit is the platform; media reads files, pictures and sounds; shared holds the records every
 // scene reads (input, scene ids, fade, cursor, config, score note, stage choice) and small
 // helpers (live lists, routine tables, trace writer). Actors call up into the game only
@@ -34,7 +37,8 @@ const LayerRule kLayers[] = {
     {"actors", {"kit", "media", "shared", "actors"}},
     {"game", {"kit", "media", "shared", "actors", "game"}},
     {"ui", {"kit", "media", "shared", "actors", "ui"}},
-    {"app", {"kit", "media", "shared", "actors", "game", "ui", "app"}},
+    {"check", {"kit", "media", "shared", "actors", "game", "ui", "check"}},
+    {"app", {"kit", "media", "shared", "actors", "game", "ui", "check", "app"}},
 };
 
 const std::set<std::string> kGroundHeaders = {"game/field.h", "game/collision_map.h"};
@@ -87,6 +91,9 @@ TEST(Layers, PlantedBackArrowsAreFound) {
         {"actors/units.cpp", "#include \"game/field.h\"\n#include \"shared/live_list.h\"\n", false},
         {"ui/story_show.cpp", "#include \"game/collision_map.h\"\n#include \"actors/dust.h\"\n", false},
         {"app/startup.cpp", "#include \"ui/title.h\"\n#include \"game/main_game.h\"\n", false},
+        {"check/check_stage.cpp", "#include \"game/stage_script.h\"\n#include \"ui/story_show.h\"\n", false},
+        {"ui/story_show.cpp", "#include \"check/data_check.h\"\n", true},
+        {"check/data_check.cpp", "#include \"app/session.h\"\n", true},
         {"media/graphics.cpp", "#include \"build_settings.h\"\n#include <SDL.h>\n// #include \"ui/x.h\"\n",
          false},
         {"main.cpp", "#include \"app/startup.h\"\n", false},
