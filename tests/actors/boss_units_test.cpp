@@ -21,6 +21,15 @@ void WriteFile(const std::string& path, const std::vector<std::string>& lines) {
     WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
+// A boss's animation: `images` cells held `hold` frames each, one direction (a boss never turns).
+void WriteBossAnimation(const std::string& name, int images, int hold, int endMode) {
+    WritePng("data/graphic/animation/" + name + ".png", 4 * images, 4);
+    std::vector<std::string> lines = {"#DATA"};
+    for (int v : {images, images, 1, 4, 4, hold, endMode}) lines.push_back(std::to_string(v));
+    lines.insert(lines.end(), {"#DIR_DATA", "0", "0"});
+    WriteFile("data/graphic/animation/" + name + ".txt", lines);
+}
+
 std::string BossPath(const std::string& name) {
     return "data/gameDetail/bossUnit/" + name + ".txt";
 }
@@ -52,9 +61,9 @@ protected:
         ResetWeaponTable();
         ResetBossTable();
         gGameLinks.switchGenerators = [](bool on) { gFake.log.push_back(on ? "generators on" : "generators off"); };
-        WriteAnimation("body", 4, 5, kEndLoop);
-        WriteAnimation("hurt", 3, 3);
-        WriteAnimation("wobble", 4, 2);
+        WriteBossAnimation("body", 4, 5, kEndLoop);
+        WriteBossAnimation("hurt", 3, 3, kEndStopOnLast);
+        WriteBossAnimation("wobble", 4, 2, kEndStopOnLast);
         WriteDefinition("data/gameDetail/bullet/jam.txt",
                         {"#DATA", "none", "4", "0", "3", "5", "1", "200", "1", "1"});
         WriteDefinition("data/gameDetail/bullet/_slotList.txt", {"jam"});
@@ -73,7 +82,7 @@ protected:
                                                {"#PLUS_EXTRA_ANIMATION_DATA", "0", "wobble",
                                                 "#PLUS_EXTRA_UNITDETAIL_DATA", "0", "imp",
                                                 "#PLUS_EXTRA_UNITDETAIL_DATA", "1", "shell"}));
-        viruz_.motion = At(100, 300);
+        BuildUnit(viruz_, hero_, At(100, 300), 1);
         gFake.viruz = &viruz_;
     }
     void TearDown() override {
@@ -105,7 +114,8 @@ protected:
         return n;
     }
 
-    Unit viruz_;
+    UnitType hero_ = MadeType("viruz", kPlayerSide, 10);
+    Unit viruz_;  // standing, out of the list, where the bosses' weapons aim
 };
 
 TEST_F(BossTest, TheFileNamesItsBodyRoutineLevelAnimationsWeaponsAndUnitTypes) {
@@ -128,6 +138,7 @@ TEST_F(BossTest, TheFileNamesItsBodyRoutineLevelAnimationsWeaponsAndUnitTypes) {
     EXPECT_EQ(boss.bodyType.aiData[1].i1, 3);
     EXPECT_EQ(boss.bodyType.aiData[2].i3, 3);
     EXPECT_FALSE(boss.extraAnimations[0].loaded);
+    EXPECT_TRUE(boss.extraAnimations[1].loaded);
     EXPECT_STREQ(boss.extraAnimations[1].name.text, "wobble");
     EXPECT_FALSE(boss.extraAnimations[2].loaded);
     EXPECT_FALSE(boss.weapons[0].inUse);  // a name that attaches nothing never fires
@@ -269,7 +280,9 @@ TEST_F(BossTest, RegenerationHealsUpToTheMaximumAndCanOutpaceTheDamage) {
 
 TEST_F(BossTest, SummoningBringsAMinionOnTheFirstFrameOfEachSummoningPhaseStrongerEachTime) {
     BossUnit& boss = Placed("kettle");  // quiet 3, then 4; summoning 2 frames; a minion every 3 frames
-    boss.bodyType.aiData[1] = AiRoutineData{3, 4, 5};
+    boss.bodyType.aiData[1].i1 = 3;
+    boss.bodyType.aiData[1].i2 = 4;
+    boss.bodyType.aiData[1].i3 = 5;
     std::vector<int> summonedAt, levels;
     std::vector<std::string> switches;
     for (int frame = 0; frame < 40; ++frame) {

@@ -70,65 +70,85 @@ void MakeBoss(PictureLog& log, const BossArt& art) {
 
 // ---- the steamling ---------------------------------------------------------------------------
 
-// A puff of steam with an ember glowing in it: three billows rolling over each other, the
-// front one carrying a cross face that looks the way it drifts, and a wisp trailing behind. It
-// hurts, so it glows warm on the dark pantry floor.
+// A puff of steam with an ember glowing in it: a little cloud whose bumps roll round it as it
+// drifts, a cross face that looks the way it goes, and curls of steam trailing behind. It hurts,
+// so it glows warm on the dark pantry floor.
 void DrawSteamling(cairo_t* cr, double facing, double phase) {
     const double t = 2 * kPi * phase;
     const double cx = std::cos(facing), cy = std::sin(facing);
-    const double bob = 1.6 * std::sin(t);
-    cairo_translate(cr, 0, bob);
+    const double bob = 1.8 * std::sin(t);
     // Its shadow stays on the ground while it bobs.
     cairo_new_path(cr);
-    EllipsePath(cr, 0, 15 - bob, 11, 3.5);
-    SetColour(cr, WithAlpha(palette::outline, 0.18));
+    EllipsePath(cr, 0, 16, 12, 3.5);
+    SetColour(cr, WithAlpha(palette::outline, 0.2));
     cairo_fill(cr);
-    Glow(cr, 0, 0, 24, palette::glowWarm, 0.55 + 0.15 * std::sin(t * 2));
-    // The wisp behind, curling as it goes.
+    cairo_translate(cr, 0, bob - 2);
+    Glow(cr, 0, 0, 26, palette::glowWarm, 0.6 + 0.15 * std::sin(t * 2));
+    // Curls of steam trailing behind, shrinking and fading as they go.
     for (int k = 0; k < 3; ++k) {
-        const double along = -11 - k * 5.5, wave = 3 * std::sin(t + k * 1.3);
-        const double x = cx * along - cy * wave, y = cy * along * 0.7 + cx * wave - 2;
+        const double along = -13 - k * 5.5, wave = 3.2 * std::sin(t + k * 1.4);
+        const double x = cx * along - cy * wave, y = cy * along * 0.75 + cx * wave - 3;
         cairo_new_path(cr);
-        cairo_arc(cr, x, y, 4.2 - k * 1.1, 0, 2 * kPi);
-        SetColour(cr, WithAlpha(palette::creamLight, 0.85 - k * 0.22));
-        cairo_fill(cr);
+        cairo_arc(cr, x, y, 4.4 - k * 1.2, 0, 2 * kPi);
+        SetColour(cr, WithAlpha(palette::creamLight, 0.9 - k * 0.25));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.0);
+        SetColour(cr, WithAlpha(palette::outlineSoft, 0.6 - k * 0.15));
+        cairo_stroke(cr);
     }
-    const Tones steam{palette::white, palette::creamLight, Mix(palette::creamShade, palette::tomatoLight, 0.35)};
-    const PathFn puff = [=](cairo_t* c) {
-        for (int k = 0; k < 3; ++k) {
-            const double a = t / 3 + k * 2 * kPi / 3;
+    // The cloud: a round middle with six bumps that roll round it once a cycle.
+    const PathFn cloud = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_arc(c, 0, 0, 9, 0, 2 * kPi);
+        for (int k = 0; k < 6; ++k) {
+            const double a = t / 6 + k * kPi / 3;
+            const double r = 5.2 + 0.8 * std::sin(t);
             cairo_new_sub_path(c);
-            cairo_arc(c, std::cos(a) * 4.5 - cx * 1.5, std::sin(a) * 3.5 - 1, 9.5 - k * 0.6, 0, 2 * kPi);
+            cairo_arc(c, std::cos(a) * 8.5, std::sin(a) * 7.5, r, 0, 2 * kPi);
         }
     };
-    OutlinedShape(cr, puff, steam, 1.8, facing + kPi);
-    // The ember inside shows through the steam.
-    Glow(cr, -cx * 2, 2, 9, palette::butter, 0.45 + 0.2 * std::sin(t * 2 + 1));
-    // The face looks along the way it drifts; seen from behind (drifting up the screen) only the
-    // brows show.
-    const double fx = cx * 5.5, fy = cy * 3.5 - 1.5;
+    const Tones steam{palette::white, palette::creamLight, Mix(palette::creamShade, palette::tomatoLight, 0.3)};
+    OutlinedShape(cr, cloud, steam, 1.8, facing + kPi / 2);
+    // The ember inside shows through the steam, pulsing.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cloud(cr);
+    cairo_clip(cr);
+    const double ember = 7.5 + 1.5 * std::sin(t * 2 + 1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(-cx * 2, 3, 0, -cx * 2, 3, ember * 1.8);
+    cairo_pattern_add_color_stop_rgba(g, 0, palette::butter.r, palette::butter.g, palette::butter.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, palette::tomatoLight.r, palette::tomatoLight.g,
+                                      palette::tomatoLight.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(g, 1, palette::tomatoLight.r, palette::tomatoLight.g, palette::tomatoLight.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    // The face looks along the way it drifts: wide apart seen from the front, close together in
+    // profile; seen from behind (drifting up the screen) only the scowl of its brows shows.
+    const double fx = cx * 6, fy = cy * 3.5 - 2;
+    const double apart = 1.8 + 2.4 * std::fabs(cy);
     if (cy > -0.6) {
         for (int side : {-1, 1}) {
-            // Wide apart seen from the front, close together in profile.
-            const double ex = fx + side * (1.8 + 2.2 * std::fabs(cy)), ey = fy;
+            const double ex = fx + side * apart;
             cairo_new_path(cr);
-            EllipsePath(cr, ex, ey, 1.6, 2.1);
+            EllipsePath(cr, ex, fy, 1.7, 2.3);
             SetColour(cr, palette::outline);
             cairo_fill(cr);
             cairo_new_path(cr);
-            cairo_move_to(cr, ex - side * 2.4, ey - 4.2);
-            cairo_line_to(cr, ex + side * 1.2, ey - 2.6);
-            StrokeOutline(cr, 1.3);
+            cairo_move_to(cr, ex - side * 2.6, fy - 4.6);
+            cairo_line_to(cr, ex + side * 1.4, fy - 2.8);
+            StrokeOutline(cr, 1.5);
         }
         cairo_new_path(cr);
-        cairo_arc(cr, fx, fy + 4.2, 1.8, kPi * 1.1, kPi * 1.9);
-        StrokeOutline(cr, 1.1);
+        cairo_arc(cr, fx, fy + 5, 2.2, kPi * 1.15, kPi * 1.85);
+        StrokeOutline(cr, 1.3);
     } else {
         for (int side : {-1, 1}) {
             cairo_new_path(cr);
-            cairo_move_to(cr, fx + side * 5, fy - 2);
-            cairo_line_to(cr, fx + side * 1.5, fy - 0.5);
-            StrokeOutline(cr, 1.3);
+            cairo_move_to(cr, fx + side * 5.5, fy - 3);
+            cairo_line_to(cr, fx + side * 1.6, fy - 1);
+            StrokeOutline(cr, 1.5);
         }
     }
 }
