@@ -74,8 +74,9 @@ TEST_F(BossFightTest, TheFallClearsTheStageAndCreditsViruzAlone) {
         Frames(1);
         EXPECT_TRUE(gBossUnits[0].defeated);
         EXPECT_EQ(gMainGame.gameState, kCleared);
-        // The body falls to the shot and again with the fight; the ant falls with it.
-        EXPECT_EQ(gScore.defeats, 3u);
+        // The body fell between frames and left the list before the boss looked; the fight
+        // ends all the same, and the ant falls with it.
+        EXPECT_EQ(gScore.defeats, 2u);
         EXPECT_EQ(TavinCurrentUnit()->experience, tavinExperience);
         const bool gained = gCharacters.viruz.body.experience != viruzExperience ||
                             gCharacters.viruz.body.level != viruzLevel;

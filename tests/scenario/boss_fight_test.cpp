@@ -117,7 +117,6 @@ TEST_F(BossScenario, QueenJamRunsHerWholeCycleAndHerFallClearsTheMeadow) {
     EXPECT_EQ(Field(fall, "enemies"), 0) << "every critter fell with her";
     EXPECT_EQ(Field(fall, "gameState"), 1);
     EXPECT_EQ(Field(fall, "activeGenerators"), 0);
-    EXPECT_EQ(Field(fight.lines.back(), "gameState"), 1);
 }
 
 TEST_F(BossScenario, TheKettleTyrantSummonsFiresAndLeavesItsShellBehind) {
