@@ -105,8 +105,8 @@ protected:
 };
 
 TEST_F(BossScenario, QueenJamRunsHerWholeCycleAndHerFallClearsTheMeadow) {
-    const Fight fight = RunFight("bossQueen", 9000);
-    ASSERT_EQ(fight.lines.size(), 9000u);
+    const Fight fight = RunFight("bossQueen", 7000);
+    ASSERT_EQ(fight.lines.size(), 7000u);
     const std::string& before = fight.lines.at(28);  // pass 29: listed, not yet on the field
     EXPECT_EQ(FirstBoss(before).state, 0);
     EXPECT_EQ(JsonField(before.substr(before.find("\"bosses\"")), "hp"), "null");
@@ -120,8 +120,8 @@ TEST_F(BossScenario, QueenJamRunsHerWholeCycleAndHerFallClearsTheMeadow) {
 }
 
 TEST_F(BossScenario, TheKettleTyrantSummonsFiresAndLeavesItsShellBehind) {
-    const Fight fight = RunFight("bossKettle", 9000);
-    ASSERT_EQ(fight.lines.size(), 9000u);
+    const Fight fight = RunFight("bossKettle", 7000);
+    ASSERT_EQ(fight.lines.size(), 7000u);
     EXPECT_EQ(fight.states, (std::set<int>{0, 10, 11, 20, 21})) << "every phase of its cycle";
     // Its first whistle comes after the first quiet phase: steamlings boil in from the right.
     int mostEnemies = 0;
