@@ -83,10 +83,10 @@ void DrawSteamling(cairo_t* cr, double facing, double phase) {
     SetColour(cr, WithAlpha(palette::outline, 0.2));
     cairo_fill(cr);
     cairo_translate(cr, 0, bob - 2);
-    Glow(cr, 0, 0, 26, palette::glowWarm, 0.6 + 0.15 * std::sin(t * 2));
+    Glow(cr, 0, 0, 24, palette::glowWarm, 0.6 + 0.15 * std::sin(t * 2));
     // Curls of steam trailing behind, shrinking and fading as they go.
     for (int k = 0; k < 3; ++k) {
-        const double along = -13 - k * 5.5, wave = 3.2 * std::sin(t + k * 1.4);
+        const double along = -12 - k * 4.5, wave = 3.2 * std::sin(t + k * 1.4);
         const double x = cx * along - cy * wave, y = cy * along * 0.75 + cx * wave - 3;
         cairo_new_path(cr);
         cairo_arc(cr, x, y, 4.4 - k * 1.2, 0, 2 * kPi);
@@ -154,7 +154,7 @@ void DrawSteamling(cairo_t* cr, double facing, double phase) {
 }
 
 void MakeSteamling(PictureLog& log) {
-    GridLayout grid = FacingGrid(6, 48, 48);
+    GridLayout grid = FacingGrid(6, 56, 56);
     Canvas canvas = DrawFacingGrid(grid, DrawSteamling);
     SaveDirectionalAnimation(log, "kettle_steamling", canvas, grid, AnimationTiming{4, kEndLoop}, kFacings);
 }
