@@ -43,7 +43,8 @@ void MakeFolder() {
     const fs::path data = fs::path(QUORVANE_GAME_DIR) / "data", root = fs::path(gFolder) / "data";
     fs::create_directories(root / "gameDetail/stage");
     for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().filename() != "gameDetail") fs::create_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "gameDetail")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(data / "gameDetail"))
         if (entry.path().filename() != "stage")
             fs::create_symlink(entry.path(), root / "gameDetail" / entry.path().filename());
@@ -142,8 +143,8 @@ void BM_BossFightAverageFrame(benchmark::State& state) {
         Leave();
         state.ResumeTiming();
     }
-    state.counters["frame"] = benchmark::Counter(kFightFrames, benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
+    state.counters["frame"] = benchmark::Counter(
+        kFightFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BossFightAverageFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -17,12 +17,14 @@ void Prepare() {
     WriteText("data/gameDetail/bullet/f.txt", "#DATA\r\na\r\n6\r\n0\r\n3\r\n2\r\n1\r\n60\r\n1\r\n1\r\n");
     // Bodies with every kind of cycle numbers (long, none, negative, huge) and a minion.
     WriteText("data/gameDetail/unit/body.txt",
-              UnitFile("1", "w") + "#EXTRA_DATA_AI_ROUTINE_DATA\r\n1\r\n3\r\n4\r\n2\r\n0\r\n0\r\n0\r\n0,0\r\n"
-                                   "#EXTRA_DATA_AI_ROUTINE_DATA\r\n2\r\n1\r\n2\r\n3\r\n0\r\n0\r\n0\r\n0,0\r\n");
-    WriteText("data/gameDetail/unit/wild.txt",
-              UnitFile("1", "fan") +
-                  "#EXTRA_DATA_AI_ROUTINE_DATA\r\n1\r\n0\r\n-5\r\n2147483647\r\n0\r\n0\r\n0\r\n0,0\r\n"
-                  "#EXTRA_DATA_AI_ROUTINE_DATA\r\n2\r\n-2147483648\r\n2147483647\r\n1\r\n0\r\n0\r\n0\r\n0,0\r\n");
+              UnitFile("1", "w") +
+                  "#EXTRA_DATA_AI_ROUTINE_DATA\r\n1\r\n3\r\n4\r\n2\r\n0\r\n0\r\n0\r\n0,0\r\n"
+                  "#EXTRA_DATA_AI_ROUTINE_DATA\r\n2\r\n1\r\n2\r\n3\r\n0\r\n0\r\n0\r\n0,0\r\n");
+    WriteText(
+        "data/gameDetail/unit/wild.txt",
+        UnitFile("1", "fan") +
+            "#EXTRA_DATA_AI_ROUTINE_DATA\r\n1\r\n0\r\n-5\r\n2147483647\r\n0\r\n0\r\n0\r\n0,0\r\n"
+            "#EXTRA_DATA_AI_ROUTINE_DATA\r\n2\r\n-2147483648\r\n2147483647\r\n1\r\n0\r\n0\r\n0\r\n0,0\r\n");
     WriteText("data/gameDetail/unit/object.txt", UnitFile("16", "none"));
 }
 
@@ -36,12 +38,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
-    const std::string text =
-        (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                   : ExpandTags(data + 1, size - 1,
-                                {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA",
-                                 "#PLUS_EXTRA_UNITDETAIL_DATA", "body", "wild", "cw", "object", "a", "w", "fan",
-                                 "mag", "0", "1", "2", "3", "10", "-1", "2147483647", "../unit/body"});
+    const std::string text = (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
+                                        : ExpandTags(data + 1, size - 1,
+                                                     {"#DATA",
+                                                      "#PLUS_EXTRA_ANIMATION_DATA",
+                                                      "#PLUS_EXTRA_WEAPON_DATA",
+                                                      "#PLUS_EXTRA_UNITDETAIL_DATA",
+                                                      "body",
+                                                      "wild",
+                                                      "cw",
+                                                      "object",
+                                                      "a",
+                                                      "w",
+                                                      "fan",
+                                                      "mag",
+                                                      "0",
+                                                      "1",
+                                                      "2",
+                                                      "3",
+                                                      "10",
+                                                      "-1",
+                                                      "2147483647",
+                                                      "../unit/body"});
     WriteText("data/gameDetail/bossUnit/b.txt", text);
 
     Connect();
@@ -68,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (frame == 20) PlaceBoss(boss, Motion{600, 300});
             UpdateBoss(boss);
             // Killed after the boss's step: the next unit update drops it before the boss looks.
-            if (Unit* fallen = BossBody(boss); fallen != nullptr && frame == 40 && (mode & 8)) fallen->dead = true;
+            if (Unit* fallen = BossBody(boss); fallen != nullptr && frame == 40 && (mode & 8))
+                fallen->dead = true;
             UpdateEffects();
             if (frame % 10 == 0) {
                 DrawUnits();

@@ -38,7 +38,8 @@ void ReadSlotSections(int file, const char* tag, NameRecord (&names)[kBossSlots]
 void ResolveNames(BossUnit& boss, const BossNames& names) {
     if (names.body.set) LoadUnitType(boss.bodyType, names.body.text);
     for (int i = 0; i < kBossSlots; ++i) {
-        if (names.animations[i].set) LoadDirectionalAnimation(boss.extraAnimations[i], names.animations[i].text);
+        if (names.animations[i].set)
+            LoadDirectionalAnimation(boss.extraAnimations[i], names.animations[i].text);
         // A weapon that does not attach stays unarmed: it never fires.
         if (names.weapons[i].set) AttachWeapon(names.weapons[i].text, boss.weapons[i]);
         if (names.unitTypes[i].set) LoadUnitType(boss.extraTypes[i], names.unitTypes[i].text);
@@ -54,7 +55,8 @@ void ResetBoss(BossUnit& boss) {
         FreeUnitType(boss.extraTypes[i]);
     }
     boss = BossUnit{};
-    for (WeaponInstance& weapon : boss.weapons) weapon = WeaponInstance{.level = 1, .targetSide = kAimAtCharacters};
+    for (WeaponInstance& weapon : boss.weapons)
+        weapon = WeaponInstance{.level = 1, .targetSide = kAimAtCharacters};
 }
 
 void ResetBossTable() {

@@ -33,17 +33,17 @@ enum class BarrageState : int {
     CalmBegins = 10,  // generators off
     Calm = 11,
     BarrageBegins = 20,
-    Barrage = 21,  // the boss's weapons fire
+    Barrage = 21,       // the boss's weapons fire
     WobbleBegins = 30,  // the wobble plays; generators on
     Wobble = 31,
 };
 
 enum class SummonState : int {
-    Start = 0,  // the first quiet phase leaves the generators as they are
+    Start = 0,         // the first quiet phase leaves the generators as they are
     QuietBegins = 10,  // generators on
     Quiet = 11,
     SummonBegins = 20,  // the summoning animation plays; generators off
-    Summoning = 21,  // a minion every few frames
+    Summoning = 21,     // a minion every few frames
 };
 
 const AiRoutineData& PhaseLengths(const BossUnit& boss) {

@@ -72,7 +72,10 @@ void TraceBosses(JsonWriter& writer) {
     writer.BeginList("bosses");
     for (const BossUnit& boss : gBossUnits) {
         if (!boss.inUse) continue;
-        writer.Item().Text("name", boss.name.text).Int("state", boss.state).Int("defeated", boss.defeated ? 1 : 0);
+        writer.Item()
+            .Text("name", boss.name.text)
+            .Int("state", boss.state)
+            .Int("defeated", boss.defeated ? 1 : 0);
         if (const Unit* body = BossBody(boss))
             writer.Int("hp", body->hitPoints).Int("maxHp", body->maxHitPoints);
         else

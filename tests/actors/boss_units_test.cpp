@@ -37,17 +37,50 @@ std::string BossPath(const std::string& name) {
 // A unit file: side, hit points, radius; its routine blocks 1 and 2 hold the boss's numbers.
 void WriteUnitFile(const std::string& name, int side, int hitPoints, float radius, const std::string& picture,
                    int food = 1) {
-    WriteFile(UnitPath(name),
-              {"#DATA",     picture,        std::to_string(side), "1", std::to_string(hitPoints), "0", "30",
-               "5",         "0",            "4",                  std::to_string(radius),         "0", "0",
-               "0",         "0",            "0",                  "-",                            "50", "1",
-               std::to_string(food),
-               "#EXTRA_DATA_AI_ROUTINE_DATA", "1", "3", "4", "2", "0", "0", "0", "0,0",
-               "#EXTRA_DATA_AI_ROUTINE_DATA", "2", "0", "2", "3", "0", "0", "0", "0,0"});
+    WriteFile(UnitPath(name), {"#DATA",
+                               picture,
+                               std::to_string(side),
+                               "1",
+                               std::to_string(hitPoints),
+                               "0",
+                               "30",
+                               "5",
+                               "0",
+                               "4",
+                               std::to_string(radius),
+                               "0",
+                               "0",
+                               "0",
+                               "0",
+                               "0",
+                               "-",
+                               "50",
+                               "1",
+                               std::to_string(food),
+                               "#EXTRA_DATA_AI_ROUTINE_DATA",
+                               "1",
+                               "3",
+                               "4",
+                               "2",
+                               "0",
+                               "0",
+                               "0",
+                               "0,0",
+                               "#EXTRA_DATA_AI_ROUTINE_DATA",
+                               "2",
+                               "0",
+                               "2",
+                               "3",
+                               "0",
+                               "0",
+                               "0",
+                               "0,0"});
 }
 
-std::vector<std::string> BossFile(const std::string& body, int code, int level, std::vector<std::string> more = {}) {
-    std::vector<std::string> lines = {"a boss for the tests", "#DATA", body, "ROUTINE = " + std::to_string(code),
+std::vector<std::string> BossFile(const std::string& body, int code, int level,
+                                  std::vector<std::string> more = {}) {
+    std::vector<std::string> lines = {"a boss for the tests", "#DATA", body,
+                                      "ROUTINE = " + std::to_string(code),
                                       "LEVEL = " + std::to_string(level)};
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
@@ -60,7 +93,9 @@ protected:
         ClearBullets();
         ResetWeaponTable();
         ResetBossTable();
-        gGameLinks.switchGenerators = [](bool on) { gFake.log.push_back(on ? "generators on" : "generators off"); };
+        gGameLinks.switchGenerators = [](bool on) {
+            gFake.log.push_back(on ? "generators on" : "generators off");
+        };
         WriteBossAnimation("body", 4, 5, kEndLoop);
         WriteBossAnimation("hurt", 3, 3, kEndStopOnLast);
         WriteBossAnimation("wobble", 4, 2, kEndStopOnLast);
@@ -75,13 +110,14 @@ protected:
         WriteUnitFile("queen", kEnemySide, 100, 40, "body");
         WriteUnitFile("imp", kEnemySide, 10, 8, "none");
         WriteUnitFile("shell", kObjectSide, 10, 30, "none");
-        WriteFile(BossPath("queen"), BossFile("queen", kBarrageCycleCode, 3,
-                                              {"#PLUS_EXTRA_ANIMATION_DATA", "0", "hurt", "#PLUS_EXTRA_ANIMATION_DATA",
-                                               "1", "wobble", "#PLUS_EXTRA_WEAPON_DATA", "0", "spray"}));
-        WriteFile(BossPath("kettle"), BossFile("queen", kSummonCycleCode, 2,
-                                               {"#PLUS_EXTRA_ANIMATION_DATA", "0", "wobble",
-                                                "#PLUS_EXTRA_UNITDETAIL_DATA", "0", "imp",
-                                                "#PLUS_EXTRA_UNITDETAIL_DATA", "1", "shell"}));
+        WriteFile(BossPath("queen"),
+                  BossFile("queen", kBarrageCycleCode, 3,
+                           {"#PLUS_EXTRA_ANIMATION_DATA", "0", "hurt", "#PLUS_EXTRA_ANIMATION_DATA", "1",
+                            "wobble", "#PLUS_EXTRA_WEAPON_DATA", "0", "spray"}));
+        WriteFile(BossPath("kettle"),
+                  BossFile("queen", kSummonCycleCode, 2,
+                           {"#PLUS_EXTRA_ANIMATION_DATA", "0", "wobble", "#PLUS_EXTRA_UNITDETAIL_DATA", "0",
+                            "imp", "#PLUS_EXTRA_UNITDETAIL_DATA", "1", "shell"}));
         BuildUnit(viruz_, hero_, At(100, 300), 1);
         gFake.viruz = &viruz_;
     }
@@ -119,14 +155,15 @@ protected:
 };
 
 TEST_F(BossTest, TheFileNamesItsBodyRoutineLevelAnimationsWeaponsAndUnitTypes) {
-    WriteFile(BossPath("full"),
-              BossFile("queen", kSummonCycleCode, 4,
-                       {"#PLUS_EXTRA_ANIMATION_DATA", "1", "hurt",
-                        // A later section for slot 1 replaces the name; slots outside 0-2 are passed over.
-                        "#PLUS_EXTRA_ANIMATION_DATA", "SLOT = 1", "wobble", "#PLUS_EXTRA_ANIMATION_DATA", "3",
-                        "hurt", "#PLUS_EXTRA_ANIMATION_DATA", "-1", "hurt", "#PLUS_EXTRA_WEAPON_DATA", "2", "spray",
-                        "#PLUS_EXTRA_WEAPON_DATA", "0", "noSuchWeapon", "#PLUS_EXTRA_UNITDETAIL_DATA", "2", "imp",
-                        "#PLUS_EXTRA_UNITDETAIL_DATA", "7", "shell"}));
+    WriteFile(
+        BossPath("full"),
+        BossFile("queen", kSummonCycleCode, 4,
+                 {"#PLUS_EXTRA_ANIMATION_DATA", "1", "hurt",
+                  // A later section for slot 1 replaces the name; slots outside 0-2 are passed over.
+                  "#PLUS_EXTRA_ANIMATION_DATA", "SLOT = 1", "wobble", "#PLUS_EXTRA_ANIMATION_DATA", "3",
+                  "hurt", "#PLUS_EXTRA_ANIMATION_DATA", "-1", "hurt", "#PLUS_EXTRA_WEAPON_DATA", "2", "spray",
+                  "#PLUS_EXTRA_WEAPON_DATA", "0", "noSuchWeapon", "#PLUS_EXTRA_UNITDETAIL_DATA", "2", "imp",
+                  "#PLUS_EXTRA_UNITDETAIL_DATA", "7", "shell"}));
     BossUnit& boss = gBossUnits[1];
     ASSERT_EQ(LoadBoss(boss, "full"), 0);
     EXPECT_TRUE(boss.inUse);
@@ -206,7 +243,8 @@ TEST_F(BossTest, TheBarrageCycleFiresOnlyInItsBarrageAndLetsTheGeneratorsInDurin
         EXPECT_EQ(gBullets.Size() > bullets, frame >= 6 && frame <= 9) << "frame " << frame;
         for (const std::string& line : gFake.log) switches.push_back(std::to_string(frame) + " " + line);
     }
-    EXPECT_EQ(switches, (std::vector<std::string>{"1 generators off", "10 generators on", "13 generators off"}));
+    EXPECT_EQ(switches,
+              (std::vector<std::string>{"1 generators off", "10 generators on", "13 generators off"}));
 }
 
 TEST_F(BossTest, AHitShowsTheHurtAnimationOnceExceptInTheWobble) {
@@ -239,8 +277,8 @@ TEST_F(BossTest, AHitShowsTheHurtAnimationOnceExceptInTheWobble) {
 }
 
 TEST_F(BossTest, AnExtraAnimationThatFailedToLoadLeavesTheBodysOwn) {
-    WriteFile(BossPath("plain"), BossFile("queen", kBarrageCycleCode, 1,
-                                          {"#PLUS_EXTRA_ANIMATION_DATA", "0", "noSuchPicture"}));
+    WriteFile(BossPath("plain"),
+              BossFile("queen", kBarrageCycleCode, 1, {"#PLUS_EXTRA_ANIMATION_DATA", "0", "noSuchPicture"}));
     BossUnit& boss = Placed("plain");
     Unit* body = BossBody(boss);
     Frames(boss, 2);
@@ -311,8 +349,8 @@ TEST_F(BossTest, SummoningBringsAMinionOnTheFirstFrameOfEachSummoningPhaseStrong
 }
 
 TEST_F(BossTest, NoIntervalOrNoMinionTypeSummonsNothing) {
-    WriteFile(BossPath("lonely"), BossFile("queen", kSummonCycleCode, 1,
-                                           {"#PLUS_EXTRA_UNITDETAIL_DATA", "0", "noSuchUnit"}));
+    WriteFile(BossPath("lonely"),
+              BossFile("queen", kSummonCycleCode, 1, {"#PLUS_EXTRA_UNITDETAIL_DATA", "0", "noSuchUnit"}));
     struct Case {
         const char* boss;
         int interval;

@@ -21,8 +21,10 @@ protected:
         GameTest::SetUp();
         // A boss body: 50 hit points, calm 20 frames, barrage 20, wobble 20, no regeneration.
         WriteText("data/gameDetail/unit/queen.txt",
-                  {"#DATA", "none", "1", "1", "50", "0", "40", "0", "0", "0", "40", "0", "0", "0", "0", "0",
-                   "none", "500", "2", "1", "#EXTRA_DATA_AI_ROUTINE_DATA", "1", "20", "20", "20", "0", "0", "0",
+                  {"#DATA", "none", "1",    "1",   "50", "0", "40",
+                   "0",     "0",    "0",    "40",  "0",  "0", "0",
+                   "0",     "0",    "none", "500", "2",  "1", "#EXTRA_DATA_AI_ROUTINE_DATA",
+                   "1",     "20",   "20",   "20",  "0",  "0", "0",
                    "0,0"});
         WriteText("data/gameDetail/bossUnit/queen.txt", {"#DATA", "queen", "1", "1"});
         WriteStage("hill", {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
@@ -67,7 +69,8 @@ TEST_F(BossFightTest, TheFallClearsTheStageAndCreditsViruzAlone) {
         EnterGame("hill");
         Frames(30);
         if (viruzDown) ApplyDamage(100000, gCharacters.viruz.body, 0);
-        const int viruzExperience = gCharacters.viruz.body.experience, viruzLevel = gCharacters.viruz.body.level;
+        const int viruzExperience = gCharacters.viruz.body.experience,
+                  viruzLevel = gCharacters.viruz.body.level;
         const int tavinExperience = TavinCurrentUnit()->experience;
         EXPECT_EQ(gScore.defeats, 0u);
         ApplyDamage(1000, *BossBody(gBossUnits[0]), 0);

@@ -234,12 +234,14 @@ TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
                 EXPECT_LT(static_cast<std::size_t>(std::atoi(s.args[0].c_str())), stage_.music.size());
                 break;
             case 70: {
-                EXPECT_NE(std::find(stage_.bosses.begin(), stage_.bosses.end(), s.args[0]), stage_.bosses.end())
+                EXPECT_NE(std::find(stage_.bosses.begin(), stage_.bosses.end(), s.args[0]),
+                          stage_.bosses.end())
                     << s.args[0] << " is not in the boss list";
                 EXPECT_TRUE(fs::exists(kData / "gameDetail/bossUnit" / (s.args[0] + ".txt"))) << s.args[0];
                 const float x = static_cast<float>(std::atof(s.args[1].c_str()));
                 const float y = static_cast<float>(std::atof(s.args[1].c_str() + s.args[1].find(',') + 1));
-                EXPECT_TRUE(x > 0 && x < 1024 && y > 0 && y < 768) << "a boss stands on the screen: " << s.args[1];
+                EXPECT_TRUE(x > 0 && x < 1024 && y > 0 && y < 768)
+                    << "a boss stands on the screen: " << s.args[1];
                 break;
             }
             case 3:

@@ -107,7 +107,8 @@ void DrawSteamling(cairo_t* cr, double facing, double phase) {
             cairo_arc(c, std::cos(a) * 8.5, std::sin(a) * 7.5, r, 0, 2 * kPi);
         }
     };
-    const Tones steam{palette::white, palette::creamLight, Mix(palette::creamShade, palette::tomatoLight, 0.3)};
+    const Tones steam{palette::white, palette::creamLight,
+                      Mix(palette::creamShade, palette::tomatoLight, 0.3)};
     OutlinedShape(cr, cloud, steam, 1.8, facing + kPi / 2);
     // The ember inside shows through the steam, pulsing.
     cairo_save(cr);
@@ -119,7 +120,8 @@ void DrawSteamling(cairo_t* cr, double facing, double phase) {
     cairo_pattern_add_color_stop_rgba(g, 0, palette::butter.r, palette::butter.g, palette::butter.b, 0.85);
     cairo_pattern_add_color_stop_rgba(g, 0.5, palette::tomatoLight.r, palette::tomatoLight.g,
                                       palette::tomatoLight.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, palette::tomatoLight.r, palette::tomatoLight.g, palette::tomatoLight.b, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, palette::tomatoLight.r, palette::tomatoLight.g,
+                                      palette::tomatoLight.b, 0);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);

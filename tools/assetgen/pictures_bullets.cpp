@@ -436,7 +436,8 @@ void Ember(cairo_t* cr, double phase) {
 }
 
 void ScaldDrop(cairo_t* cr, double phase) {
-    World(cr, world::Thing::Ember, 19, phase, Tones{palette::butterLight, palette::tomatoLight, palette::tomato});
+    World(cr, world::Thing::Ember, 19, phase,
+          Tones{palette::butterLight, palette::tomatoLight, palette::tomato});
 }
 
 // Laid additively under every critter shot: a soft tomato-orange disc brightest in a ring, so a
