@@ -2,6 +2,7 @@
 // check, and the stage title banner.
 #include "game/main_game.h"
 
+#include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
@@ -60,9 +61,28 @@ void ConnectGameLinks() {
     gGameLinks.switchGenerators = SwitchEveryGenerator;
 }
 
-// Boss units arrive with issue 13; until then no boss slot is ever in use.
-bool AnyBossStanding() {
-    return false;
+void UpdateBosses() {
+    for (BossUnit& boss : gBossUnits)
+        if (boss.inUse) UpdateBoss(boss);
+}
+
+// Each boss loaded for the stage: {name, state, defeated, hp, maxHp}; hp and maxHp are its
+// body's, null while it has none on the field.
+void TraceBosses(JsonWriter& writer) {
+    writer.BeginList("bosses");
+    for (const BossUnit& boss : gBossUnits) {
+        if (!boss.inUse) continue;
+        writer.Item()
+            .Text("name", boss.name.text)
+            .Int("state", boss.state)
+            .Int("defeated", boss.defeated ? 1 : 0);
+        if (const Unit* body = BossBody(boss))
+            writer.Int("hp", body->hitPoints).Int("maxHp", body->maxHitPoints);
+        else
+            writer.Null("hp").Null("maxHp");
+        writer.End();
+    }
+    writer.EndList();
 }
 
 // ---- Banner --------------------------------------------------------------------------------
@@ -175,7 +195,7 @@ void MainGameSetUp() {
     ResetItems();
     LoadItemGraphics();
     ResetDust();
-    // The three boss slots (issue 13) reset here.
+    ResetBossTable();
     ResetScoreGraphics();
     LoadScoreGraphics();
     ResetScore();
@@ -218,7 +238,7 @@ void MainGameCleanup() {
     ClearEffects();
     ResetItems();
     ResetUnitTable();
-    // The boss slots (issue 13) are reset here.
+    ResetBossTable();
     ResetCharacters();
     ResetStage();
     ResetResultScreen(gMainGame.result);
@@ -237,7 +257,7 @@ void MainGameUpdate() {
     UpdateUnits();
     StepItems();
     UpdateBullets();
-    // Boss units, each slot in use (issue 13).
+    UpdateBosses();
     UpdateCharacters();
     UpdateDust();
     UpdateEffects();
@@ -334,6 +354,7 @@ void TraceMainGame(std::string& out) {
     TraceResultScreen(game.result, writer);
     TraceItems(writer);
     writer.Int("music", gMusicFade.currentSlot);
+    TraceBosses(writer);
     TraceCharacters(writer);
     writer.End();
 }

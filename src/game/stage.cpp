@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "actors/boss_units.h"
 #include "actors/units.h"
 #include "game/field.h"
 #include "game/stage_script.h"
@@ -125,13 +126,25 @@ void LoadUnitTypes(const StageDefinition& stage) {
     }
 }
 
+// Each boss name into the first free record; a name that does not load leaves it free.
+void LoadBosses(const StageDefinition& stage) {
+    for (const NameRecord& name : stage.bosses) {
+        if (!name.set || name.text[0] == '\0') continue;
+        for (BossUnit& boss : gBossUnits) {
+            if (boss.inUse) continue;
+            LoadBoss(boss, name.text);
+            break;
+        }
+    }
+}
+
 // The script lines are prepared last: their generators are looked up in the filled table.
 void HandNamesOn(const StageDefinition& stage) {
     if (stage.fieldName.set) LoadField(stage.fieldName.text);
     for (int slot = 0; slot < kStageMusicCount; ++slot)
         if (stage.music[slot].set) LoadMusic(slot, stage.music[slot].text);
     LoadUnitTypes(stage);
-    // The boss list is loaded into the boss slots once boss units exist (issue 13).
+    LoadBosses(stage);
     for (int i = 0; i < kGeneratorCapacity && stage.generators[i].inUse; ++i) {
         gGenerators[i] = stage.generators[i];
         gGenerators[i].unitType = FindUnitType(gGenerators[i].unitName.text);

@@ -8,6 +8,7 @@
 #include "media/geometry.h"
 #include "media/name_record.h"
 
+struct BossUnit;
 struct WeaponType;
 
 struct UnitType;
@@ -63,6 +64,7 @@ struct ScriptLine {
     FieldLayer* layer = nullptr;
     SoundEffectEntry* sound = nullptr;
     const WeaponType* weapon = nullptr;
+    BossUnit* boss = nullptr;  // a record of the fixed boss table, never freed during a game
     NameRecord arguments[3];
     int value = 0, secondValue = 0;
     float floatValue = 0;
@@ -105,7 +107,7 @@ extern Generator gGenerators[kGeneratorCapacity];
 // Definition, run and generator table back to their reset state.
 void ResetStage();
 // Reads "data\gameDetail\stage\<name>.txt" and hands its names on: field, music, unit types,
-// generators (with their unit types), script lines (prepared). -1 when the file cannot be
+// bosses, generators (with their unit types), script lines (prepared). -1 when the file cannot be
 // opened; nothing changes then.
 int LoadStage(const NameRecord& name);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/boss_units.h"
 #include "actors/dust.h"
 #include "game/characters.h"
 #include "game/field.h"
@@ -202,6 +203,16 @@ void SetGrowthLock(ScriptLine& line, ScriptPhase phase) {
 
 // ---- Characters, music, field, dust, sound, clearing ------------------------------------
 
+// A boss of the stage's list brought onto the field at a point.
+void BringInBoss(ScriptLine& line, ScriptPhase phase) {
+    if (phase == ScriptPhase::Prepare) {
+        line.boss = FindBossByName(line.arguments[0].text);
+        line.position = ParseMotionValue(line.arguments[1]);
+    } else if (line.boss) {
+        PlaceBoss(*line.boss, line.position);
+    }
+}
+
 void PlaceCharacterAt(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Prepare) {
         line.value = CharacterNumber(line.arguments[0]);
@@ -315,7 +326,7 @@ const RoutineRow<ScriptRoutine> kScriptCommands[] = {
     {50, ShuffleGenerators},    // generators on or off at random, repeating
     {55, GrowGenerators},       // units per spawn grow, repeating, up to a locked generator
     {56, SetGrowthLock},        // generator's growth lock
-    // 70, a boss unit placed on the field, comes with boss units (issue 13).
+    {70, BringInBoss},          // boss placed on the field
     {100, PlaceCharacterAt},    // character placed
     {110, GiveNamedWeapon},     // weapon handed to a character
     {300, StartMusic},          // music slot plays

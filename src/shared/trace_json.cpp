@@ -65,3 +65,23 @@ JsonWriter& JsonWriter::End() {
     first = false;
     return *this;
 }
+
+JsonWriter& JsonWriter::BeginList(const char* name) {
+    Key(name);
+    out += '[';
+    first = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Item() {
+    if (!first) out += ',';
+    out += '{';
+    first = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::EndList() {
+    out += ']';
+    first = false;
+    return *this;
+}

@@ -19,6 +19,10 @@ struct JsonWriter {
     JsonWriter& Text(const char* name, const char* value);
     JsonWriter& Begin(const char* name);
     JsonWriter& End();
+    // A list of objects: BeginList, then Item ... End for each, then EndList.
+    JsonWriter& BeginList(const char* name);
+    JsonWriter& Item();
+    JsonWriter& EndList();
 
 private:
     void Key(const char* name);

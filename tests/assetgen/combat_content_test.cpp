@@ -140,6 +140,9 @@ const Shot kShots[] = {
     {"bl_seedPod", Side::Critters, 13, 20, Shape::Long},
     {"bl_seedShard", Side::Critters, 8, 12, Shape::Long},
     {"bl_jamBlob", Side::Critters, 15, 21, Shape::Long},
+    {"bl_jamDrop", Side::Critters, 10, 16, Shape::Long},
+    {"bl_ember", Side::Critters, 15, 22, Shape::Long},
+    {"bl_scaldDrop", Side::Critters, 11, 18, Shape::Long},
 };
 
 // Red against blue over the soft rim of a picture (its glow and edge, where it meets the field):

@@ -296,7 +296,19 @@ TEST(PlayContent, CrittersUseEveryRoutineAndEachAppearsAndFallsVisibly) {
     EXPECT_TRUE(drops);
 }
 
+// The units that are boss bodies: the first line of each boss file's "#DATA".
+std::set<std::string> BossBodies() {
+    std::set<std::string> bodies;
+    if (!fs::is_directory(kData / "gameDetail/bossUnit")) return bodies;
+    for (const fs::path& file : TextFiles(kData / "gameDetail/bossUnit")) {
+        const std::vector<std::string> data = Section(CrLfLines(file), "#DATA", 3);
+        if (!data.empty()) bodies.insert(data[0]);
+    }
+    return bodies;
+}
+
 TEST(PlayContent, SpritesTurnEightWaysWithRealFramesAndFairHitCircles) {
+    const std::set<std::string> bosses = BossBodies();
     for (const fs::path& file : TextFiles(kData / "gameDetail/unit")) {
         const std::vector<std::string> data = Section(CrLfLines(file), "#DATA", 19);
         ASSERT_EQ(data.size(), 19u) << file;
@@ -309,7 +321,10 @@ TEST(PlayContent, SpritesTurnEightWaysWithRealFramesAndFairHitCircles) {
         Rgba image;
         ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (picture + ".png"), image));
         const int groups = std::max(1, l.directions), perGroup = l.cells / groups;
-        if (side == 1) EXPECT_EQ(l.directions, 8) << "a critter turns eight ways";
+        // A boss stands where the stage puts it and never turns, and looms over the critters.
+        const bool boss = bosses.count(name) > 0;
+        if (side == 1 && !boss) EXPECT_EQ(l.directions, 8) << "a critter turns eight ways";
+        if (boss) EXPECT_EQ(l.directions, 0) << "a boss never turns";
         if (l.directions == 8) EXPECT_GE(perGroup, 4) << "a cycle needs at least four frames";
         std::set<std::string> firsts;
         int widest = 0, tallest = 0;
@@ -329,10 +344,14 @@ TEST(PlayContent, SpritesTurnEightWaysWithRealFramesAndFairHitCircles) {
                 << "direction " << g << " repeats a frame";
         }
         EXPECT_EQ(firsts.size(), static_cast<std::size_t>(groups)) << "each direction must look its own way";
-        if (side == 1) {
+        if (side == 1 && !boss) {
             // Critters are seen at 32 to 64 pixels on the 1024 x 768 field.
             EXPECT_GE(std::max(widest, tallest), 28);
             EXPECT_LE(std::max(widest, tallest), 64);
+        }
+        if (boss) {
+            EXPECT_GE(std::max(widest, tallest), 160);
+            EXPECT_LE(std::max(widest, tallest), 256);
         }
         // The hit circle sits inside what is drawn (a near miss is forgiven) but not far inside
         // it (a hit that looks clean must land).

@@ -41,7 +41,7 @@ struct ScriptEntry {
 struct StageText {
     std::vector<std::string> lines;
     std::string field;
-    std::vector<std::string> music, units;
+    std::vector<std::string> music, units, bosses;
     std::vector<GeneratorEntry> generators;
     std::vector<ScriptEntry> script;
     bool tavin = false, viruz = false;
@@ -70,6 +70,7 @@ StageText ReadStage(const fs::path& file) {
         if (l[i] == "#USE_FIELD") stage.field = line(i + 1);
         if (l[i] == "#USE_BGM") stage.music.push_back(line(i + 2));
         if (l[i] == "#UNIT_LIST_DATA_START") stage.units = ListAfter(l, i, "#UNIT_LIST_DATA_END");
+        if (l[i] == "#BOSSUNIT_LIST_DATA_START") stage.bosses = ListAfter(l, i, "#BOSSUNIT_LIST_DATA_END");
         if (l[i] == "#NEW_UNIT_GENERATOR_POSITON") {
             GeneratorEntry g;
             g.name = line(i + 1);
@@ -174,6 +175,7 @@ TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
     for (const std::string& piece : stage_.music)
         EXPECT_TRUE(fs::exists(kData / "audio/bgm" / (piece + ".ogg"))) << piece;
     EXPECT_LE(stage_.generators.size(), 256u);
+    EXPECT_LE(stage_.bosses.size(), 3u);
     EXPECT_LE(stage_.script.size(), 512u);
     for (const std::string& line : stage_.lines)
         if (!line.empty() && line[0] != ' ') EXPECT_LE(line.size(), 100u) << line;
@@ -231,6 +233,17 @@ TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
             case 300:
                 EXPECT_LT(static_cast<std::size_t>(std::atoi(s.args[0].c_str())), stage_.music.size());
                 break;
+            case 70: {
+                EXPECT_NE(std::find(stage_.bosses.begin(), stage_.bosses.end(), s.args[0]),
+                          stage_.bosses.end())
+                    << s.args[0] << " is not in the boss list";
+                EXPECT_TRUE(fs::exists(kData / "gameDetail/bossUnit" / (s.args[0] + ".txt"))) << s.args[0];
+                const float x = static_cast<float>(std::atof(s.args[1].c_str()));
+                const float y = static_cast<float>(std::atof(s.args[1].c_str() + s.args[1].find(',') + 1));
+                EXPECT_TRUE(x > 0 && x < 1024 && y > 0 && y < 768)
+                    << "a boss stands on the screen: " << s.args[1];
+                break;
+            }
             case 3:
             case 4:
             case 11:
@@ -295,11 +308,17 @@ TEST_F(PicnicHillStage, HeroesStartAndWalkersComeInOnOpenGround) {
     EXPECT_GT(walkers, 4);
 }
 
-// Plays the script's effect on the generators, line by line in time order: which may still be
-// switched on after the last line, and how many critters each spawn would make. Coin tosses
-// (command 50) may switch any generator on for ever; the growth (command 55) keeps adding to
-// every generator it reaches for ever.
-TEST_F(PicnicHillStage, AfterTheClearRuleNoOneComesAnyMore) {
+// Plays the script's effect on the generators, line by line in time order up to Queen Jam's
+// arrival: which may still be switched on then, and how many critters each spawn would make.
+// Coin tosses (command 50) may switch any generator on for ever; the growth (command 55) keeps
+// adding to every generator it reaches for ever. Once the gates have closed no critter comes
+// until she does; from then on her court comes and goes with her cycle, and the stage is
+// cleared when she falls.
+TEST_F(PicnicHillStage, TheGatesCloseAndTheQueenEndsTheStage) {
+    unsigned bossAt = 0;
+    for (const ScriptEntry& s : stage_.script)
+        if (s.command == 70 && bossAt == 0) bossAt = s.time;
+    ASSERT_GT(bossAt, 0u) << "the hill's boss is brought in";
     const std::size_t n = stage_.generators.size();
     std::vector<bool> active(n, false), locked(n, false);
     std::vector<int> perSpawn(n);
@@ -310,6 +329,13 @@ TEST_F(PicnicHillStage, AfterTheClearRuleNoOneComesAnyMore) {
     int clearRule = 0;
     for (const ScriptEntry& s : stage_.script) {
         const std::string& a = s.args[0];
+        if (s.time >= bossAt) {
+            if (s.command == 500) {
+                clearRule = std::atoi(a.c_str());
+                clearAt = s.time;
+            }
+            continue;
+        }
         for (std::size_t i = 0; i < n; ++i) {
             const GeneratorEntry& g = stage_.generators[i];
             const bool pair = g.name == a && g.unit == s.args[1];
@@ -347,7 +373,8 @@ TEST_F(PicnicHillStage, AfterTheClearRuleNoOneComesAnyMore) {
             clearAt = s.time;
         }
     }
-    ASSERT_EQ(clearRule, 1) << "cleared when no critter is left";
+    ASSERT_EQ(clearRule, 2) << "cleared when the queen falls";
+    EXPECT_EQ(clearAt, bossAt) << "the rule comes with her";
     EXPECT_GE(clearAt, 120u * 625 / 10) << "at least two minutes of play";
     EXPECT_LE(clearAt, 240u * 625 / 10) << "at most four minutes of play";
     bool growthReaches = growth > 0;
@@ -356,6 +383,6 @@ TEST_F(PicnicHillStage, AfterTheClearRuleNoOneComesAnyMore) {
         const bool mayRun = active[i] || coinTosses;
         const bool brings = perSpawn[i] > 0 || growthReaches;
         EXPECT_FALSE(mayRun && brings) << stage_.generators[i].name << " (" << stage_.generators[i].unit
-                                       << ") can still bring critters after the clear rule";
+                                       << ") can still bring critters between the gates and the queen";
     }
 }

@@ -21,6 +21,24 @@ TEST(TraceJson, MembersNestAndAppendToALineThatHoldsOthers) {
         R"("empty":{}})");
 }
 
+TEST(TraceJson, ListsHoldObjectsAndMayBeEmpty) {
+    std::string line;
+    JsonWriter{line}
+        .BeginList("bosses")
+        .Item()
+        .Text("name", "queenJam")
+        .Int("state", 21)
+        .End()
+        .Item()
+        .Null("hp")
+        .End()
+        .EndList()
+        .BeginList("none")
+        .EndList()
+        .Int("after", 1);
+    EXPECT_EQ(line, R"("bosses":[{"name":"queenJam","state":21},{"hp":null}],"none":[],"after":1)");
+}
+
 TEST(TraceJson, NumbersThatAreNotFiniteAreWrittenAsNull) {
     std::string line;
     JsonWriter{line}

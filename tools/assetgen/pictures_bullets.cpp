@@ -424,6 +424,22 @@ void JamBlob(cairo_t* cr, double phase) {
     World(cr, world::Thing::JamBlob, 30, phase);
 }
 
+// Queen Jam's smaller shots: a drop of berry jam, flung in ribbons and spattered from her globs.
+void JamDrop(cairo_t* cr, double phase) {
+    World(cr, world::Thing::JamBlob, 20, phase, tones::berry);
+}
+
+// The Kettle Tyrant's sparks: embers from under it, and scalding drops from its spout, hotter
+// and smaller, tomato red.
+void Ember(cairo_t* cr, double phase) {
+    World(cr, world::Thing::Ember, 24, phase);
+}
+
+void ScaldDrop(cairo_t* cr, double phase) {
+    World(cr, world::Thing::Ember, 19, phase,
+          Tones{palette::butterLight, palette::tomatoLight, palette::tomato});
+}
+
 // Laid additively under every critter shot: a soft tomato-orange disc brightest in a ring, so a
 // shot of any colour reads as danger at a glance.
 void DangerHalo(cairo_t* cr, double) {
@@ -455,6 +471,9 @@ const BulletArt kBullets[] = {
     {"bl_seedPod", 22, 4, 3, SeedPod, kCritters},
     {"bl_seedShard", 14, 4, 2, SeedShard, kCritters},
     {"bl_jamBlob", 30, 4, 3, JamBlob, kCritters},
+    {"bl_jamDrop", 20, 4, 3, JamDrop, kCritters},
+    {"bl_ember", 24, 4, 2, Ember, kCritters},
+    {"bl_scaldDrop", 20, 4, 2, ScaldDrop, kCritters},
     {"bl_dangerHalo", 32, 1, 1, DangerHalo, ShotSide::Halo},
 };
 
