@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-// Boss routines by number: 1 barrage cycle, 10 summon cycle (any other number: none).
-constexpr int kBossRoutines[] = {1, 10};
-constexpr int kBossSummonRoutine = 10;
-constexpr int kBossExtraSlots = 3;
+constexpr int kBossExtraSlots = kBossSlots;
 // The one divided picture that shows weapons' item marks.
 constexpr char kItemMarks[] = "itemMarks";
 // Unit routines that read their data block's decimals.
@@ -357,8 +355,7 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
     const bool bodyLoads = body && NamesDefinition(check, text, LineOf(data, 0), *body,
                                                    CheckFolder(kUnitDirectory), "unit", "#DATA");
     const auto routine = IntAt(check, text, data, 1);
-    if (routine &&
-        std::find(std::begin(kBossRoutines), std::end(kBossRoutines), *routine) == std::end(kBossRoutines))
+    if (routine && ChooseBossRoutine(*routine) == nullptr)
         ReportAt(check, text, LineOf(data, 1), "unknown boss routine " + std::to_string(*routine));
     AtLeast(check, text, data, 2, "level", 1);
 
@@ -400,7 +397,7 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
             extra.resolve(check, text, LineOf(section, 1), *named);
         }
     }
-    if (routine == kBossSummonRoutine) {
+    if (routine == kSummonCycleCode) {
         if (!extras[2].named[0])
             ReportAt(check, text, data.tag,
                      "a summoning boss needs its minions' unit (#PLUS_EXTRA_UNITDETAIL_DATA slot 0)");
