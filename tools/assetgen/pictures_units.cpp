@@ -1,5 +1,5 @@
 // The units' eight-way sprites: tavin knocked down where it fell, and the critters of Picnic
-// Hill. Each row of a sheet is one direction (right first, then clockwise in eighths of a turn, as
+// Hill and of the Midnight Pantry. Each row of a sheet is one direction (right first, then clockwise in eighths of a turn, as
 // the game picks them from a heading) and each column one frame of the cycle.
 #include <algorithm>
 #include <cmath>
@@ -160,6 +160,13 @@ struct CritterArt {
 };
 
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
+// The pantry's variants: a brown house mouse, a luna moth in warm rose, a golden pea and a
+// candle of red tallow.
+const Tones kBrownFur{Mix(palette::woodLight, palette::creamShade, 0.3), palette::wood, palette::woodShade};
+const Tones kRoseWing{Mix(palette::glowPink, palette::white, 0.35), palette::glowPink,
+                      Mix(palette::berry, palette::tomato, 0.35)};
+const Tones kGoldenPea{palette::butterLight, palette::butter, palette::butterShade};
+const Tones kTallow{palette::tomatoLight, palette::tomato, palette::tomatoShade};
 
 const CritterArt kCritters[] = {
     // Workers march in red-brown; the raiders are bigger and dark as plums.
@@ -177,6 +184,17 @@ const CritterArt kCritters[] = {
     {"beetle", world::Thing::Beetle, 62, 8, 3, {}, {4, 1.35, 1.3}},
     {"beetle_armour", world::Thing::Beetle, 76, 8, 4, {}, {}},
     {"picnic_basket", world::Thing::PicnicBasket, 70, 6, 8, {}, {}},
+    // The Midnight Pantry: grey mice scurry and brown ones steal; pale moths and rose luna
+    // moths; green peas roll and a golden one is worth chasing; candle wisps in white wax and
+    // red tallow. Every one glows or is pale enough to show on the dark floor.
+    {"mouse", world::Thing::Mouse, 58, 6, 2, {}, {}},
+    {"mouse_brown", world::Thing::Mouse, 64, 6, 2, kBrownFur, {}},
+    {"moth", world::Thing::Moth, 56, 6, 1, {}, {}},
+    {"moth_luna", world::Thing::Moth, 70, 6, 2, kRoseWing, {}},
+    {"pea", world::Thing::RollingPea, 52, 8, 2, {}, {}},
+    {"pea_golden", world::Thing::RollingPea, 52, 8, 2, kGoldenPea, {}},
+    {"candleWisp", world::Thing::CandleWisp, 60, 6, 3, {}, {}},
+    {"candleWisp_tallow", world::Thing::CandleWisp, 68, 6, 3, kTallow, {}},
 };
 
 void MakeCritter(PictureLog& log, const CritterArt& art) {
@@ -199,6 +217,7 @@ std::vector<std::string> PlaySheetAnimations() {
     std::vector<std::string> names = {"tavin", "viruz", "tavin_knockedDown"};
     for (const CritterArt& art : kCritters) names.push_back(art.name);
     for (const std::string& name : EffectAnimationNames()) names.push_back(name);
+    for (const std::string& name : PantryPlayAnimationNames()) names.push_back(name);
     for (const std::string& name : BossAnimationNames()) names.push_back(name);
     return names;
 }
