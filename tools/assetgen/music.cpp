@@ -12,7 +12,8 @@
 const std::vector<MusicPiece>& MusicPieces() {
     static const std::vector<MusicPiece> pieces = {
         {"title000", TitleSong},       {"picnicHill000", PicnicHillSong},
-        {"boss000", BossSong},         {"stageSelect000", StageSelectSong},
+        {"boss000", BossSong},         {"pantry000", MidnightPantrySong},
+        {"stageSelect000", StageSelectSong},
         {"tutorial003", TutorialSong}, {"gameclear000", GameClearSong},
         {"gameover000", GameOverSong}, {"opening000", OpeningSong},
     };
