@@ -100,55 +100,59 @@ void Melody(Song& song) {
             70);
 
     // Last verse: clarinet and flute together, the celesta sparkling an octave up.
-    at = AddLine(clarinet, song.BarBeat(kA3), kTuneOpening, 100);
-    AddLine(clarinet, at, kTuneTurn, 96);
-    at = AddLine(flute, song.BarBeat(kA3), kTuneOpening, 72);
-    AddLine(flute, at, kTuneTurn, 70);
+    at = AddLine(clarinet, song.BarBeat(kA3), kTuneOpening, 90);
+    AddLine(clarinet, at, kTuneTurn, 88);
+    at = AddLine(flute, song.BarBeat(kA3), kTuneOpening, 60);
+    AddLine(flute, at, kTuneTurn, 58);
     const char highTune[] =
         "A5:0.5 r:0.5 C6:0.5 r:0.5 E6:0.5 r:0.5 A6:0.5 G#6:0.5 "
         "A6:0.5 r:0.5 E6:0.5 r:0.5 C6:1 r:1 "
         "D6:0.5 r:0.5 F6:0.5 r:0.5 A6:0.5 r:0.5 D7:0.5 C7:0.5 "
         "B6:0.5 r:0.5 G#6:0.5 r:0.5 E6:1 r:1";
-    AddLine(celesta, song.BarBeat(kA3), highTune, 56);
+    AddLine(celesta, song.BarBeat(kA3), highTune, 50);
     AddLine(celesta, song.BarBeat(kA3 + 4), std::string(kTwinkle) + "r:4 " + kTwinkle + "r:4", 66);
 }
 
 void Accompaniment(Song& song) {
-    Track& pizz = AddTrack(song, "pizzicato", 5, gm::pizzicato, 92, 40, 50, 0.9);
-    Track& bass = AddTrack(song, "bass", 6, gm::acousticBass, 112, 64, 25, 0.5);
-    Track& strings = AddTrack(song, "strings", 7, gm::slowStrings, 70, 64, 80, 1.0);
-    Track& pad = AddTrack(song, "pad", 8, gm::warmPad, 58, 64, 80, 1.0);
+    Track& pizz = AddTrack(song, "pizzicato", 5, gm::pizzicato, 82, 40, 50, 0.9);
+    Track& bass = AddTrack(song, "bass", 6, gm::acousticBass, 124, 64, 25, 0.7);
+    Track& strings = AddTrack(song, "strings", 7, gm::slowStrings, 96, 64, 80, 1.0);
+    Track& pad = AddTrack(song, "pad", 8, gm::warmPad, 92, 64, 80, 1.0);
 
     // The bass steps on its toes: root and fifth, short, with a chromatic step into the next bar.
     AddPattern(bass, song, kIntro, kIntroChords, "b.f.b.fa", 2, 33, 1, 92);
     AddPattern(pizz, song, kIntro + 1, {"E7"}, "..x...x.", 2, 52, 3, 70);
+    // A soft pad under everything but the break, so the night never falls silent.
+    AddPads(pad, song, kIntro, kIntroChords, 52, 3, 50);
     for (int verse : {kA, kA2}) {
-        AddPattern(pizz, song, verse, kAChords, "..x...x.", 2, 52, 3, 78);
-        AddPattern(bass, song, verse, kAChords, "b.f.b.fa", 2, 33, 1, 98);
+        AddPattern(pizz, song, verse, kAChords, "..x...x.", 2, 52, 3, 60);
+        AddPattern(bass, song, verse, kAChords, "b.f.b.fa", 2, 33, 1, 100);
+        AddPads(pad, song, verse, kAChords, 52, 3, 68);
     }
-    AddPads(pad, song, kA2, kAChords, 52, 3, 46);
+    AddPads(strings, song, kA2, kAChords, 57, 3, 48);
     // The moon: long strings, the pizzicato rocking in broken chords, the bass walking softly.
-    AddPads(strings, song, kB, kBChords, 53, 4, 62);
+    AddPads(strings, song, kB, kBChords, 53, 4, 66);
+    AddPads(pad, song, kB, kBChords, 48, 3, 64);
     AddPattern(pizz, song, kB, kBChords, "0.1.2.1.", 2, 55, 3, 70);
     AddPattern(bass, song, kB, kBChords, "b...f...", 2, 33, 1, 94);
     // The break: just the bass's tiptoe under the bassoon.
     AddPattern(bass, song, kC, kCChords, "b.b.f.fa", 2, 33, 1, 90);
     AddPattern(pizz, song, kC + 2, {"Am", "E7"}, "x.......", 2, 52, 3, 70);
     // The last verse: everything, the strings holding the harmony underneath.
-    AddPattern(pizz, song, kA3, kA3Chords, "..x...x.", 2, 52, 3, 82);
+    AddPattern(pizz, song, kA3, kA3Chords, "..x...x.", 2, 52, 3, 62);
     AddPattern(bass, song, kA3, kA3Chords, "b.f.b.fa", 2, 33, 1, 100);
-    AddPads(strings, song, kA3, kA3Chords, 53, 3, 52);
-    AddPads(pad, song, kA3, kA3Chords, 52, 3, 40);
+    AddPads(strings, song, kA3, kA3Chords, 53, 3, 56);
+    AddPads(pad, song, kA3, kA3Chords, 52, 3, 64);
 }
 
 void Drums(Song& song) {
-    Track& kit = AddTrack(song, "drums", 9, 0, 92, 64, 30, 1.0);
+    Track& kit = AddTrack(song, "drums", 9, 0, 74, 64, 30, 1.0);
     // The kitchen clock: tick on one and three, tock on two and four, through nearly everything.
-    AddDrums(kit, song, kIntro, kEnd - kIntro, 1, drum::woodBlockHigh, "x.x.", 58);
-    AddDrums(kit, song, kIntro, kEnd - kIntro, 1, drum::woodBlockLow, ".x.x", 52);
+    AddDrums(kit, song, kIntro, kEnd - kIntro, 1, drum::woodBlockHigh, "x.x.", 48);
+    AddDrums(kit, song, kIntro, kEnd - kIntro, 1, drum::woodBlockLow, ".x.x", 38);
     for (int verse : {kA, kA2, kA3}) {
-        AddDrums(kit, song, verse, 8, 2, drum::kick, "x.......", 70);
-        AddDrums(kit, song, verse, 8, 2, drum::sideStick, "..x...x.", 66);
+        AddDrums(kit, song, verse, 8, 2, drum::kick, "x.......", 62);
+        AddDrums(kit, song, verse, 8, 2, drum::sideStick, "..x...x.", 44);
         AddDrums(kit, song, verse, 8, 4, drum::shaker, "o.o.x.o.o.o.x.o.", 44);
         AddDrums(kit, song, verse + 7, 1, 4, drum::sideStick, "..........o.x.x.", 60);
     }
