@@ -47,8 +47,8 @@ void Pool(cairo_t* cr, double cx, double cy, double rx, double ry, Colour colour
 void MakePantryFloor(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
-    const Colour near = Mix(Mix(palette::night, palette::nightShade, 0.25), palette::woodShade, 0.16);
-    const Colour far = Mix(Mix(palette::nightShade, palette::night, 0.25), palette::woodShade, 0.1);
+    const Colour near = Mix(Mix(palette::night, palette::nightShade, 0.55), palette::woodShade, 0.14);
+    const Colour far = Mix(Mix(palette::nightShade, palette::night, 0.1), palette::woodShade, 0.08);
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     SetColour(cr, far);
     cairo_fill(cr);
@@ -102,7 +102,7 @@ void MakePantryFloor(PictureLog& log) {
     (void)row;
     DrawPantryFloorMarks(cr);
     // The corners sink into the dark.
-    Vignette(cr, kWidth, kHeight, 0.45, palette::nightShade);
+    Vignette(cr, kWidth, kHeight, 0.6, palette::nightShade);
     SavePlain(log, "pantry_floor", canvas);
 }
 

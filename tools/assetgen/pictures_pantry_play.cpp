@@ -248,13 +248,20 @@ void AppearScurry(cairo_t* cr, const EffectFrame& f) {
         puffs.push_back({std::cos(a) * d, 6 + std::sin(a) * d * 0.4, 5 + 2 * Hash(3, i) - 2 * f.t});
     }
     Smoke(cr, puffs, kFlour, 0.8 * fade);
-    for (int k = -1; k <= 1; ++k) {
-        const double x0 = -4 - 16 * f.t, len = 10 * (1 - f.t) + 2;
+    // Two speed lines trailing behind, fading toward their tails.
+    for (int k = 0; k < 2; ++k) {
+        const double y = k ? 4.0 : -4.0, x0 = -6 - 14 * f.t - k * 3, len = (k ? 8 : 12) * (1 - f.t) + 2;
+        cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 - len, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.85 * fade);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
         cairo_new_path(cr);
-        cairo_move_to(cr, x0, k * 6.0 - 2);
-        cairo_line_to(cr, x0 - len, k * 6.0 - 2);
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x0 - len, y);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        StrokeOutline(cr, 2, WithAlpha(palette::creamLight, fade));
+        cairo_set_line_width(cr, 1.6);
+        cairo_set_source(cr, g);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(g);
     }
     Sparkle(cr, 6, -8, 8 * (1 - f.t), palette::glowWarm, fade);
 }
@@ -410,13 +417,17 @@ void DeathWisp(cairo_t* cr, const EffectFrame& f) {
     for (int i = 0; i < 4; ++i) {
         const double k = i / 3.0, rise = Span(f.t, 0.1 + k * 0.15, 1);
         if (rise <= 0) continue;
-        smoke.push_back({std::sin(rise * 5 + i) * 5, -4 - 22 * rise - i * 4, 3 + 4 * rise});
+        smoke.push_back({std::sin(rise * 5 + i) * 5, -4 - 20 * rise - i * 4, 4 + 5 * rise});
     }
     Smoke(cr, smoke, kSmoke, 0.8 * (1 - Span(f.t, 0.6, 1)));
+    // Drops of wax running off and falling, one after another.
     for (int i = 0; i < 4; ++i) {
-        const double x = (i - 1.5) * 7, y = 2 + 24 * f.t * f.t * (0.7 + 0.3 * Hash(31, i));
+        const double fall = Span(f.t, i * 0.12, 1);
+        if (fall <= 0) continue;
+        const double x = (Hash(31, i) - 0.5) * 20, y = 2 + 24 * fall * fall;
+        const double r = 2.6 * (1 - 0.35 * fall);
         Bit(
-            cr, [=](cairo_t* c) { EllipsePath(c, x, y, 2.4, 3.2); }, kWax, 1, 1 - Span(f.t, 0.6, 1));
+            cr, [=](cairo_t* c) { EllipsePath(c, x, y, r * 0.8, r); }, kWax, 1, 1 - Span(fall, 0.6, 1));
     }
 }
 

@@ -533,8 +533,8 @@ void Sack(cairo_t* cr, double cx, double by, double w, double h, const char* mar
     // The miller's mark, stencilled in faded red.
     LetterStyle style;
     style.size = w * 0.2;
-    style.fill = {WithAlpha(palette::tomatoLight, 0.55), WithAlpha(palette::tomato, 0.55),
-                  WithAlpha(palette::tomatoShade, 0.55)};
+    style.fill = {WithAlpha(palette::tomatoLight, 0.35), WithAlpha(palette::tomato, 0.35),
+                  WithAlpha(palette::tomatoShade, 0.35)};
     style.outline = 0;
     style.rim = 0;
     Lettering(cr, mark, cx, by - h * 0.38, style);
@@ -650,10 +650,10 @@ void DrawPantryFloorMarks(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 512, 468);
     cairo_scale(cr, 1.25, 0.5);
-    const Colour rings[] = {Mix(palette::berryShade, palette::nightShade, 0.45),
-                            Mix(palette::tomatoShade, palette::nightShade, 0.55),
-                            Mix(palette::woodShade, palette::nightShade, 0.4),
-                            Mix(palette::berry, palette::nightShade, 0.6)};
+    const Colour rings[] = {Mix(palette::berryShade, palette::nightShade, 0.5),
+                            Mix(palette::tomatoShade, palette::nightShade, 0.65),
+                            Mix(palette::berryShade, palette::nightShade, 0.62),
+                            Mix(palette::woodShade, palette::nightShade, 0.55)};
     for (int r = 0; r < 8; ++r) {
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, 112 - r * 13, 0, 2 * kPi);
@@ -697,9 +697,9 @@ void MakePantryWalls(PictureLog& log) {
     cairo_pattern_add_color_stop_rgba(night, 0, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b,
                                       0.5);
     cairo_pattern_add_color_stop_rgba(night, 0.3, palette::nightShade.r, palette::nightShade.g,
-                                      palette::nightShade.b, 0.34);
+                                      palette::nightShade.b, 0.4);
     cairo_pattern_add_color_stop_rgba(night, 1, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b,
-                                      0.38);
+                                      0.45);
     cairo_set_source(cr, night);
     cairo_fill(cr);
     cairo_pattern_destroy(night);
