@@ -198,7 +198,9 @@ void WaxBlob(cairo_t* cr, double phase) {
     OutlinedShape(cr, drop, kHotWax, 1.4, kPi * 0.6);
     Glow(cr, 1.5, 0, 5, palette::butter, 0.8);
     Dot(cr, 1.8, 0, 2.3 + 0.3 * wob, palette::butterLight);
-    Dot(cr, 2.4, -0.8, 1, palette::white);
+    // A glint runs round the white-hot heart as the drop turns.
+    const double turn = 2 * kPi * phase;
+    Dot(cr, 1.8 + std::cos(turn) * 1.3, std::sin(turn) * 1.3, 1, palette::white);
 }
 
 // A spark thrown off when hot wax bursts: a spinning four-point star, white in a butter glow.
@@ -417,7 +419,7 @@ void DeathWisp(cairo_t* cr, const EffectFrame& f) {
     for (int i = 0; i < 4; ++i) {
         const double k = i / 3.0, rise = Span(f.t, 0.1 + k * 0.15, 1);
         if (rise <= 0) continue;
-        smoke.push_back({std::sin(rise * 5 + i) * 5, -4 - 20 * rise - i * 4, 4 + 5 * rise});
+        smoke.push_back({std::sin(rise * 5 + i) * 5, -4 - 16 * rise - i * 4, 4 + 5 * rise});
     }
     Smoke(cr, smoke, kSmoke, 0.8 * (1 - Span(f.t, 0.6, 1)));
     // Drops of wax running off and falling, one after another.
@@ -489,7 +491,7 @@ const EffectArt kEffects[] = {
     {"fx_appearScurry", 56, 8, 3, AppearScurry}, {"fx_appearFlutter", 56, 8, 3, AppearFlutter},
     {"fx_appearKindle", 64, 8, 3, AppearKindle}, {"fx_appearPlop", 48, 8, 3, AppearPlop},
     {"fx_deathMouse", 64, 8, 3, DeathMouse},     {"fx_deathPea", 56, 8, 3, DeathPea},
-    {"fx_deathMoth", 56, 8, 3, DeathMoth},       {"fx_deathWisp", 64, 10, 3, DeathWisp},
+    {"fx_deathMoth", 64, 8, 3, DeathMoth},       {"fx_deathWisp", 80, 10, 3, DeathWisp},
     {"fx_hitEmber", 44, 6, 2, HitEmber},         {"fx_burstWax", 56, 8, 2, BurstWax},
     {"fx_jarBreak", 80, 10, 3, JarBreak},
 };
