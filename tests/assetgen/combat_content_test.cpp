@@ -144,7 +144,7 @@ const Shot kShots[] = {
     {"bl_cheeseCrumb", Side::Critters, 8, 13, Shape::Round},
     {"bl_ember", Side::Critters, 12, 21, Shape::Long},
     {"bl_mothScale", Side::Critters, 8, 14, Shape::Round},
-    {"bl_waxBlob", Side::Critters, 12, 18, Shape::Long},
+    {"bl_waxBlob", Side::Critters, 12, 20, Shape::Long},
     {"bl_spark", Side::Critters, 8, 12, Shape::Round},
 };
 

@@ -400,4 +400,5 @@ TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_normal", "stage2_normal"));
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_normal", "stage2_normal"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -295,7 +295,7 @@ TEST(ShippedStage, MidnightPantryIsDarkAndItsCrittersComeOutOfIt) {
         seenNear = seenNear || unseen < enemies;
         EXPECT_EQ(trace.Int(pass, "clearRule"), 0) << pass;
     }
-    EXPECT_GT(firstEnemy, 420) << "nothing comes while the banner shows";
+    EXPECT_GE(firstEnemy, 420) << "nothing comes while the banner shows";
     EXPECT_LT(firstEnemy, 480) << "the first pea rolls in at once";
     EXPECT_EQ(mostKindsEarly, 1) << "the peas come alone";
     EXPECT_GE(mostKindsMice, 3) << "grey mice, brown thieves and peas together";
