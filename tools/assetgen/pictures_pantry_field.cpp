@@ -143,15 +143,16 @@ void MakePantryMoonlight(PictureLog& log) {
     SavePlain(log, "pantry_moonlight", canvas);
 }
 
-// The candles' warm pools, reaching over the floor in front of each candle.
+// The candles' warm pools, reaching over the floor in front of each candle: the steady part of
+// their light, which the flicker layer plays over.
 void MakePantryCandleLight(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
     const Colour amber = Mix(palette::butterShade, palette::butter, 0.35);
     const Colour warm = Mix(palette::butter, palette::glowWarm, 0.5);
     for (const PantryCandle& c : PantryCandles()) {
-        Pool(cr, c.x, c.y + c.size * 0.35, c.size * 1.15, c.size * 0.8, amber, 0.34);
-        Pool(cr, c.x, c.y, c.size * 0.5, c.size * 0.5, warm, 0.3);
+        Pool(cr, c.x, c.y + c.size * 0.35, c.size * 1.15, c.size * 0.8, amber, 0.27);
+        Pool(cr, c.x, c.y, c.size * 0.5, c.size * 0.5, warm, 0.24);
     }
     SavePlain(log, "pantry_candleLight", canvas);
 }
@@ -162,7 +163,7 @@ void MakePantryCandleFlicker(PictureLog& log) {
     cairo_t* cr = canvas.cr;
     for (const PantryCandle& c : PantryCandles()) {
         Glow(cr, c.x, c.y, c.size * 0.28, palette::glowWarm, 0.7);
-        Pool(cr, c.x, c.y + c.size * 0.2, c.size * 0.7, c.size * 0.45, palette::butter, 0.1);
+        Pool(cr, c.x, c.y + c.size * 0.3, c.size * 0.9, c.size * 0.6, palette::butter, 0.12);
     }
     SavePlain(log, "pantry_candleFlicker", canvas);
 }
