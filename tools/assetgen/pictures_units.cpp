@@ -157,7 +157,33 @@ struct CritterArt {
     int hold;
     std::optional<Tones> tint;
     Recolour recolour;
+    // A soft warm light laid behind the figure, so an armed critter shows on the dark pantry
+    // floor: its strength (0: none).
+    double glow = 0;
 };
+
+// The warm light behind each cell's figure: painted under what is already drawn, fading out
+// well inside the cell.
+void AddGlowBehind(Canvas& canvas, const GridLayout& grid, double strength) {
+    cairo_t* cr = canvas.cr;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    const Colour warm = Mix(palette::butter, palette::tomatoLight, 0.3);
+    for (int i = 0; i < grid.cells; ++i) {
+        const double cx = (i % grid.columns + 0.5) * grid.cellWidth, cy = (i / grid.columns + 0.5) * grid.cellHeight;
+        const double r = std::min(grid.cellWidth, grid.cellHeight) * 0.44;
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, warm.r, warm.g, warm.b, strength);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, warm.r, warm.g, warm.b, strength * 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 1, warm.r, warm.g, warm.b, 0);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_restore(cr);
+}
 
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
 // The pantry's variants: a brown house mouse, a luna moth in warm rose, a golden pea and a
@@ -186,9 +212,10 @@ const CritterArt kCritters[] = {
     {"picnic_basket", world::Thing::PicnicBasket, 70, 6, 8, {}, {}},
     // The Midnight Pantry: grey mice scurry and brown ones steal; pale moths and rose luna
     // moths; green peas roll and a golden one is worth chasing; candle wisps in white wax and
-    // red tallow. Every one glows or is pale enough to show on the dark floor.
+    // red tallow. Every one is pale or bright enough to show on the dark floor, and every one
+    // that shoots glows (the moths and wisps carry their own light; the thief gets one).
     {"mouse", world::Thing::Mouse, 58, 6, 2, {}, {}},
-    {"mouse_brown", world::Thing::Mouse, 64, 6, 2, kBrownFur, {}},
+    {"mouse_brown", world::Thing::Mouse, 64, 6, 2, kBrownFur, {}, 0.4},
     {"moth", world::Thing::Moth, 56, 6, 1, {}, {}},
     {"moth_luna", world::Thing::Moth, 70, 6, 2, kRoseWing, {}},
     {"pea", world::Thing::RollingPea, 52, 8, 2, {}, {}},
@@ -203,6 +230,7 @@ void MakeCritter(PictureLog& log, const CritterArt& art) {
     GridLayout grid;
     Canvas canvas = world::FacingSheet(art.thing, art.cell, art.frames, base, grid);
     ApplyRecolour(canvas, art.recolour);
+    if (art.glow > 0) AddGlowBehind(canvas, grid, art.glow);
     SaveDirectionalAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndLoop}, kFacings);
 }
 
