@@ -323,7 +323,8 @@ void TraceMainGame(std::string& out) {
         if (unit.dead || !unit.type || unit.type->side != kEnemySide) continue;
         ++enemies;
         if (unit.opacity <= 0) ++unseen;
-        if (std::find(kindsSeen, kindsSeen + kinds, unit.type) == kindsSeen + kinds && kinds < kUnitTypeCapacity)
+        if (std::find(kindsSeen, kindsSeen + kinds, unit.type) == kindsSeen + kinds &&
+            kinds < kUnitTypeCapacity)
             kindsSeen[kinds++] = unit.type;
     }
     JsonWriter writer = AppendToTrace(out);

@@ -335,9 +335,9 @@ TEST(CombatContent, FiringSoundsAreShortSoftStartedAndLevelWithTheHits) {
         Side side;
     };
     const Fire kFire[] = {
-        {"slosh000", Side::Heroes},  {"shake000", Side::Heroes},  {"clatter000", Side::Heroes},
-        {"hiss000", Side::Heroes},   {"thump000", Side::Heroes},  {"whirl000", Side::Heroes},
-        {"spit000", Side::Critters}, {"tick000", Side::Critters}, {"sting000", Side::Critters},
+        {"slosh000", Side::Heroes},  {"shake000", Side::Heroes},    {"clatter000", Side::Heroes},
+        {"hiss000", Side::Heroes},   {"thump000", Side::Heroes},    {"whirl000", Side::Heroes},
+        {"spit000", Side::Critters}, {"tick000", Side::Critters},   {"sting000", Side::Critters},
         {"fizz000", Side::Critters}, {"flutter000", Side::Critters}};
     const double hits = HitLoudness();
     double quietestHero = 0, loudestCritter = -200;

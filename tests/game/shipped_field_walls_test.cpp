@@ -126,13 +126,14 @@ TEST_P(ShippedFieldWalls, TheTopWallKeepsWalkersOffIt) {
     for (float x = 12; x < 1024; x += 4) {
         for (float heading : {-1.5708f, -1.0f, -2.14f}) {
             const auto [endX, endY] = Walk(x, 420, heading, 3.0f, 260, 10);
-            ASSERT_GT(endY, GetParam().topWallBottom) << "a walker from x " << x << " slipped through at " << endX;
+            ASSERT_GT(endY, GetParam().topWallBottom)
+                << "a walker from x " << x << " slipped through at " << endX;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShippedFieldWalls,
-    ::testing::Values(FieldWalls{"hill", "hill_walls", 176.0f, kMapColumns * kMapRows / 4},
-                      FieldWalls{"pantry", "pantry_walls", 196.0f, kMapColumns * kMapRows * 2 / 5}),
+    ::testing::Values(FieldWalls{"hill", "hill_walls", 176.0f, kMapColumns* kMapRows / 4},
+                      FieldWalls{"pantry", "pantry_walls", 196.0f, kMapColumns* kMapRows * 2 / 5}),
     [](const ::testing::TestParamInfo<FieldWalls>& info) { return std::string(info.param.field); });

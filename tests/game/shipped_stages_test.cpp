@@ -235,7 +235,8 @@ TEST_P(ShippedStage, EveryBlockIsWholeAndEveryNameResolves) {
                 EXPECT_LT(static_cast<std::size_t>(std::atoi(s.args[0].c_str())), stage_.music.size());
                 break;
             case 70:
-                EXPECT_NE(std::find(stage_.bosses.begin(), stage_.bosses.end(), s.args[0]), stage_.bosses.end())
+                EXPECT_NE(std::find(stage_.bosses.begin(), stage_.bosses.end(), s.args[0]),
+                          stage_.bosses.end())
                     << s.args[0] << " is placed but not in the boss list";
                 EXPECT_NE(s.args[1].find(','), std::string::npos) << "a point: " << s.args[1];
                 break;
@@ -388,10 +389,12 @@ TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
         const bool brings = perSpawn[i] > 0 || growthReaches;
         const GeneratorEntry& g = stage_.generators[i];
         if (clearRule == 1) {
-            EXPECT_FALSE(mayRun && brings) << g.name << " (" << g.unit << ") can still bring critters after the clear rule";
+            EXPECT_FALSE(mayRun && brings)
+                << g.name << " (" << g.unit << ") can still bring critters after the clear rule";
         } else if (mayRun && brings) {
             ++helpers;
-            EXPECT_FALSE(growthReaches) << g.name << " (" << g.unit << ") grows without end during the boss fight";
+            EXPECT_FALSE(growthReaches)
+                << g.name << " (" << g.unit << ") grows without end during the boss fight";
         }
     }
     if (clearRule == 2) {
@@ -401,4 +404,6 @@ TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_normal", "stage2_normal"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });

@@ -274,10 +274,12 @@ TEST(ShippedStage, MidnightPantryIsDarkAndItsCrittersComeOutOfIt) {
     std::string input;
     for (int pass = 30, k = 0; pass < 10700; pass += 12, ++k) {
         const double a = (k % 40) * 6.2831853 / 40;
-        input += std::to_string(pass) + " mouse " + std::to_string(512 + static_cast<int>(260 * std::cos(a))) + " " +
+        input += std::to_string(pass) + " mouse " +
+                 std::to_string(512 + static_cast<int>(260 * std::cos(a))) + " " +
                  std::to_string(440 + static_cast<int>(150 * std::sin(a))) + "\n";
     }
-    const Trace trace = RunGame("--seed 7 --stage stage2_normal --frames 10700 --shot 9400:pantry.png", input);
+    const Trace trace =
+        RunGame("--seed 7 --stage stage2_normal --frames 10700 --shot 9400:pantry.png", input);
     ASSERT_EQ(trace.lines.size(), 10700u);
     EXPECT_EQ(trace.Int(1, "dark"), 1);
     EXPECT_EQ(trace.Int(1, "music"), 0) << "the pantry's own piece from the first frame";

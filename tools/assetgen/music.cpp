@@ -11,11 +11,9 @@
 
 const std::vector<MusicPiece>& MusicPieces() {
     static const std::vector<MusicPiece> pieces = {
-        {"title000", TitleSong},       {"picnicHill000", PicnicHillSong},
-        {"boss000", BossSong},         {"pantry000", MidnightPantrySong},
-        {"stageSelect000", StageSelectSong},
-        {"tutorial003", TutorialSong}, {"gameclear000", GameClearSong},
-        {"gameover000", GameOverSong}, {"opening000", OpeningSong},
+        {"title000", TitleSong},         {"picnicHill000", PicnicHillSong},   {"boss000", BossSong},
+        {"pantry000", PantrySong},       {"stageSelect000", StageSelectSong}, {"tutorial003", TutorialSong},
+        {"gameclear000", GameClearSong}, {"gameover000", GameOverSong},       {"opening000", OpeningSong},
     };
     return pieces;
 }

@@ -44,7 +44,8 @@ void Melody(Song& song) {
     Track& vibes = AddTrack(song, "vibraphone", 4, gm::vibraphone, 92, 76, 70, 1.0);
 
     // The intro: the celesta peeks round the door.
-    AddLine(celesta, song.BarBeat(kIntro), "r:1 E6:0.5 r:0.5 A6:0.5 r:1.5 G#6:0.5 r:0.5 B6:0.5 r:0.5 E6:1", 78);
+    AddLine(celesta, song.BarBeat(kIntro), "r:1 E6:0.5 r:0.5 A6:0.5 r:1.5 G#6:0.5 r:0.5 B6:0.5 r:0.5 E6:1",
+            78);
 
     // First verse: the clarinet on tiptoe.
     double at = AddLine(clarinet, song.BarBeat(kA), kTuneOpening, 96);
@@ -96,8 +97,8 @@ void Melody(Song& song) {
             "F4:0.5 r:0.5 E4:0.5 r:0.5 D#4:0.5 r:0.5 D4:0.5 r:0.5 "
             "C4:0.5 B3:0.5 A3:0.5 G#3:0.5 E3:1 r:1",
             104);
-    AddLine(celesta, song.BarBeat(kC), "r:3.5 A6:0.5 r:3.5 F6:0.5 r:3.5 E6:0.5 r:2 B6:0.25 G#6:0.25 E6:0.5 r:1",
-            70);
+    AddLine(celesta, song.BarBeat(kC),
+            "r:3.5 A6:0.5 r:3.5 F6:0.5 r:3.5 E6:0.5 r:2 B6:0.25 G#6:0.25 E6:0.5 r:1", 70);
 
     // Last verse: clarinet and flute together, the celesta sparkling an octave up.
     at = AddLine(clarinet, song.BarBeat(kA3), kTuneOpening, 90);
@@ -168,7 +169,7 @@ void Drums(Song& song) {
 
 }  // namespace
 
-Song MidnightPantrySong() {
+Song PantrySong() {
     Song song;
     song.name = "pantry000";
     song.bpm = 100;

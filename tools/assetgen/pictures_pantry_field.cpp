@@ -62,8 +62,8 @@ void MakePantryFloor(PictureLog& log) {
         double x = -s.Range(0, 200);
         while (x < kWidth) {
             const double w = s.Range(180, 340);
-            const Colour board = Mix(base, s.Next() < 0.5 ? palette::nightShade : palette::woodShade,
-                                     s.Range(0.0, 0.14));
+            const Colour board =
+                Mix(base, s.Next() < 0.5 ? palette::nightShade : palette::woodShade, s.Range(0.0, 0.14));
             cairo_new_path(cr);
             cairo_rectangle(cr, x, y, w, h);
             cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -77,7 +77,8 @@ void MakePantryFloor(PictureLog& log) {
                 const double gy = y + h * s.Range(0.2, 0.8);
                 cairo_new_path(cr);
                 cairo_move_to(cr, x + 6, gy);
-                cairo_curve_to(cr, x + w * 0.3, gy + s.Range(-2, 2), x + w * 0.7, gy + s.Range(-2, 2), x + w - 6, gy);
+                cairo_curve_to(cr, x + w * 0.3, gy + s.Range(-2, 2), x + w * 0.7, gy + s.Range(-2, 2),
+                               x + w - 6, gy);
                 StrokeOutline(cr, 1, WithAlpha(palette::nightShade, 0.35));
             }
             if (s.Next() < 0.3) {
@@ -135,7 +136,8 @@ void MakePantryMoonlight(PictureLog& log) {
     // The window's patch on the floor: four panes of light, soft at the edges.
     const double fx = (x0 + x1) / 2 + dx, fy = sill + dy + 40, w = x1 - x0, h = 84;
     for (int pane = 0; pane < 4; ++pane) {
-        const double px = fx - w / 2 + (pane % 2) * (w / 2 + 4) + w / 4 - 2, py = fy - h / 2 + (pane / 2) * (h / 2 + 4) + h / 4 - 2;
+        const double px = fx - w / 2 + (pane % 2) * (w / 2 + 4) + w / 4 - 2,
+                     py = fy - h / 2 + (pane / 2) * (h / 2 + 4) + h / 4 - 2;
         Pool(cr, px, py, w / 4 + 6, h / 4 + 4, moon, 0.2);
     }
     Pool(cr, fx, fy, w * 0.75, h * 0.9, moon, 0.08);

@@ -110,8 +110,10 @@ void Bit(cairo_t* cr, const PathFn& path, const Tones& tones, double outline, do
 }
 
 const Tones kCheese{palette::butterLight, palette::butter, palette::butterShade};
-const Tones kHotWax{Mix(palette::tomatoLight, palette::butterLight, 0.3), palette::tomato, palette::tomatoShade};
-const Tones kRose{Mix(palette::glowPink, palette::white, 0.4), palette::glowPink, Mix(palette::berry, palette::tomato, 0.3)};
+const Tones kHotWax{Mix(palette::tomatoLight, palette::butterLight, 0.3), palette::tomato,
+                    palette::tomatoShade};
+const Tones kRose{Mix(palette::glowPink, palette::white, 0.4), palette::glowPink,
+                  Mix(palette::berry, palette::tomato, 0.3)};
 const Tones kFur{palette::steelLight, palette::steel, palette::steelShade};
 const Tones kPea{palette::herbLight, palette::herb, palette::herbShade};
 const Tones kWax{palette::white, palette::creamLight, palette::creamShade};
@@ -528,13 +530,15 @@ void CookieJar(cairo_t* cr, double phase) {
     SetColour(cr, Mix(palette::night, palette::skyLight, 0.35));
     cairo_fill(cr);
     // Cookies stacked inside, chocolate chips on each.
-    const double cookies[][3] = {{-9, -6, 8.5}, {8, -5, 8.5}, {-1, -13, 9}, {-10, -22, 8}, {9, -22, 8}, {0, -30, 8}};
+    const double cookies[][3] = {{-9, -6, 8.5}, {8, -5, 8.5}, {-1, -13, 9},
+                                 {-10, -22, 8}, {9, -22, 8},  {0, -30, 8}};
     for (int i = 0; i < 6; ++i) {
         const double x = cookies[i][0], y = cookies[i][1], r = cookies[i][2];
         OutlinedShape(
             cr, [=](cairo_t* c) { EllipsePath(c, x, y, r, r * 0.62); }, kCookie, 1.3, kPi * 0.6);
         for (int k = 0; k < 3; ++k)
-            Dot(cr, x + std::cos(k * 2.1 + i) * r * 0.5, y + std::sin(k * 2.1 + i) * r * 0.3, 1.3, palette::woodShade);
+            Dot(cr, x + std::cos(k * 2.1 + i) * r * 0.5, y + std::sin(k * 2.1 + i) * r * 0.3, 1.3,
+                palette::woodShade);
     }
     // The glint sweeping across.
     const double gx = -w * 0.7 + w * 1.4 * phase;
@@ -560,8 +564,8 @@ void CookieJar(cairo_t* cr, double phase) {
         cr, [=](cairo_t* c) { EllipsePath(c, 0, -h - 2, 5, 3.5); }, tones::tomato, 1.6, kPi / 2);
     // A label with a cookie drawn on it.
     OutlinedShape(
-        cr, [=](cairo_t* c) { RoundedRectPath(c, -w * 0.3, -h * 0.56, w * 0.6, h * 0.24, 2.5); }, tones::paper,
-        1.3, kPi / 2);
+        cr, [=](cairo_t* c) { RoundedRectPath(c, -w * 0.3, -h * 0.56, w * 0.6, h * 0.24, 2.5); },
+        tones::paper, 1.3, kPi / 2);
     Dot(cr, 0, -h * 0.44, 3.6, palette::woodLight);
     Dot(cr, 0.8, -h * 0.46, 0.8, palette::woodShade);
     cairo_restore(cr);

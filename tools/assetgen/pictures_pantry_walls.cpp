@@ -30,7 +30,8 @@ const Tones kWood{Mix(palette::woodLight, palette::night, 0.3), Mix(palette::woo
                   Mix(palette::woodShade, palette::nightShade, 0.5)};
 const Tones kDarkWood{Mix(palette::wood, palette::night, 0.45), Mix(palette::woodShade, palette::night, 0.5),
                       Mix(palette::woodShade, palette::nightShade, 0.7)};
-const Tones kBurlap{Mix(palette::creamShade, palette::night, 0.22), Mix(palette::creamDeep, palette::night, 0.35),
+const Tones kBurlap{Mix(palette::creamShade, palette::night, 0.22),
+                    Mix(palette::creamDeep, palette::night, 0.35),
                     Mix(palette::creamDeep, palette::nightShade, 0.62)};
 const Tones kCrock{Mix(palette::creamLight, palette::night, 0.2), Mix(palette::cream, palette::night, 0.35),
                    Mix(palette::creamShade, palette::nightShade, 0.55)};
@@ -83,9 +84,10 @@ void FloorShadow(cairo_t* cr, double cx, double by, double rx, double ry) {
     cairo_translate(cr, cx + 6, by + 2);
     cairo_scale(cr, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b,
-                                      0.42);
-    cairo_pattern_add_color_stop_rgba(p, 1, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, palette::nightShade.r, palette::nightShade.g,
+                                      palette::nightShade.b, 0.42);
+    cairo_pattern_add_color_stop_rgba(p, 1, palette::nightShade.r, palette::nightShade.g,
+                                      palette::nightShade.b, 0);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_set_source(cr, p);
@@ -98,9 +100,12 @@ void FloorShadow(cairo_t* cr, double cx, double by, double rx, double ry) {
 void Candle(cairo_t* cr, double cx, double by, double width, double height) {
     const double top = by - height;
     OutlinedShape(
-        cr, [=](cairo_t* c) { RoundedRectPath(c, cx - width / 2, top, width, height, width * 0.2); }, kWax, 1.8, 0);
-    Line(cr, cx + width * 0.22, top + 1, cx + width * 0.22, top + height * 0.45, width * 0.18, palette::creamShade);
-    Line(cr, cx - width * 0.2, top + 1, cx - width * 0.2, top + height * 0.25, width * 0.14, palette::creamShade);
+        cr, [=](cairo_t* c) { RoundedRectPath(c, cx - width / 2, top, width, height, width * 0.2); }, kWax,
+        1.8, 0);
+    Line(cr, cx + width * 0.22, top + 1, cx + width * 0.22, top + height * 0.45, width * 0.18,
+         palette::creamShade);
+    Line(cr, cx - width * 0.2, top + 1, cx - width * 0.2, top + height * 0.25, width * 0.14,
+         palette::creamShade);
     Line(cr, cx, top, cx, top - 4, 1.4, palette::outline);
     const double fy = top - 3;
     OutlinedShape(
@@ -109,7 +114,8 @@ void Candle(cairo_t* cr, double cx, double by, double width, double height) {
             cairo_new_sub_path(c);
             cairo_move_to(c, cx, fy - width * 1.6);
             cairo_curve_to(c, cx + width * 0.6, fy - width * 0.7, cx + width * 0.45, fy, cx, fy);
-            cairo_curve_to(c, cx - width * 0.45, fy, cx - width * 0.6, fy - width * 0.7, cx, fy - width * 1.6);
+            cairo_curve_to(c, cx - width * 0.45, fy, cx - width * 0.6, fy - width * 0.7, cx,
+                           fy - width * 1.6);
             cairo_close_path(c);
         },
         kFlame, 1.2, kPi / 2);
@@ -222,7 +228,8 @@ void MouseHole(cairo_t* cr) {
     // Gnawed splinters round its rim.
     for (int i = 0; i < 7; ++i) {
         const double a = kPi + (i + 0.5) * kPi / 7;
-        const double x = kMouseHoleX + std::cos(a) * (w / 2 + 1), y = by - h + w / 2 + std::sin(a) * (w / 2 + 1);
+        const double x = kMouseHoleX + std::cos(a) * (w / 2 + 1),
+                     y = by - h + w / 2 + std::sin(a) * (w / 2 + 1);
         Line(cr, x, y, x + std::cos(a) * 3, y + std::sin(a) * 3, 1.4, kWood.light);
     }
     for (int s = -1; s <= 1; s += 2) {
@@ -324,9 +331,13 @@ void StandOnShelf(cairo_t* cr, const ShelfThing& t, double y) {
             },
             t.contents, 1.6, kPi * 0.6);
         OutlinedShape(
-            cr, [=](cairo_t* c) { cairo_rectangle(c, t.x - t.w * 0.2, y - t.h, t.w * 0.4, t.h * 0.1); }, kWood, 1.2);
+            cr, [=](cairo_t* c) { cairo_rectangle(c, t.x - t.w * 0.2, y - t.h, t.w * 0.4, t.h * 0.1); },
+            kWood, 1.2);
         Gloss(
-            cr, [=](cairo_t* c) { RoundedRectPath(c, t.x - t.w / 2, y - t.h * 0.62, t.w, t.h * 0.62, t.w * 0.35); },
+            cr,
+            [=](cairo_t* c) {
+                RoundedRectPath(c, t.x - t.w / 2, y - t.h * 0.62, t.w, t.h * 0.62, t.w * 0.35);
+            },
             t.x - t.w * 0.2, y - t.h * 0.4, t.w * 0.12, t.h * 0.15, 0.6);
     }
 }
@@ -344,19 +355,22 @@ void BackWall(cairo_t* cr) {
     WallShelf(cr, 16, 560, upper);
     WallShelf(cr, 16, 470, lower - 6);
     WallShelf(cr, 800, 1010, upper + 8);
-    const ShelfThing upperRow[] = {{44, 26, 34, 0, jam},     {78, 22, 28, 1, tomato}, {112, 30, 40, 0, honey},
-                                   {150, 16, 40, 2, plum},   {186, 28, 32, 0, pickle}, {222, 24, 30, 1, cream},
-                                   {258, 30, 38, 0, plum},   {296, 20, 26, 1, honey}, {368, 28, 36, 0, tomato},
-                                   {404, 16, 38, 2, pickle}, {440, 30, 40, 0, jam},    {478, 24, 30, 1, plum},
-                                   {516, 28, 36, 0, honey}};
+    const ShelfThing upperRow[] = {
+        {44, 26, 34, 0, jam},     {78, 22, 28, 1, tomato},  {112, 30, 40, 0, honey}, {150, 16, 40, 2, plum},
+        {186, 28, 32, 0, pickle}, {222, 24, 30, 1, cream},  {258, 30, 38, 0, plum},  {296, 20, 26, 1, honey},
+        {368, 28, 36, 0, tomato}, {404, 16, 38, 2, pickle}, {440, 30, 40, 0, jam},   {478, 24, 30, 1, plum},
+        {516, 28, 36, 0, honey}};
     for (const ShelfThing& t : upperRow) StandOnShelf(cr, t, upper);
-    const ShelfThing lowerRow[] = {{46, 32, 42, 0, pickle}, {86, 26, 34, 0, honey},  {122, 22, 28, 1, jam},
+    const ShelfThing lowerRow[] = {{46, 32, 42, 0, pickle},  {86, 26, 34, 0, honey},  {122, 22, 28, 1, jam},
                                    {158, 30, 40, 0, tomato}, {196, 18, 44, 2, honey}, {232, 30, 36, 0, plum},
                                    {270, 24, 30, 1, pickle}, {306, 32, 42, 0, jam},   {346, 26, 32, 0, cream},
                                    {384, 22, 28, 1, tomato}, {420, 30, 40, 0, honey}, {452, 16, 36, 2, plum}};
     for (const ShelfThing& t : lowerRow) StandOnShelf(cr, t, lower - 6);
-    const ShelfThing rightRow[] = {{826, 28, 36, 0, plum},  {862, 24, 30, 1, honey}, {898, 30, 40, 0, tomato},
-                                   {934, 18, 40, 2, pickle}, {990, 24, 32, 0, jam}};
+    const ShelfThing rightRow[] = {{826, 28, 36, 0, plum},
+                                   {862, 24, 30, 1, honey},
+                                   {898, 30, 40, 0, tomato},
+                                   {934, 18, 40, 2, pickle},
+                                   {990, 24, 32, 0, jam}};
     for (const ShelfThing& t : rightRow) StandOnShelf(cr, t, upper + 8);
     // Pans hanging on hooks under the right shelf.
     for (auto [hookX, radius] : {std::pair{850.0, 20.0}, {912.0, 24.0}, {974.0, 18.0}}) {
@@ -396,14 +410,17 @@ void Dresser(cairo_t* cr) {
             cairo_close_path(c);
         },
         kWood, 2.5, kPi / 2);
-    for (int i = 1; i < 3; ++i) Line(cr, x0 + 4, ty + i * top / 3, x1 - 4, ty + i * top / 3, 1, kDarkWood.shade);
+    for (int i = 1; i < 3; ++i)
+        Line(cr, x0 + 4, ty + i * top / 3, x1 - 4, ty + i * top / 3, 1, kDarkWood.shade);
     // The front: a frame around two rows of cubbies.
     OutlinedShape(
-        cr, [=](cairo_t* c) { cairo_rectangle(c, x0 - 2, fy, x1 - x0 + 4, front - 6); }, kWood, 2.5, kPi * 0.6);
+        cr, [=](cairo_t* c) { cairo_rectangle(c, x0 - 2, fy, x1 - x0 + 4, front - 6); }, kWood, 2.5,
+        kPi * 0.6);
     Line(cr, x0, fy + 1.5, x1, fy + 1.5, 2, kCandleRim);
     const double cubbyW = (x1 - x0 - 24) / 4.0, cubbyH = (front - 30) / 2.0;
-    const Tones contents[] = {Dimmed(tones::jam, 0.2), Dimmed(tones::butter, 0.2), Dimmed(tones::herb, 0.25),
-                              Dimmed(tones::berry, 0.2), Dimmed(tones::tomato, 0.2), Dimmed(tones::cream, 0.3)};
+    const Tones contents[] = {Dimmed(tones::jam, 0.2),    Dimmed(tones::butter, 0.2),
+                              Dimmed(tones::herb, 0.25),  Dimmed(tones::berry, 0.2),
+                              Dimmed(tones::tomato, 0.2), Dimmed(tones::cream, 0.3)};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 4; ++col) {
             const double cx0 = x0 + 6 + col * (cubbyW + 4), cy0 = fy + 8 + row * (cubbyH + 6);
@@ -413,7 +430,8 @@ void Dresser(cairo_t* cr) {
             cairo_fill(cr);
             const int k = row * 4 + col;
             if (k % 3 == 2) {
-                Tin(cr, cx0 + cubbyW * 0.5, cy0 + cubbyH - 1, cubbyW * 0.42, cubbyH * 0.6, contents[(k + 1) % 6]);
+                Tin(cr, cx0 + cubbyW * 0.5, cy0 + cubbyH - 1, cubbyW * 0.42, cubbyH * 0.6,
+                    contents[(k + 1) % 6]);
             } else {
                 world::DrawJar(cr, cx0 + cubbyW * 0.32, cy0 + cubbyH - 1, cubbyW * 0.36, cubbyH * 0.78,
                                contents[k % 6]);
@@ -462,7 +480,8 @@ void Crate(cairo_t* cr, double x0, double x1, double by, double front, double to
     OutlinedShape(
         cr, [=](cairo_t* c) { cairo_rectangle(c, x0, fy, x1 - x0, front); }, kWood, 2.4, kPi * 0.6);
     // Slats across the front, a brace corner to corner, nail heads.
-    for (int i = 1; i < 3; ++i) Line(cr, x0 + 2, fy + front * i / 3, x1 - 2, fy + front * i / 3, 1.6, kDarkWood.shade);
+    for (int i = 1; i < 3; ++i)
+        Line(cr, x0 + 2, fy + front * i / 3, x1 - 2, fy + front * i / 3, 1.6, kDarkWood.shade);
     Line(cr, x0 + 5, by - 5, x1 - 5, fy + 5, 4, kDarkWood.base);
     Line(cr, x0 + 5, by - 5, x1 - 5, fy + 5, 1, palette::outline);
     for (double nx : {x0 + 6, x1 - 6})
@@ -500,7 +519,8 @@ void Sack(cairo_t* cr, double cx, double by, double w, double h, const char* mar
         cairo_move_to(c, cx - w * 0.22, by - h * 0.78);
         cairo_curve_to(c, cx - w * 0.55, by - h * 0.6, cx - w * 0.6, by - h * 0.1, cx - w * 0.44, by - 2);
         cairo_curve_to(c, cx - w * 0.2, by + 3, cx + w * 0.2, by + 3, cx + w * 0.44, by - 2);
-        cairo_curve_to(c, cx + w * 0.6, by - h * 0.1, cx + w * 0.55, by - h * 0.6, cx + w * 0.22, by - h * 0.78);
+        cairo_curve_to(c, cx + w * 0.6, by - h * 0.1, cx + w * 0.55, by - h * 0.6, cx + w * 0.22,
+                       by - h * 0.78);
         cairo_close_path(c);
     };
     OutlinedShape(cr, body, kBurlap, 2.5, kPi * 0.65);
@@ -509,15 +529,18 @@ void Sack(cairo_t* cr, double cx, double by, double w, double h, const char* mar
     cairo_new_path(cr);
     body(cr);
     cairo_clip(cr);
-    for (double y = by - h; y < by; y += 6) Line(cr, cx - w, y, cx + w, y + 3, 0.8, WithAlpha(kBurlap.shade, 0.5));
+    for (double y = by - h; y < by; y += 6)
+        Line(cr, cx - w, y, cx + w, y + 3, 0.8, WithAlpha(kBurlap.shade, 0.5));
     cairo_restore(cr);
     OutlinedShape(
         cr,
         [=](cairo_t* c) {
             cairo_new_sub_path(c);
             cairo_move_to(c, cx - w * 0.2, by - h * 0.76);
-            cairo_curve_to(c, cx - w * 0.3, by - h * 1.02, cx + w * 0.1, by - h * 1.08, cx + w * 0.3, by - h * 0.92);
-            cairo_curve_to(c, cx + w * 0.36, by - h * 0.84, cx + w * 0.26, by - h * 0.76, cx + w * 0.2, by - h * 0.76);
+            cairo_curve_to(c, cx - w * 0.3, by - h * 1.02, cx + w * 0.1, by - h * 1.08, cx + w * 0.3,
+                           by - h * 0.92);
+            cairo_curve_to(c, cx + w * 0.36, by - h * 0.84, cx + w * 0.26, by - h * 0.76, cx + w * 0.2,
+                           by - h * 0.76);
             cairo_close_path(c);
         },
         kBurlap, 2, kPi * 0.65);
@@ -554,7 +577,8 @@ void Crock(cairo_t* cr, double cx, double by, double w, double h) {
         cairo_move_to(c, cx - w * 0.36, by - h * 0.86);
         cairo_curve_to(c, cx - w * 0.56, by - h * 0.6, cx - w * 0.56, by - h * 0.2, cx - w * 0.4, by - 2);
         cairo_line_to(c, cx + w * 0.4, by - 2);
-        cairo_curve_to(c, cx + w * 0.56, by - h * 0.2, cx + w * 0.56, by - h * 0.6, cx + w * 0.36, by - h * 0.86);
+        cairo_curve_to(c, cx + w * 0.56, by - h * 0.2, cx + w * 0.56, by - h * 0.6, cx + w * 0.36,
+                       by - h * 0.86);
         cairo_close_path(c);
     };
     OutlinedShape(cr, body, kCrock, 2.4, kPi * 0.65);
@@ -574,18 +598,22 @@ void Crock(cairo_t* cr, double cx, double by, double w, double h) {
         [=](cairo_t* c) {
             cairo_new_sub_path(c);
             cairo_move_to(c, cx - w * 0.42, by - h * 0.84);
-            cairo_curve_to(c, cx - w * 0.3, by - h * 1.06, cx + w * 0.3, by - h * 1.06, cx + w * 0.42, by - h * 0.84);
-            cairo_curve_to(c, cx + w * 0.2, by - h * 0.76, cx - w * 0.2, by - h * 0.76, cx - w * 0.42, by - h * 0.84);
+            cairo_curve_to(c, cx - w * 0.3, by - h * 1.06, cx + w * 0.3, by - h * 1.06, cx + w * 0.42,
+                           by - h * 0.84);
+            cairo_curve_to(c, cx + w * 0.2, by - h * 0.76, cx - w * 0.2, by - h * 0.76, cx - w * 0.42,
+                           by - h * 0.84);
             cairo_close_path(c);
         },
         Dimmed(tones::tomato, 0.2), 2, kPi / 2);
-    for (int k = 0; k < 5; ++k) Dot(cr, cx - w * 0.24 + k * w * 0.12, by - h * 0.92, 1.6, WithAlpha(palette::creamLight, 0.8));
+    for (int k = 0; k < 5; ++k)
+        Dot(cr, cx - w * 0.24 + k * w * 0.12, by - h * 0.92, 1.6, WithAlpha(palette::creamLight, 0.8));
     OutlinedShape(
         cr,
         [=](cairo_t* c) {
             cairo_new_sub_path(c);
             cairo_move_to(c, cx + w * 0.08, by - h * 0.8);
-            cairo_curve_to(c, cx + w * 0.14, by - h * 0.66, cx + w * 0.05, by - h * 0.6, cx + w * 0.12, by - h * 0.52);
+            cairo_curve_to(c, cx + w * 0.14, by - h * 0.66, cx + w * 0.05, by - h * 0.6, cx + w * 0.12,
+                           by - h * 0.52);
             cairo_arc(c, cx + w * 0.12, by - h * 0.52, 3.2, kPi * 0.5, kPi * 2.5);
             cairo_line_to(c, cx + w * 0.18, by - h * 0.8);
             cairo_close_path(c);
@@ -615,7 +643,8 @@ void BigJars(cairo_t* cr) {
 std::span<const PantryCandle> PantryCandles() {
     static const std::vector<PantryCandle> candles = [] {
         std::vector<PantryCandle> list;
-        for (const CandleBody& c : kCandleBodies) list.push_back({c.x, c.by - c.height - 3 - c.width * 0.8, c.reach});
+        for (const CandleBody& c : kCandleBodies)
+            list.push_back({c.x, c.by - c.height - 3 - c.width * 0.8, c.reach});
         return list;
     }();
     return candles;
@@ -694,18 +723,19 @@ void MakePantryWalls(PictureLog& log) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     cairo_pattern_t* night = cairo_pattern_create_linear(0, 0, 0, kHeight);
-    cairo_pattern_add_color_stop_rgba(night, 0, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b,
-                                      0.5);
+    cairo_pattern_add_color_stop_rgba(night, 0, palette::nightShade.r, palette::nightShade.g,
+                                      palette::nightShade.b, 0.5);
     cairo_pattern_add_color_stop_rgba(night, 0.3, palette::nightShade.r, palette::nightShade.g,
                                       palette::nightShade.b, 0.4);
-    cairo_pattern_add_color_stop_rgba(night, 1, palette::nightShade.r, palette::nightShade.g, palette::nightShade.b,
-                                      0.45);
+    cairo_pattern_add_color_stop_rgba(night, 1, palette::nightShade.r, palette::nightShade.g,
+                                      palette::nightShade.b, 0.45);
     cairo_set_source(cr, night);
     cairo_fill(cr);
     cairo_pattern_destroy(night);
     cairo_restore(cr);
     for (const CandleBody& c : kCandleBodies) Candle(cr, c.x, c.by, c.width, c.height);
     const std::filesystem::path mapFile = log.dataDir / "gameDetail" / "field" / "pantry.matData";
-    if (!WriteWallMap(mapFile, MeasureWalls(canvas))) log.errors.push_back("cannot write " + mapFile.string());
+    if (!WriteWallMap(mapFile, MeasureWalls(canvas)))
+        log.errors.push_back("cannot write " + mapFile.string());
     SavePlain(log, "pantry_walls", canvas);
 }

@@ -1,6 +1,6 @@
 // The units' eight-way sprites: tavin knocked down where it fell, and the critters of Picnic
-// Hill and of the Midnight Pantry. Each row of a sheet is one direction (right first, then clockwise in eighths of a turn, as
-// the game picks them from a heading) and each column one frame of the cycle.
+// Hill and of the Midnight Pantry. Each row of a sheet is one direction (right first, then clockwise in
+// eighths of a turn, as the game picks them from a heading) and each column one frame of the cycle.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -170,7 +170,8 @@ void AddGlowBehind(Canvas& canvas, const GridLayout& grid, double strength) {
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
     const Colour warm = Mix(palette::butter, palette::tomatoLight, 0.3);
     for (int i = 0; i < grid.cells; ++i) {
-        const double cx = (i % grid.columns + 0.5) * grid.cellWidth, cy = (i / grid.columns + 0.5) * grid.cellHeight;
+        const double cx = (i % grid.columns + 0.5) * grid.cellWidth,
+                     cy = (i / grid.columns + 0.5) * grid.cellHeight;
         const double r = std::min(grid.cellWidth, grid.cellHeight) * 0.44;
         cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
         cairo_pattern_add_color_stop_rgba(p, 0, warm.r, warm.g, warm.b, strength);

@@ -82,8 +82,8 @@ Samples WaxPop() {  // a drop of hot wax bursting: a wet pop and a crackle of sp
 void MakePantrySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                             std::vector<std::string>& report) {
     const SoundEffectRecipe effects[] = {
-        {"squeak000", Squeak, -9},   {"flutter000", Flutter, -8}, {"fizz000", Fizz, -12},
-        {"plonk000", Plonk, -10},    {"waxPop000", WaxPop, -8},
+        {"squeak000", Squeak, -9}, {"flutter000", Flutter, -8}, {"fizz000", Fizz, -12},
+        {"plonk000", Plonk, -10},  {"waxPop000", WaxPop, -8},
     };
     SaveSoundEffects(dataDir, effects, errors, report);
 }

@@ -15,7 +15,8 @@ std::vector<int> MeasureWalls(Canvas& canvas) {
             int drawn = 0;
             for (int y = cy * kWallCellSize; y < (cy + 1) * kWallCellSize; ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-                for (int x = cx * kWallCellSize; x < (cx + 1) * kWallCellSize; ++x) drawn += (row[x] >> 24) >= 128;
+                for (int x = cx * kWallCellSize; x < (cx + 1) * kWallCellSize; ++x)
+                    drawn += (row[x] >> 24) >= 128;
             }
             cells[cx * kWallRows + cy] = drawn * 2 >= kWallCellSize * kWallCellSize ? 1 : 0;
         }
