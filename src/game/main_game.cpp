@@ -2,6 +2,8 @@
 // check, and the stage title banner.
 #include "game/main_game.h"
 
+#include <algorithm>
+
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
@@ -333,10 +335,17 @@ bool MainGameCanPause() {
 
 void TraceMainGame(std::string& out) {
     const MainGameState& game = gMainGame;
-    int enemies = 0;
+    // Enemies, those of them the dark hides from the player, and how many kinds are about.
+    int enemies = 0, unseen = 0, kinds = 0;
+    const UnitType* kindsSeen[kUnitTypeCapacity] = {};
     for (std::size_t i = 0; i < gUnits.Size(); ++i) {
         const Unit& unit = gUnits.At(i);
-        if (!unit.dead && unit.type && unit.type->side == kEnemySide) ++enemies;
+        if (unit.dead || !unit.type || unit.type->side != kEnemySide) continue;
+        ++enemies;
+        if (unit.opacity <= 0) ++unseen;
+        if (std::find(kindsSeen, kindsSeen + kinds, unit.type) == kindsSeen + kinds &&
+            kinds < kUnitTypeCapacity)
+            kindsSeen[kinds++] = unit.type;
     }
     JsonWriter writer = AppendToTrace(out);
     writer.Begin("game")
@@ -347,6 +356,9 @@ void TraceMainGame(std::string& out) {
         .Int("banner", static_cast<int>(game.banner.state))
         .Int("units", static_cast<long long>(gUnits.Size()))
         .Int("enemies", enemies)
+        .Int("enemyKinds", kinds)
+        .Int("dark", gStage.darkStage ? 1 : 0)
+        .Int("unseen", unseen)
         .Int("activeGenerators", CountActiveGenerators())
         .Int("effects", static_cast<long long>(gEffects.Size()))
         .Int("bullets", static_cast<long long>(gBullets.Size()));

@@ -143,6 +143,12 @@ const Shot kShots[] = {
     {"bl_jamDrop", Side::Critters, 10, 16, Shape::Long},
     {"bl_ember", Side::Critters, 15, 22, Shape::Long},
     {"bl_scaldDrop", Side::Critters, 11, 18, Shape::Long},
+    // The Midnight Pantry's.
+    {"bl_cheeseCrumb", Side::Critters, 8, 13, Shape::Round},
+    {"bl_candleEmber", Side::Critters, 12, 21, Shape::Long},
+    {"bl_mothScale", Side::Critters, 8, 14, Shape::Round},
+    {"bl_waxBlob", Side::Critters, 12, 20, Shape::Long},
+    {"bl_spark", Side::Critters, 8, 12, Shape::Round},
 };
 
 // Red against blue over the soft rim of a picture (its glow and edge, where it meets the field):
@@ -332,9 +338,10 @@ TEST(CombatContent, FiringSoundsAreShortSoftStartedAndLevelWithTheHits) {
         Side side;
     };
     const Fire kFire[] = {
-        {"slosh000", Side::Heroes},  {"shake000", Side::Heroes},  {"clatter000", Side::Heroes},
-        {"hiss000", Side::Heroes},   {"thump000", Side::Heroes},  {"whirl000", Side::Heroes},
-        {"spit000", Side::Critters}, {"tick000", Side::Critters}, {"sting000", Side::Critters}};
+        {"slosh000", Side::Heroes},  {"shake000", Side::Heroes},    {"clatter000", Side::Heroes},
+        {"hiss000", Side::Heroes},   {"thump000", Side::Heroes},    {"whirl000", Side::Heroes},
+        {"spit000", Side::Critters}, {"tick000", Side::Critters},   {"sting000", Side::Critters},
+        {"fizz000", Side::Critters}, {"flutter000", Side::Critters}};
     const double hits = HitLoudness();
     double quietestHero = 0, loudestCritter = -200;
     for (const Fire& fire : kFire) {
@@ -358,7 +365,7 @@ TEST(CombatContent, FiringSoundsAreShortSoftStartedAndLevelWithTheHits) {
         }
     }
     EXPECT_LT(loudestCritter, quietestHero) << "the critters' shots sit under the heroes'";
-    for (const char* burst : {"ringBurst000", "seedBurst000", "splash000"}) {
+    for (const char* burst : {"ringBurst000", "seedBurst000", "splash000", "waxPop000"}) {
         const std::vector<double> s = ReadWav(kData / "audio/se" / (std::string(burst) + ".wav"));
         ASSERT_FALSE(s.empty()) << burst;
         EXPECT_NEAR(Loudness(s), hits, 3.0) << burst;

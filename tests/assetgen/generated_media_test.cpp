@@ -235,7 +235,8 @@ TEST(GeneratedMedia, MusicLoopsAtItsLoopPointWithoutAJump) {
 }
 
 TEST(GeneratedMedia, MenuAndStageMusicIsLongEnoughNotToWearThin) {
-    for (const char* name : {"title000", "stageSelect000", "tutorial003", "picnicHill000", "boss000"}) {
+    for (const char* name :
+         {"title000", "stageSelect000", "tutorial003", "picnicHill000", "pantry000", "boss000"}) {
         Music music;
         ASSERT_TRUE(DecodeOgg(kData / "audio/bgm" / (std::string(name) + ".ogg"), music)) << name;
         std::vector<int> loop = ReadDataValues(kData / "audio/bgm" / (std::string(name) + ".txt"));

@@ -1,5 +1,5 @@
 // Every shipped field loads whole: full-screen layer pictures, its dust with pictures, and a
-// wall map. Picnic Hill's walls themselves are checked in picnic_hill_test.cpp.
+// wall map. The walls themselves are checked in shipped_field_walls_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,9 +60,10 @@ TEST(ShippedFields, EveryFieldLoadsWhole) {
             }
         }
         EXPECT_GT(layers, 0) << name;
-        if (name == "hill") {
-            EXPECT_NE(text.find("#TOP_FLASH_DATA\r\n"), std::string::npos);
-            EXPECT_TRUE(gDust.settings.pictures.loaded);
+        // The fields the stages are played on.
+        if (name == "hill" || name == "pantry") {
+            EXPECT_NE(text.find("#TOP_FLASH_DATA\r\n"), std::string::npos) << name;
+            EXPECT_TRUE(gDust.settings.pictures.loaded) << name;
             // The bottom layers alone cover the screen: nothing of a magenta backdrop shows through.
             KitHeadlessRender(true);
             SetBlend(Blend::None, 255);
@@ -73,7 +74,7 @@ TEST(ShippedFields, EveryFieldLoadsWhole) {
             int showing = 0;
             for (std::size_t i = 0; i < frame.size(); i += 4)
                 showing += frame[i] == 255 && frame[i + 1] == 0 && frame[i + 2] == 255;
-            EXPECT_EQ(showing, 0) << "pixels of the backdrop show through hill's bottom layers";
+            EXPECT_EQ(showing, 0) << "pixels of the backdrop show through " << name << "'s bottom layers";
             KitHeadlessRender(false);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -261,3 +262,53 @@ TEST(ShippedStage, PicnicHillIsFoughtFedThrownAndPickedUp) {
 }
 
 }  // namespace
+
+// The shipped Midnight Pantry as a player meets it, viruz circling the rug: the stage is dark
+// from the first frame and its night music plays; the peas roll in alone once the banner has
+// gone, the mice join them, and the last push brings every kind at once, most of them hidden in
+// the dark until they come near a hero; then the music gives way to the boss's and the stage
+// waits for the boss to be beaten.
+TEST(ShippedStage, MidnightPantryIsDarkAndItsCrittersComeOutOfIt) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    std::string input;
+    for (int pass = 30, k = 0; pass < 10700; pass += 12, ++k) {
+        const double a = (k % 40) * 6.2831853 / 40;
+        input += std::to_string(pass) + " mouse " +
+                 std::to_string(512 + static_cast<int>(260 * std::cos(a))) + " " +
+                 std::to_string(440 + static_cast<int>(150 * std::sin(a))) + "\n";
+    }
+    const Trace trace =
+        RunGame("--seed 7 --stage stage2_normal --frames 10700 --shot 9400:pantry.png", input);
+    ASSERT_EQ(trace.lines.size(), 10700u);
+    EXPECT_EQ(trace.Int(1, "dark"), 1);
+    EXPECT_EQ(trace.Int(1, "music"), 0) << "the pantry's own piece from the first frame";
+    int firstEnemy = 0, mostKindsEarly = 0, mostKindsMice = 0, mostKindsLate = 0, mostEnemies = 0;
+    bool hidden = false, seenNear = false;
+    for (int pass = 1; pass < 10600; ++pass) {
+        const int enemies = trace.Int(pass, "enemies"), kinds = trace.Int(pass, "enemyKinds");
+        const int unseen = trace.Int(pass, "unseen");
+        if (enemies > 0 && firstEnemy == 0) firstEnemy = pass;
+        if (pass < 1500) mostKindsEarly = std::max(mostKindsEarly, kinds);
+        if (pass >= 2300 && pass < 4000) mostKindsMice = std::max(mostKindsMice, kinds);
+        if (pass >= 9000) mostKindsLate = std::max(mostKindsLate, kinds);
+        mostEnemies = std::max(mostEnemies, enemies);
+        hidden = hidden || unseen > 0;
+        seenNear = seenNear || unseen < enemies;
+        EXPECT_EQ(trace.Int(pass, "clearRule"), 0) << pass;
+    }
+    EXPECT_GE(firstEnemy, 420) << "nothing comes while the banner shows";
+    EXPECT_LT(firstEnemy, 480) << "the first pea rolls in at once";
+    EXPECT_EQ(mostKindsEarly, 1) << "the peas come alone";
+    EXPECT_GE(mostKindsMice, 3) << "grey mice, brown thieves and peas together";
+    EXPECT_GE(mostKindsLate, 6) << "the last push brings every kind";
+    EXPECT_GE(mostEnemies, 30);
+    EXPECT_TRUE(hidden) << "critters far from both heroes are hidden by the dark";
+    EXPECT_TRUE(seenNear) << "and those near them are seen";
+    EXPECT_EQ(trace.Int(10599, "gameState"), 0);
+    EXPECT_EQ(trace.In(10599, "tavin", "fallen"), 0);
+    // The boss's entrance: its music and the rule that waits for it to be beaten.
+    EXPECT_EQ(trace.Int(10601, "music"), 1);
+    EXPECT_EQ(trace.Int(10601, "clearRule"), 2);
+    EXPECT_EQ(ReadFile("pantry.png").compare(1, 3, "PNG"), 0);
+}

@@ -55,6 +55,7 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeIconPicture(log);
     MakeCharacterPictures(log);
     MakeFieldPictures(log);
+    MakePantryFieldPictures(log);
     MakeStoryPictures(log);
     MakeFeastPictures(log);
     MakePantryLightsPictures(log);
@@ -69,6 +70,7 @@ void PictureJob(const std::filesystem::path& gameDir, std::vector<std::string>& 
     MakeEffectPictures(log);
     MakeUnitPictures(log);
     MakeBulletPictures(log);
+    MakePantryPlayPictures(log);
     MakeItemPictures(log);
     MakeBossPictures(log);
     MakeDisplayPictures(log);

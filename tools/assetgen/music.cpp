@@ -16,7 +16,7 @@ const std::vector<MusicPiece>& MusicPieces() {
         {"boss000", BossSong},         {"stageSelect000", StageSelectSong},
         {"tutorial003", TutorialSong}, {"gameclear000", GameClearSong},
         {"gameover000", GameOverSong}, {"opening000", OpeningSong},
-        {"picnicFeast000", PicnicFeastSong}, {"pantryLights000", PantryLightsSong},
+        {"pantry000", PantrySong}, {"picnicFeast000", PicnicFeastSong}, {"pantryLights000", PantryLightsSong},
     };
     return pieces;
 }

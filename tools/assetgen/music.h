@@ -15,6 +15,7 @@ Song GameClearSong();    // "gameclear000": a fanfare, then a warm held chord
 Song GameOverSong();     // "gameover000": a sigh, then a soft minor chord
 Song OpeningSong();      // "opening000": the opening show's score, cued bar by bar
 Song PicnicHillSong();   // "picnicHill000": stage 1, a skipping march for a sunny day out
+Song PantrySong();       // "pantry000": stage 2, tiptoeing about a dark kitchen at midnight
 Song BossSong();         // "boss000": the boss fight, a kitchen march at the double
 Song PicnicFeastSong();  // "picnicFeast000": Picnic Hill's winning show, a dusk waltz
 Song PantryLightsSong(); // "pantryLights000": the Midnight Pantry's winning show, dark to lamplight

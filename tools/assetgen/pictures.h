@@ -12,6 +12,8 @@ void MakeNumeralPictures(PictureLog& log);
 void MakeIconPicture(PictureLog& log);
 void MakeCharacterPictures(PictureLog& log);
 void MakeFieldPictures(PictureLog& log);
+// The Midnight Pantry: its floor, walls and wall map, lights and dust (pictures_pantry_*.cpp).
+void MakePantryFieldPictures(PictureLog& log);
 void MakeStoryPictures(PictureLog& log);
 // The winning shows: the picnic feast at dusk (pictures_story_feast.cpp) and the pantry lighting
 // up (pictures_story_pantry.cpp), each with its field's layers.
@@ -34,6 +36,10 @@ void MakeUnitPictures(PictureLog& log);
 void MakeBulletPictures(PictureLog& log);
 void MakeItemPictures(PictureLog& log);
 std::vector<CombatShot> CombatShots();
+// The Midnight Pantry's shots, effects and cookie jar (pictures_pantry_play.cpp).
+void MakePantryPlayPictures(PictureLog& log);
+std::vector<std::string> PantryPlayAnimationNames();
+std::vector<CombatShot> PantryShots();
 std::vector<std::string> EffectAnimationNames();
 std::vector<std::string> PlaySheetAnimations();
 // The bosses (pictures_bosses.cpp), one direction each, body first then its extra animations.

@@ -494,5 +494,6 @@ void MakeBulletPictures(PictureLog& log) {
 std::vector<CombatShot> CombatShots() {
     std::vector<CombatShot> shots;
     for (const BulletArt& art : kBullets) shots.push_back({art.name, art.side, art.smallest, art.largest});
+    for (const CombatShot& shot : PantryShots()) shots.push_back(shot);
     return shots;
 }

@@ -8,20 +8,17 @@
 // the bottom edge. The hedge along the top keeps walkers out of the sky.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "hill_walls.h"
 #include "menu_art.h"
+#include "wall_map.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
-constexpr int kCellSize = 8, kColumns = kWidth / kCellSize, kRows = kHeight / kCellSize;
 
 struct Hedge {
     double x0, x1;  // ends
@@ -338,43 +335,6 @@ void DrawPond(cairo_t* cr, const Pond& p) {
     LilyPad(cr, p.cx + p.rx * 0.66, p.cy + p.ry * 0.2, 11, 2.2, false);
     LilyPad(cr, p.cx - p.rx * 0.5, p.cy + p.ry * 0.42, 12, 4.0, false);
     Reeds(cr, p.cx - p.rx * 0.78, p.cy - p.ry * 0.62);
-}
-
-// ---- the wall map --------------------------------------------------------------------------
-
-// Cells stored column by column, as the game keeps its map: cx * rows + cy.
-std::vector<int> MeasureWalls(Canvas& canvas) {
-    cairo_surface_flush(canvas.surface);
-    const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-    const int stride = cairo_image_surface_get_stride(canvas.surface);
-    std::vector<int> cells(kColumns * kRows, 0);
-    for (int cx = 0; cx < kColumns; ++cx) {
-        for (int cy = 0; cy < kRows; ++cy) {
-            int drawn = 0;
-            for (int y = cy * kCellSize; y < (cy + 1) * kCellSize; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-                for (int x = cx * kCellSize; x < (cx + 1) * kCellSize; ++x) drawn += (row[x] >> 24) >= 128;
-            }
-            cells[cx * kRows + cy] = drawn * 2 >= kCellSize * kCellSize ? 1 : 0;
-        }
-    }
-    return cells;
-}
-
-// 96 lines of 128 comma-separated cells, CR LF, one line per row from the top.
-bool WriteWallMap(const std::filesystem::path& file, const std::vector<int>& cells) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary);
-    for (int cy = 0; cy < kRows; ++cy) {
-        std::string line;
-        for (int cx = 0; cx < kColumns; ++cx) {
-            if (cx > 0) line += ',';
-            line += cells[cx * kRows + cy] == 1 ? '1' : '0';
-        }
-        out << line << "\r\n";
-    }
-    return static_cast<bool>(out);
 }
 
 }  // namespace

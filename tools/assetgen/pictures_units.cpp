@@ -1,6 +1,6 @@
 // The units' eight-way sprites: tavin knocked down where it fell, and the critters of Picnic
-// Hill. Each row of a sheet is one direction (right first, then clockwise in eighths of a turn, as
-// the game picks them from a heading) and each column one frame of the cycle.
+// Hill and of the Midnight Pantry. Each row of a sheet is one direction (right first, then clockwise in
+// eighths of a turn, as the game picks them from a heading) and each column one frame of the cycle.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -157,9 +157,43 @@ struct CritterArt {
     int hold;
     std::optional<Tones> tint;
     Recolour recolour;
+    // A soft warm light laid behind the figure, so an armed critter shows on the dark pantry
+    // floor: its strength (0: none).
+    double glow = 0;
 };
 
+// The warm light behind each cell's figure: painted under what is already drawn, fading out
+// well inside the cell.
+void AddGlowBehind(Canvas& canvas, const GridLayout& grid, double strength) {
+    cairo_t* cr = canvas.cr;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    const Colour warm = Mix(palette::butter, palette::tomatoLight, 0.3);
+    for (int i = 0; i < grid.cells; ++i) {
+        const double cx = (i % grid.columns + 0.5) * grid.cellWidth,
+                     cy = (i / grid.columns + 0.5) * grid.cellHeight;
+        const double r = std::min(grid.cellWidth, grid.cellHeight) * 0.44;
+        cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, warm.r, warm.g, warm.b, strength);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, warm.r, warm.g, warm.b, strength * 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 1, warm.r, warm.g, warm.b, 0);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_restore(cr);
+}
+
 const Tones kApricot{Hex(0xffd9a0), Hex(0xffa94d), Hex(0xd9702a)};
+// The pantry's variants: a brown house mouse, a luna moth in warm rose, a golden pea and a
+// candle of red tallow.
+const Tones kBrownFur{Mix(palette::woodLight, palette::creamShade, 0.3), palette::wood, palette::woodShade};
+const Tones kRoseWing{Mix(palette::glowPink, palette::white, 0.35), palette::glowPink,
+                      Mix(palette::berry, palette::tomato, 0.35)};
+const Tones kGoldenPea{palette::butterLight, palette::butter, palette::butterShade};
+const Tones kTallow{palette::tomatoLight, palette::tomato, palette::tomatoShade};
 
 const CritterArt kCritters[] = {
     // Workers march in red-brown; the raiders are bigger and dark as plums.
@@ -177,6 +211,18 @@ const CritterArt kCritters[] = {
     {"beetle", world::Thing::Beetle, 62, 8, 3, {}, {4, 1.35, 1.3}},
     {"beetle_armour", world::Thing::Beetle, 76, 8, 4, {}, {}},
     {"picnic_basket", world::Thing::PicnicBasket, 70, 6, 8, {}, {}},
+    // The Midnight Pantry: grey mice scurry and brown ones steal; pale moths and rose luna
+    // moths; green peas roll and a golden one is worth chasing; candle wisps in white wax and
+    // red tallow. Every one is pale or bright enough to show on the dark floor, and every one
+    // that shoots glows (the moths and wisps carry their own light; the thief gets one).
+    {"mouse", world::Thing::Mouse, 58, 6, 2, {}, {}},
+    {"mouse_brown", world::Thing::Mouse, 64, 6, 2, kBrownFur, {}, 0.4},
+    {"moth", world::Thing::Moth, 56, 6, 1, {}, {}},
+    {"moth_luna", world::Thing::Moth, 70, 6, 2, kRoseWing, {}},
+    {"pea", world::Thing::RollingPea, 52, 8, 2, {}, {}},
+    {"pea_golden", world::Thing::RollingPea, 52, 8, 2, kGoldenPea, {}},
+    {"candleWisp", world::Thing::CandleWisp, 60, 6, 3, {}, {}},
+    {"candleWisp_tallow", world::Thing::CandleWisp, 68, 6, 3, kTallow, {}},
 };
 
 void MakeCritter(PictureLog& log, const CritterArt& art) {
@@ -185,6 +231,7 @@ void MakeCritter(PictureLog& log, const CritterArt& art) {
     GridLayout grid;
     Canvas canvas = world::FacingSheet(art.thing, art.cell, art.frames, base, grid);
     ApplyRecolour(canvas, art.recolour);
+    if (art.glow > 0) AddGlowBehind(canvas, grid, art.glow);
     SaveDirectionalAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndLoop}, kFacings);
 }
 
@@ -199,6 +246,7 @@ std::vector<std::string> PlaySheetAnimations() {
     std::vector<std::string> names = {"tavin", "viruz", "tavin_knockedDown"};
     for (const CritterArt& art : kCritters) names.push_back(art.name);
     for (const std::string& name : EffectAnimationNames()) names.push_back(name);
+    for (const std::string& name : PantryPlayAnimationNames()) names.push_back(name);
     for (const std::string& name : BossAnimationNames()) names.push_back(name);
     return names;
 }

@@ -233,4 +233,5 @@ void MakeSoundEffects(const std::filesystem::path& dataDir, std::vector<std::str
     MakeStorySoundEffects(dataDir, errors, report);
     MakePlaySoundEffects(dataDir, errors, report);
     MakeCombatSoundEffects(dataDir, errors, report);
+    MakePantrySoundEffects(dataDir, errors, report);
 }

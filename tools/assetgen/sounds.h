@@ -40,3 +40,7 @@ void MakePlaySoundEffects(const std::filesystem::path& dataDir, std::vector<std:
 // The shots of a fight as they leave each weapon, and the shots that burst (sounds_combat.cpp).
 void MakeCombatSoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
                             std::vector<std::string>& report);
+// The Midnight Pantry's critters: squeaks, flutters, fizzes, plonks and popping wax
+// (sounds_pantry.cpp).
+void MakePantrySoundEffects(const std::filesystem::path& dataDir, std::vector<std::string>& errors,
+                            std::vector<std::string>& report);

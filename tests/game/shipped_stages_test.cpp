@@ -1,7 +1,8 @@
-// Stage 1 at normal, read the way the game reads a stage file: every block is whole and every
+// The shipped stages, read the way the game reads a stage file: every block is whole and every
 // name it uses resolves; the heroes start, and the walking critters come in, on open ground;
-// and once the script has set its clear rule, the generators can bring no one any more, so the
-// stage can really be cleared.
+// and once the script has set its clear rule the stage can really be cleared: on a stage won
+// by clearing the field the generators can bring no one any more, and on a stage won by
+// beating its boss only the boss's few helpers come while it switches the generators on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kData = fs::path(QUORVANE_GAME_DIR) / "data";
-constexpr char kStage[] = "stage1_normal";
 
 struct GeneratorEntry {
     std::string name, unit;
@@ -41,6 +41,7 @@ struct ScriptEntry {
 struct StageText {
     std::vector<std::string> lines;
     std::string field;
+    std::string story;
     std::vector<std::string> music, units, bosses;
     std::vector<GeneratorEntry> generators;
     std::vector<ScriptEntry> script;
@@ -69,6 +70,7 @@ StageText ReadStage(const fs::path& file) {
         if (l[i] == "#OK_USE_PLAYER_VIRUZ") stage.viruz = true;
         if (l[i] == "#USE_FIELD") stage.field = line(i + 1);
         if (l[i] == "#USE_BGM") stage.music.push_back(line(i + 2));
+        if (l[i] == "#USE_WIN_STORYSHOW") stage.story = line(i + 1);
         if (l[i] == "#UNIT_LIST_DATA_START") stage.units = ListAfter(l, i, "#UNIT_LIST_DATA_END");
         if (l[i] == "#BOSSUNIT_LIST_DATA_START") stage.bosses = ListAfter(l, i, "#BOSSUNIT_LIST_DATA_END");
         if (l[i] == "#NEW_UNIT_GENERATOR_POSITON") {
@@ -132,10 +134,10 @@ bool UnitFilesShipped() {
     return fs::is_directory(kData / "gameDetail/unit");
 }
 
-class PicnicHillStage : public ::testing::Test {
+class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        stage_ = ReadStage(kData / "gameDetail/stage" / (std::string(kStage) + ".txt"));
+        stage_ = ReadStage(kData / "gameDetail/stage" / (std::string(GetParam()) + ".txt"));
         ASSERT_FALSE(stage_.lines.empty());
         dir_.LinkGameData();
         KitUseBackend(KitBackend::Headless);
@@ -168,7 +170,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
+TEST_P(ShippedStage, EveryBlockIsWholeAndEveryNameResolves) {
     EXPECT_TRUE(stage_.tavin && stage_.viruz) << "played together";
     EXPECT_TRUE(fs::exists(kData / "gameDetail/field" / (stage_.field + ".txt"))) << stage_.field;
     ASSERT_FALSE(stage_.music.empty());
@@ -260,11 +262,18 @@ TEST_F(PicnicHillStage, EveryBlockIsWholeAndEveryNameResolves) {
                 ADD_FAILURE() << "a command this stage does not mean to use";
         }
     }
+    EXPECT_LE(stage_.bosses.size(), 3u);
+    // Boss and story files come with the bosses and the stories; once their folders ship, every
+    // name the stage gives must be there.
+    if (fs::is_directory(kData / "gameDetail/bossUnit"))
+        for (const std::string& boss : stage_.bosses)
+            EXPECT_TRUE(fs::exists(kData / "gameDetail/bossUnit" / (boss + ".txt"))) << boss;
+    EXPECT_EQ(stage_.story.find_first_of("\\/"), std::string::npos) << "a bare name: " << stage_.story;
     if (!UnitFilesShipped()) GTEST_SKIP() << "no unit files in the data yet";
     for (const std::string& unit : stage_.units) EXPECT_TRUE(ReadUnit(unit).found) << unit;
 }
 
-TEST_F(PicnicHillStage, HeroesStartAndWalkersComeInOnOpenGround) {
+TEST_P(ShippedStage, HeroesStartAndWalkersComeInOnOpenGround) {
     // Where the game puts tavin, then wherever the script moves the heroes.
     EXPECT_TRUE(OpenAround(512, 384, 24));
     int placed = 0;
@@ -308,25 +317,23 @@ TEST_F(PicnicHillStage, HeroesStartAndWalkersComeInOnOpenGround) {
     EXPECT_GT(walkers, 4);
 }
 
-// Plays the script's effect on the generators, line by line in time order up to Queen Jam's
-// arrival: which may still be switched on then, and how many critters each spawn would make.
-// Coin tosses (command 50) may switch any generator on for ever; the growth (command 55) keeps
-// adding to every generator it reaches for ever. Once the gates have closed no critter comes
-// until she does; from then on her court comes and goes with her cycle, and the stage is
-// cleared when she falls.
-TEST_F(PicnicHillStage, TheGatesCloseAndTheQueenEndsTheStage) {
-    unsigned bossAt = 0;
-    for (const ScriptEntry& s : stage_.script)
-        if (s.command == 70 && bossAt == 0) bossAt = s.time;
-    ASSERT_GT(bossAt, 0u) << "the hill's boss is brought in";
+// Plays the script's effect on the generators, line by line in time order: which may still be
+// switched on after the last line, and how many critters each spawn would make. Coin tosses
+// (command 50) may switch any generator on for ever; the growth (command 55) keeps adding to
+// every generator it reaches for ever. A boss switches every generator on between its attacks,
+// so on a stage won by beating it every generator counts as on.
+TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
     const std::size_t n = stage_.generators.size();
     std::vector<bool> active(n, false), locked(n, false);
     std::vector<int> perSpawn(n);
     for (std::size_t i = 0; i < n; ++i) perSpawn[i] = stage_.generators[i].perSpawn;
-    bool coinTosses = false;
-    int growth = 0;
-    unsigned clearAt = 0;
+    bool coinTosses = false, growing = false;
+    unsigned clearAt = 0, bossAt = 0;
     int clearRule = 0;
+    // One growth step: every generator up to the first locked one gains `add`.
+    auto grow = [&](int add) {
+        for (std::size_t i = 0; i < n && !locked[i]; ++i) perSpawn[i] += add;
+    };
     for (const ScriptEntry& s : stage_.script) {
         const std::string& a = s.args[0];
         if (s.time >= bossAt) {
@@ -367,22 +374,49 @@ TEST_F(PicnicHillStage, TheGatesCloseAndTheQueenEndsTheStage) {
             }
         }
         if (s.command == 50) coinTosses = true;
-        if (s.command == 55) growth = std::max(growth, std::atoi(a.c_str()));
+        if (s.command == 55) {
+            grow(std::atoi(a.c_str()));
+            // A period longer than any game means the step never comes round again.
+            growing = growing || std::atoi(s.args[1].c_str()) < 30000;
+        }
+        if (s.command == 70 && bossAt == 0) bossAt = s.time;
         if (s.command == 500) {
             clearRule = std::atoi(a.c_str());
             clearAt = s.time;
         }
     }
-    ASSERT_EQ(clearRule, 2) << "cleared when the queen falls";
-    EXPECT_EQ(clearAt, bossAt) << "the rule comes with her";
-    EXPECT_GE(clearAt, 120u * 625 / 10) << "at least two minutes of play";
-    EXPECT_LE(clearAt, 240u * 625 / 10) << "at most four minutes of play";
-    bool growthReaches = growth > 0;
+    ASSERT_TRUE(clearRule == 1 || clearRule == 2) << "cleared when no critter is left, or the boss is beaten";
+    const unsigned decidedAt = clearRule == 2 ? bossAt : clearAt;
+    EXPECT_GE(decidedAt, 120u * 625 / 10) << "at least two minutes of play before the end";
+    EXPECT_LE(decidedAt, 240u * 625 / 10) << "at most four minutes of play before the end";
+    if (clearRule == 2) {
+        ASSERT_GT(bossAt, 0u) << "a stage won by its boss places it";
+        EXPECT_LE(bossAt, clearAt) << "the boss is placed when the rule says to beat it";
+        EXPECT_EQ(stage_.bosses.size(), 1u);
+    }
+    int helpers = 0;
+    bool growthReaches = growing;
     for (std::size_t i = 0; i < n; ++i) {
         growthReaches = growthReaches && !locked[i];
-        const bool mayRun = active[i] || coinTosses;
+        const bool mayRun = active[i] || coinTosses || clearRule == 2;
         const bool brings = perSpawn[i] > 0 || growthReaches;
-        EXPECT_FALSE(mayRun && brings) << stage_.generators[i].name << " (" << stage_.generators[i].unit
-                                       << ") can still bring critters between the gates and the queen";
+        const GeneratorEntry& g = stage_.generators[i];
+        if (clearRule == 1) {
+            EXPECT_FALSE(mayRun && brings)
+                << g.name << " (" << g.unit << ") can still bring critters after the clear rule";
+        } else if (mayRun && brings) {
+            ++helpers;
+            EXPECT_FALSE(growthReaches)
+                << g.name << " (" << g.unit << ") grows without end during the boss fight";
+        }
+    }
+    if (clearRule == 2) {
+        EXPECT_GE(helpers, 1) << "the boss switches the generators on to let its helpers in";
+        EXPECT_LE(helpers, 4) << "a few helpers, not the whole stage";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_normal", "stage2_normal"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });

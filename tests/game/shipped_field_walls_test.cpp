@@ -1,6 +1,7 @@
-// Picnic Hill as stage 1 plays it: the wall map agrees with the obstacles the field shows, the
-// hedge along the top keeps walkers out of the sky, and the stage's characters start, and its
-// walking critters come in, on open ground.
+// The shipped fields' walls as the stages play them: the wall map agrees with the obstacles the
+// field shows, and the wall along the top (Picnic Hill's hedge, the pantry's back wall and its
+// shelves) keeps walkers off it. Where each stage's critters come in is checked with the stage
+// (shipped_stages_test.cpp).
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -43,8 +44,17 @@ bool ReadAlpha(const fs::path& file, AlphaImage& out) {
     return true;
 }
 
+// A field, the layer that draws its obstacles, the lowest line of its top wall (walkers stop
+// below it) and the most of the screen its walls may cover.
+struct FieldWalls {
+    const char* field;
+    const char* picture;
+    float topWallBottom;
+    int mostCells;
+};
+
 // The game's own map loader, over the shipped data.
-class PicnicHill : public ::testing::Test {
+class ShippedFieldWalls : public ::testing::TestWithParam<FieldWalls> {
 protected:
     void SetUp() override {
         dir_.LinkGameData();
@@ -53,7 +63,7 @@ protected:
         KitHeadlessRender(false);
         ResetField();
         ClearMap();
-        LoadField("hill");
+        LoadField(GetParam().field);
     }
     void TearDown() override {
         ResetField();
@@ -77,14 +87,15 @@ std::pair<float, float> Walk(float x, float y, float heading, float speed, int f
 
 }  // namespace
 
-TEST_F(PicnicHill, WallsLieExactlyUnderTheDrawnObstacles) {
+TEST_P(ShippedFieldWalls, WallsLieExactlyUnderTheDrawnObstacles) {
+    const std::string picture = GetParam().picture;
     bool layerShown = false;
     for (const FieldLayer& layer : gField.bottom)
-        layerShown |= layer.inUse && std::string(layer.picture.name.text) == "hill_walls";
+        layerShown |= layer.inUse && std::string(layer.picture.name.text) == picture;
     EXPECT_TRUE(layerShown) << "the obstacles' picture is not a layer of the field";
 
     AlphaImage walls;
-    ASSERT_TRUE(ReadAlpha(kData / "graphic/plain/hill_walls.png", walls));
+    ASSERT_TRUE(ReadAlpha(kData / "graphic/plain" / (picture + ".png"), walls));
     ASSERT_EQ(walls.width, kMapColumns * kMapCellSize);
     ASSERT_EQ(walls.height, kMapRows * kMapCellSize);
     int wallCells = 0, wrong = 0;
@@ -105,17 +116,24 @@ TEST_F(PicnicHill, WallsLieExactlyUnderTheDrawnObstacles) {
         }
     }
     EXPECT_EQ(wrong, 0) << "cells whose wall does not match the picture, first " << firstWrong;
-    // Hedges, pond and baskets: a real share of the meadow, not a token wall.
+    // A real share of the ground, not a token wall, and room left to walk.
     EXPECT_GT(wallCells, kMapColumns * kMapRows / 20);
-    EXPECT_LT(wallCells, kMapColumns * kMapRows / 4);
+    EXPECT_LT(wallCells, GetParam().mostCells);
 }
 
-TEST_F(PicnicHill, TheTopHedgeKeepsWalkersOutOfTheSky) {
-    // A small body walking up anywhere, straight or slanting, stops below the hedge.
+TEST_P(ShippedFieldWalls, TheTopWallKeepsWalkersOffIt) {
+    // A small body walking up anywhere, straight or slanting, stops below the wall along the top.
     for (float x = 12; x < 1024; x += 4) {
         for (float heading : {-1.5708f, -1.0f, -2.14f}) {
             const auto [endX, endY] = Walk(x, 420, heading, 3.0f, 260, 10);
-            ASSERT_GT(endY, 176.0f) << "a walker from x " << x << " slipped through at " << endX;
+            ASSERT_GT(endY, GetParam().topWallBottom)
+                << "a walker from x " << x << " slipped through at " << endX;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ShippedFieldWalls,
+    ::testing::Values(FieldWalls{"hill", "hill_walls", 176.0f, kMapColumns* kMapRows / 4},
+                      FieldWalls{"pantry", "pantry_walls", 196.0f, kMapColumns* kMapRows * 2 / 5}),
+    [](const ::testing::TestParamInfo<FieldWalls>& info) { return std::string(info.param.field); });
