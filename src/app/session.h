@@ -17,6 +17,7 @@ struct SessionOptions {
     std::string tracePath;
     std::vector<std::pair<int, std::string>> shots;  // pass, PNG path
     std::string stage;  // start straight in the main game with this stage (empty: the opening show)
+    bool autoplay = false;  // the built-in player gives the input while a game is being played
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

@@ -1,0 +1,132 @@
+// Weighing spots on the field: the costs of a place for tavin, the food worth a flight for
+// viruz, and viruz's guard post between tavin and the critters.
+#include "autoplay/spots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/kit.h"
+
+namespace {
+
+// Armed critters closer than this leave little time to see a shot coming.
+constexpr float kThreatReach = 260.0f;
+constexpr float kThreatCost = 2.0f;
+// Bullets already flying near a place.
+constexpr float kCrowdReach = 100.0f;
+constexpr float kCrowdCost = 0.25f;
+// A place near the screen's edge leaves only half the ways out.
+constexpr float kEdgeBand = 90.0f;
+constexpr float kEdgeCost = 1.2f;
+// Critters that do not shoot still shove.
+constexpr float kShoveReach = 50.0f;
+constexpr float kShoveCost = 0.3f;
+// tavin's weapon should reach something; beyond this the field is quiet for him.
+constexpr float kWeaponReach = 320.0f;
+constexpr float kIdleCost = 0.4f;
+constexpr float kTravelCost = 0.002f;
+constexpr float kClosedCost = 5.0f;
+// A new spot must beat the kept one by this much.
+constexpr float kKeepMargin = 0.2f;
+constexpr int kSpotSpacing = 32;
+
+// viruz keeps this far from the critter it guards against.
+constexpr float kGuardNear = 110.0f, kGuardFar = 180.0f;
+constexpr float kGuardShare = 0.55f;
+// Against a critter that does not shoot it can go closer: only its weapon's reach matters.
+constexpr float kHuntDistance = 90.0f;
+
+float Distance(float ax, float ay, float bx, float by) {
+    return std::hypot(ax - bx, ay - by);
+}
+
+float EdgeRoom(float x, float y) {
+    return std::min({x, kScreenWidth - x, y, kScreenHeight - y});
+}
+
+const SeenCritter* NearestCritter(const Sight& sight, float x, float y, bool armedOnly) {
+    const SeenCritter* nearest = nullptr;
+    float best = 1e30f;
+    for (const SeenCritter& critter : sight.critters) {
+        if (!critter.onScreen || (armedOnly && !critter.armed)) continue;
+        const float d = Distance(critter.x, critter.y, x, y);
+        if (d < best) {
+            best = d;
+            nearest = &critter;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+float TavinSpotCost(const Sight& sight, const WalkMap& map, float x, float y) {
+    float cost = OpenAt(map, x, y) ? 0.0f : kClosedCost;
+    float nearest = 1e30f;
+    for (const SeenCritter& critter : sight.critters) {
+        const float d = Distance(critter.x, critter.y, x, y);
+        if (critter.onScreen) nearest = std::min(nearest, d);
+        if (critter.armed && d < kThreatReach) {
+            const float closeness = (kThreatReach - d) / kThreatReach;
+            cost += kThreatCost * closeness * closeness;
+        } else if (!critter.armed && d < kShoveReach) {
+            cost += kShoveCost;
+        }
+    }
+    for (const SeenBullet& bullet : sight.bullets) {
+        const float d = Distance(bullet.x, bullet.y, x, y);
+        if (d < kCrowdReach) cost += kCrowdCost * (1.0f - d / kCrowdReach);
+    }
+    const float room = EdgeRoom(x, y);
+    if (room < kEdgeBand) {
+        const float tight = (kEdgeBand - room) / kEdgeBand;
+        cost += kEdgeCost * tight * tight;
+    }
+    if (nearest < 1e29f && nearest > kWeaponReach) cost += kIdleCost * std::min(1.0f, (nearest - kWeaponReach) / 300.0f);
+    return cost + kTravelCost * Distance(x, y, sight.tavin.x, sight.tavin.y);
+}
+
+void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot) {
+    Spot best;
+    float bestCost = 1e30f;
+    for (int x = kSpotSpacing / 2; x < kScreenWidth; x += kSpotSpacing) {
+        for (int y = kSpotSpacing / 2; y < kScreenHeight; y += kSpotSpacing) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            if (!OpenAt(map, fx, fy)) continue;
+            const float cost = TavinSpotCost(sight, map, fx, fy);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {fx, fy, true};
+            }
+        }
+    }
+    if (!best.set) return;
+    if (spot.set && TavinSpotCost(sight, map, spot.x, spot.y) <= bestCost + kKeepMargin) return;
+    spot = best;
+}
+
+bool ChooseFood(const Sight& sight, float fromX, float fromY, Spot& food) {
+    float best = 0.0f;
+    food.set = false;
+    for (const SeenFood& item : sight.food) {
+        if (!item.free || EdgeRoom(item.x, item.y) < 0.0f) continue;
+        const float score = static_cast<float>(item.value) / (Distance(item.x, item.y, fromX, fromY) + 60.0f);
+        if (score > best) {
+            best = score;
+            food = {item.x, item.y, true};
+        }
+    }
+    return food.set;
+}
+
+Spot GuardSpot(const Sight& sight) {
+    const SeenHero& tavin = sight.tavin;
+    const SeenCritter* threat = NearestCritter(sight, tavin.x, tavin.y, true);
+    const SeenCritter* prey = threat ? threat : NearestCritter(sight, tavin.x, tavin.y, false);
+    if (prey == nullptr) return {tavin.x, tavin.y - 40.0f, true};
+    const float d = Distance(prey->x, prey->y, tavin.x, tavin.y);
+    const float ux = d > 1.0f ? (tavin.x - prey->x) / d : 0.0f;
+    const float uy = d > 1.0f ? (tavin.y - prey->y) / d : 1.0f;
+    const float keep = threat ? std::clamp(kGuardShare * d, kGuardNear, kGuardFar) : kHuntDistance;
+    return {prey->x + ux * keep, prey->y + uy * keep, true};
+}

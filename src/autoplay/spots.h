@@ -1,0 +1,25 @@
+// Where each hero wants to be: tavin on open ground with room to dodge, out of the armed
+// critters' easy reach but near enough for his weapon; viruz after food, or out in front of
+// tavin where the critters aim at it instead, near the danger but not on it.
+#pragma once
+
+#include "autoplay/sight.h"
+#include "autoplay/walk_map.h"
+
+struct Spot {
+    float x = 0, y = 0;
+    bool set = false;
+};
+
+// How much tavin would rather not stand at (x, y); lower is better.
+float TavinSpotCost(const Sight& sight, const WalkMap& map, float x, float y);
+// The best spot of a grid over the open ground; the spot kept from before wins unless a new
+// one is clearly better.
+void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot);
+
+// The food viruz should fetch: the most love for the shortest flight; false when none lies free.
+bool ChooseFood(const Sight& sight, float fromX, float fromY, Spot& food);
+// Between tavin and the nearest critter that shoots (or any critter), at a distance that
+// keeps viruz in its weapon's reach and out of the point-blank shots; beside tavin when no
+// critter is about.
+Spot GuardSpot(const Sight& sight);
