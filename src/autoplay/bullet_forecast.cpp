@@ -79,10 +79,11 @@ void Follow(Flying flying, BulletForecast& forecast, std::vector<Flying>& born, 
     Bullet& b = flying.bullet;
     const BulletRoutine flight = PureFlight(b.extraRoutine);
     for (int t = flying.firstFrame; t <= kForecastFrames; ++t) {
+        const float x = b.motion.x, y = b.motion.y;
         if (flight) flight(b);
         if (Hurts(b))
-            forecast.frames[t - 1].push_back(
-                {b.motion.x, b.motion.y, b.type->hitRadius, flying.number, BulletDamage(b)});
+            forecast.frames[t - 1].push_back({b.motion.x, b.motion.y, b.motion.x - x, b.motion.y - y,
+                                              b.type->hitRadius, flying.number, BulletDamage(b)});
         if (b.age < b.lifetime) b.age += 1;
         if (b.age < b.lifetime) continue;
         if (numbers < kForecastCapacity) Release(b, t, born, numbers);

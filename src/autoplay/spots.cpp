@@ -16,8 +16,8 @@ constexpr float kThreatCost = 2.0f;
 constexpr float kCrowdReach = 100.0f;
 constexpr float kCrowdCost = 0.25f;
 // A place near the screen's edge leaves only half the ways out.
-constexpr float kEdgeBand = 90.0f;
-constexpr float kEdgeCost = 1.2f;
+constexpr float kEdgeBand = 120.0f;
+constexpr float kEdgeCost = 2.0f;
 // Critters that do not shoot still shove.
 constexpr float kShoveReach = 50.0f;
 constexpr float kShoveCost = 0.3f;

@@ -20,6 +20,12 @@ constexpr float kHitMargin = 3.0f;
 // ...and a graze band beyond that, weighed per frame spent in it.
 constexpr float kGrazeBand = 12.0f;
 constexpr float kGrazeCost = 0.04f;
+// Where a course ends, the bullets still heading that way are a hit put off: each bullet's
+// line is followed this many frames further at its last speed, and one that would pass
+// through the end counts at this share of a hit. It keeps a hero from running ahead of a
+// bullet down its own line when a step aside clears it.
+constexpr float kLaneFrames = 36.0f;
+constexpr float kLaneShare = 0.3f;
 // Hits further ahead are less sure: full weight up to this frame, then down to the floor.
 constexpr int kSureFrames = 8;
 constexpr float kLateWeight = 0.4f;
@@ -56,11 +62,24 @@ void GatherNearBullets(const BulletForecast& forecast, float x, float y, float r
         kept.clear();
         const float reach = travel * static_cast<float>(t) + radius + kHitMargin + kGrazeBand;
         for (const ForecastPoint& point : forecast.frames[t - 1]) {
-            const float r = reach + point.reach;
+            float r = reach + point.reach;
+            if (t == kForecastFrames) r += std::hypot(point.vx, point.vy) * kLaneFrames;
             const float dx = point.x - x, dy = point.y - y;
             if (dx * dx + dy * dy < r * r) kept.push_back(point);
         }
     }
+}
+
+// The share of a hit for a bullet whose line passes through (x, y) after the look-ahead.
+float LaneThreat(const ForecastPoint& point, float x, float y, float radius) {
+    const float speed2 = point.vx * point.vx + point.vy * point.vy;
+    if (speed2 < 1e-4f) return 0.0f;
+    const float along = ((x - point.x) * point.vx + (y - point.y) * point.vy) / speed2;
+    const float s = std::clamp(along, 0.0f, kLaneFrames);
+    const float dx = point.x + point.vx * s - x, dy = point.y + point.vy * s - y;
+    const float touch = radius + point.reach + kHitMargin;
+    if (dx * dx + dy * dy >= touch * touch) return 0.0f;
+    return kLaneShare * (1.0f - 0.5f * s / kLaneFrames);
 }
 
 float CourseDanger(const NearBullets& near, const float* xs, const float* ys, float radius) {
@@ -93,6 +112,10 @@ float CourseDanger(const NearBullets& near, const float* xs, const float* ys, fl
             }
         }
     }
+    for (const ForecastPoint& point : near.frames[kForecastFrames - 1])
+        if (!alreadyCounted(point.bullet))
+            cost += kHitCost * (0.5f + kDamageShare * static_cast<float>(point.damage)) *
+                    LaneThreat(point, xs[kForecastFrames], ys[kForecastFrames], radius);
     return cost;
 }
 
