@@ -49,10 +49,11 @@ int Number(const GameRow& row, const std::string& name) {
     return at == row.end() ? -1 : std::atoi(at->second.c_str());
 }
 
-// The first stage, two seeds, 10,000 frames: standing still, tavin falls in the bee wave (about
-// frame 9,000); the built-in player is still standing at the end, and has beaten and eaten more.
+// The first stage, two seeds, 10,500 frames: standing still, tavin falls in the last push
+// (frames 9,000 to 9,600); the built-in player is still standing at the end (or has cleared the
+// stage), and has beaten and eaten more.
 TEST(AutoplayScenario, ThePlayerOutlastsAnIdlePlayerAndBeatsCritters) {
-    const std::string games = "--stage stage1_normal --seeds 2 --frames 10000";
+    const std::string games = "--stage stage1_normal --seeds 2 --frames 10500";
     const std::vector<GameRow> idle = Playtest(games + " --idle");
     const std::vector<GameRow> played = Playtest(games);
     ASSERT_EQ(idle.size(), 2u);
