@@ -37,7 +37,8 @@ constexpr float kGuardShare = 0.55f;
 constexpr float kHuntDistance = 90.0f;
 
 float Distance(float ax, float ay, float bx, float by) {
-    return std::hypot(ax - bx, ay - by);
+    const float dx = ax - bx, dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 float EdgeRoom(float x, float y) {
@@ -60,40 +61,58 @@ const SeenCritter* NearestCritter(const Sight& sight, float x, float y, bool arm
 
 }  // namespace
 
-float TavinSpotCost(const Sight& sight, const WalkMap& map, float x, float y) {
+BulletCrowd CountBullets(const Sight& sight) {
+    BulletCrowd crowd;
+    for (const SeenBullet& bullet : sight.bullets) {
+        if (bullet.x < 0 || bullet.y < 0 || bullet.x >= kScreenWidth || bullet.y >= kScreenHeight) continue;
+        const int column = static_cast<int>(bullet.x) / kCrowdCell, row = static_cast<int>(bullet.y) / kCrowdCell;
+        crowd.cells[column * kCrowdRows + row] += 1;
+    }
+    return crowd;
+}
+
+float TavinSpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, float x, float y) {
     float cost = OpenAt(map, x, y) ? 0.0f : kClosedCost;
-    float nearest = 1e30f;
+    float nearest2 = 1e30f;
     for (const SeenCritter& critter : sight.critters) {
-        const float d = Distance(critter.x, critter.y, x, y);
-        if (critter.onScreen) nearest = std::min(nearest, d);
-        if (critter.armed && d < kThreatReach) {
-            const float closeness = (kThreatReach - d) / kThreatReach;
+        const float dx = critter.x - x, dy = critter.y - y, d2 = dx * dx + dy * dy;
+        if (critter.onScreen) nearest2 = std::min(nearest2, d2);
+        if (critter.armed && d2 < kThreatReach * kThreatReach) {
+            const float closeness = (kThreatReach - std::sqrt(d2)) / kThreatReach;
             cost += kThreatCost * closeness * closeness;
-        } else if (!critter.armed && d < kShoveReach) {
+        } else if (!critter.armed && d2 < kShoveReach * kShoveReach) {
             cost += kShoveCost;
         }
     }
-    for (const SeenBullet& bullet : sight.bullets) {
-        const float d = Distance(bullet.x, bullet.y, x, y);
-        if (d < kCrowdReach) cost += kCrowdCost * (1.0f - d / kCrowdReach);
-    }
+    // Bullets by the cells around, each cell's as if at its middle.
+    const int reach = static_cast<int>(kCrowdReach) / kCrowdCell + 1;
+    const int column = static_cast<int>(x) / kCrowdCell, row = static_cast<int>(y) / kCrowdCell;
+    for (int c = std::max(0, column - reach); c <= std::min(kCrowdColumns - 1, column + reach); ++c)
+        for (int r = std::max(0, row - reach); r <= std::min(kCrowdRows - 1, row + reach); ++r) {
+            const int count = crowd.cells[c * kCrowdRows + r];
+            if (count == 0) continue;
+            const float d = Distance((c + 0.5f) * kCrowdCell, (r + 0.5f) * kCrowdCell, x, y);
+            if (d < kCrowdReach) cost += kCrowdCost * static_cast<float>(count) * (1.0f - d / kCrowdReach);
+        }
     const float room = EdgeRoom(x, y);
     if (room < kEdgeBand) {
         const float tight = (kEdgeBand - room) / kEdgeBand;
         cost += kEdgeCost * tight * tight;
     }
-    if (nearest < 1e29f && nearest > kWeaponReach) cost += kIdleCost * std::min(1.0f, (nearest - kWeaponReach) / 300.0f);
+    const float nearest = std::sqrt(nearest2);
+    if (nearest2 < 1e29f && nearest > kWeaponReach) cost += kIdleCost * std::min(1.0f, (nearest - kWeaponReach) / 300.0f);
     return cost + kTravelCost * Distance(x, y, sight.tavin.x, sight.tavin.y);
 }
 
 void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot) {
+    const BulletCrowd crowd = CountBullets(sight);
     Spot best;
     float bestCost = 1e30f;
     for (int x = kSpotSpacing / 2; x < kScreenWidth; x += kSpotSpacing) {
         for (int y = kSpotSpacing / 2; y < kScreenHeight; y += kSpotSpacing) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
             if (!OpenAt(map, fx, fy)) continue;
-            const float cost = TavinSpotCost(sight, map, fx, fy);
+            const float cost = TavinSpotCost(sight, map, crowd, fx, fy);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = {fx, fy, true};
@@ -101,7 +120,7 @@ void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot) {
         }
     }
     if (!best.set) return;
-    if (spot.set && TavinSpotCost(sight, map, spot.x, spot.y) <= bestCost + kKeepMargin) return;
+    if (spot.set && TavinSpotCost(sight, map, crowd, spot.x, spot.y) <= bestCost + kKeepMargin) return;
     spot = best;
 }
 

@@ -11,8 +11,16 @@ struct Spot {
     bool set = false;
 };
 
+// The critters' bullets counted by cells of the screen.
+constexpr int kCrowdCell = 32;
+constexpr int kCrowdColumns = 32, kCrowdRows = 24;
+struct BulletCrowd {
+    int cells[kCrowdColumns * kCrowdRows] = {};
+};
+BulletCrowd CountBullets(const Sight& sight);
+
 // How much tavin would rather not stand at (x, y); lower is better.
-float TavinSpotCost(const Sight& sight, const WalkMap& map, float x, float y);
+float TavinSpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, float x, float y);
 // The best spot of a grid over the open ground; the spot kept from before wins unless a new
 // one is clearly better.
 void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot);

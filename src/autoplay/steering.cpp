@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/field.h"
 #include "kit/kit.h"
@@ -43,6 +44,10 @@ constexpr float kPointerMoveCost = 0.001f;
 constexpr float kPointerRings[] = {30.0f, 70.0f, 120.0f, 190.0f, 280.0f};
 constexpr int kPointerSpokes = 16;
 
+float Length(float dx, float dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 float Weight(int t) {
     if (t <= kSureFrames) return 1.0f;
     const float late = static_cast<float>(t - kSureFrames) / static_cast<float>(kForecastFrames - kSureFrames);
@@ -55,20 +60,70 @@ float DirectionAngle(int direction) {
 
 }  // namespace
 
+namespace {
+
+constexpr float kNearLeft = -320.0f, kNearTop = -320.0f;
+
+int CellColumn(float x) {
+    return std::clamp(static_cast<int>(std::floor((x - kNearLeft) / kNearCell)), 0, kNearColumns - 1);
+}
+int CellRow(float y) {
+    return std::clamp(static_cast<int>(std::floor((y - kNearTop) / kNearCell)), 0, kNearRows - 1);
+}
+int CellOf(const ForecastPoint& point) {
+    return CellColumn(point.x) * kNearRows + CellRow(point.y);
+}
+
+// Sorts the kept points by cell (counting them first), so each cell's points lie together.
+void SortIntoCells(std::vector<ForecastPoint>& kept, NearFrame& frame) {
+    frame.cellStart.assign(kNearCells + 1, 0);
+    frame.widestReach = 0.0f;
+    for (const ForecastPoint& point : kept) {
+        frame.cellStart[static_cast<std::size_t>(CellOf(point)) + 1] += 1;
+        frame.widestReach = std::max(frame.widestReach, point.reach);
+    }
+    for (int cell = 0; cell < kNearCells; ++cell) frame.cellStart[cell + 1] += frame.cellStart[cell];
+    frame.points.resize(kept.size());
+    std::vector<std::uint32_t> next(frame.cellStart.begin(), frame.cellStart.end() - 1);
+    for (const ForecastPoint& point : kept) frame.points[next[static_cast<std::size_t>(CellOf(point))]++] = point;
+}
+
+// Calls `visit` with every point of frame `frame` in the cells within `range` of (x, y).
+template <class Visit>
+void VisitNear(const NearFrame& frame, float x, float y, float range, Visit&& visit) {
+    if (frame.points.empty()) return;
+    const int c0 = CellColumn(x - range), c1 = CellColumn(x + range);
+    const int r0 = CellRow(y - range), r1 = CellRow(y + range);
+    for (int c = c0; c <= c1; ++c) {
+        const std::uint32_t from = frame.cellStart[static_cast<std::size_t>(c * kNearRows + r0)];
+        const std::uint32_t to = frame.cellStart[static_cast<std::size_t>(c * kNearRows + r1 + 1)];
+        for (std::uint32_t i = from; i < to; ++i) visit(frame.points[i]);
+    }
+}
+
+}  // namespace
+
 void GatherNearBullets(const BulletForecast& forecast, float x, float y, float radius, float travel,
                        NearBullets& near) {
+    std::vector<ForecastPoint> kept;
+    near.lanes.clear();
     for (int t = 1; t <= kForecastFrames; ++t) {
-        std::vector<ForecastPoint>& kept = near.frames[t - 1];
         kept.clear();
         const float reach = travel * static_cast<float>(t) + radius + kHitMargin + kGrazeBand;
         for (const ForecastPoint& point : forecast.frames[t - 1]) {
-            float r = reach + point.reach;
-            if (t == kForecastFrames) r += std::hypot(point.vx, point.vy) * kLaneFrames;
+            const float r = reach + point.reach;
             const float dx = point.x - x, dy = point.y - y;
-            if (dx * dx + dy * dy < r * r) kept.push_back(point);
+            const float d2 = dx * dx + dy * dy;
+            if (d2 < r * r) kept.push_back(point);
+            if (t < kForecastFrames) continue;
+            const float lane = r + std::sqrt(point.vx * point.vx + point.vy * point.vy) * kLaneFrames;
+            if (d2 < lane * lane) near.lanes.push_back(point);
         }
+        SortIntoCells(kept, near.frames[t - 1]);
     }
 }
+
+namespace {
 
 // The share of a hit for a bullet whose line passes through (x, y) after the look-ahead.
 float LaneThreat(const ForecastPoint& point, float x, float y, float radius) {
@@ -82,41 +137,64 @@ float LaneThreat(const ForecastPoint& point, float x, float y, float radius) {
     return kLaneShare * (1.0f - 0.5f * s / kLaneFrames);
 }
 
-float CourseDanger(const NearBullets& near, const float* xs, const float* ys, float radius) {
-    float cost = 0.0f;
-    int counted[64];
-    int countedSize = 0;
-    auto alreadyCounted = [&](int bullet) {
-        for (int i = 0; i < countedSize; ++i)
-            if (counted[i] == bullet) return true;
+// Bullets already counted on a course: each hits once.
+struct Counted {
+    int bullets[64];
+    int size = 0;
+    bool Has(int bullet) const {
+        for (int i = 0; i < size; ++i)
+            if (bullets[i] == bullet) return true;
         return false;
-    };
-    for (int t = 1; t <= kForecastFrames; ++t) {
+    }
+    void Add(int bullet) {
+        if (size < 64) bullets[size++] = bullet;
+    }
+};
+
+// The danger of frames `from` to `to` of a course; bullets met are added to `counted`.
+float LegDanger(const NearBullets& near, const float* xs, const float* ys, float radius, int from, int to,
+                Counted& counted) {
+    float cost = 0.0f;
+    for (int t = from; t <= to; ++t) {
         // Bullets move before the heroes in a frame: the hit of frame t is against the place
         // of frame t - 1.
         const float x = xs[t - 1], y = ys[t - 1];
         const float weight = Weight(t);
-        for (const ForecastPoint& point : near.frames[t - 1]) {
+        const NearFrame& frame = near.frames[t - 1];
+        const float range = radius + frame.widestReach + kHitMargin + kGrazeBand;
+        VisitNear(frame, x, y, range, [&](const ForecastPoint& point) {
             const float touch = radius + point.reach;
             const float dx = point.x - x, dy = point.y - y;
             const float d2 = dx * dx + dy * dy;
             const float graze = touch + kHitMargin + kGrazeBand;
-            if (d2 >= graze * graze) continue;
+            if (d2 >= graze * graze) return;
             if (d2 < (touch + kHitMargin) * (touch + kHitMargin)) {
-                if (alreadyCounted(point.bullet)) continue;
-                if (countedSize < 64) counted[countedSize++] = point.bullet;
+                if (counted.Has(point.bullet)) return;
+                counted.Add(point.bullet);
                 cost += kHitCost * weight * (0.5f + kDamageShare * static_cast<float>(point.damage));
             } else {
-                const float d = std::sqrt(d2);
-                cost += kGrazeCost * weight * (graze - d) / kGrazeBand;
+                cost += kGrazeCost * weight * (graze - std::sqrt(d2)) / kGrazeBand;
             }
-        }
+        });
     }
-    for (const ForecastPoint& point : near.frames[kForecastFrames - 1])
-        if (!alreadyCounted(point.bullet))
-            cost += kHitCost * (0.5f + kDamageShare * static_cast<float>(point.damage)) *
-                    LaneThreat(point, xs[kForecastFrames], ys[kForecastFrames], radius);
     return cost;
+}
+
+float LanesDanger(const NearBullets& near, float x, float y, float radius, const Counted& counted) {
+    float cost = 0.0f;
+    for (const ForecastPoint& point : near.lanes)
+        if (!counted.Has(point.bullet))
+            cost += kHitCost * (0.5f + kDamageShare * static_cast<float>(point.damage)) *
+                    LaneThreat(point, x, y, radius);
+    return cost;
+}
+
+}  // namespace
+
+float CourseDanger(const NearBullets& near, const float* xs, const float* ys, float radius) {
+    Counted counted;
+    const float cost = LegDanger(near, xs, ys, radius, 1, kForecastFrames, counted);
+    return cost + LanesDanger(near, xs[kForecastFrames], ys[kForecastFrames], radius, counted);
 }
 
 void WalkStep(float& x, float& y, float radius, float speed, int direction) {
@@ -140,17 +218,24 @@ int ChooseWalk(const NearBullets& near, const WalkMap& map, const Walker& walker
             ys[t] = ys[t - 1];
             WalkStep(xs[t], ys[t], walker.radius, walker.speed, first);
         }
-        const float turn = first == walker.previous ? 0.0f : kTurnCost;
+        // The first leg is shared by the nine second legs after it: weighed once.
+        Counted firstCounted;
+        const float firstCost = LegDanger(near, xs, ys, walker.radius, 1, kFirstLeg, firstCounted) +
+                                (first == walker.previous ? 0.0f : kTurnCost);
+        if (firstCost >= bestCost) continue;
         for (int second = 0; second <= kStandStill; ++second) {
             for (int t = kFirstLeg + 1; t <= kForecastFrames; ++t) {
                 xs[t] = xs[t - 1];
                 ys[t] = ys[t - 1];
                 WalkStep(xs[t], ys[t], walker.radius, walker.speed, second);
             }
+            Counted counted = firstCounted;
+            float cost = firstCost + LegDanger(near, xs, ys, walker.radius, kFirstLeg + 1, kForecastFrames, counted);
+            cost += LanesDanger(near, xs[kForecastFrames], ys[kForecastFrames], walker.radius, counted);
             // The goal is weighed halfway and at the end, so a course that gets there sooner wins.
             const float still = 0.5f * (WalkDistance(map, xs[kForecastFrames / 2], ys[kForecastFrames / 2]) +
                                         WalkDistance(map, xs[kForecastFrames], ys[kForecastFrames]));
-            const float cost = CourseDanger(near, xs, ys, walker.radius) + kWalkGoalCost * still + turn;
+            cost += kWalkGoalCost * still;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = first;
@@ -165,29 +250,40 @@ void FlyStep(float& x, float& y, float px, float py) {
     y += (py - y) * kViruzFollow;
 }
 
+namespace {
+
+struct PointerTry {
+    float px = 0, py = 0;
+    float endX = 0, endY = 0;
+    float cost = 0;  // without the lanes
+    Counted counted;
+};
+
+}  // namespace
+
 void ChoosePointer(const NearBullets& near, const Flyer& flyer, float& pointerX, float& pointerY) {
-    float xs[kForecastFrames + 1], ys[kForecastFrames + 1];
-    float bestCost = 1e30f;
+    std::vector<PointerTry> tries;
+    tries.reserve(3 + std::size(kPointerRings) * kPointerSpokes);
     auto tryPointer = [&](float px, float py) {
-        px = std::clamp(px, 0.0f, static_cast<float>(kScreenWidth - 1));
-        py = std::clamp(py, 0.0f, static_cast<float>(kScreenHeight - 1));
+        PointerTry attempt;
+        attempt.px = std::clamp(px, 0.0f, static_cast<float>(kScreenWidth - 1));
+        attempt.py = std::clamp(py, 0.0f, static_cast<float>(kScreenHeight - 1));
+        float xs[kForecastFrames + 1], ys[kForecastFrames + 1];
         xs[0] = flyer.x;
         ys[0] = flyer.y;
         for (int t = 1; t <= kForecastFrames; ++t) {
             xs[t] = xs[t - 1];
             ys[t] = ys[t - 1];
-            FlyStep(xs[t], ys[t], px, py);
+            FlyStep(xs[t], ys[t], attempt.px, attempt.py);
         }
-        const float soon = std::hypot(xs[kSureFrames] - flyer.goalX, ys[kSureFrames] - flyer.goalY);
-        const float late = std::hypot(xs[kForecastFrames] - flyer.goalX, ys[kForecastFrames] - flyer.goalY);
-        const float moved = std::hypot(px - flyer.pointerX, py - flyer.pointerY);
-        const float cost = CourseDanger(near, xs, ys, flyer.radius) + kFlyGoalCost * 0.5f * (soon + late) +
-                           kPointerMoveCost * moved;
-        if (cost < bestCost) {
-            bestCost = cost;
-            pointerX = px;
-            pointerY = py;
-        }
+        const float soon = Length(xs[kSureFrames] - flyer.goalX, ys[kSureFrames] - flyer.goalY);
+        const float late = Length(xs[kForecastFrames] - flyer.goalX, ys[kForecastFrames] - flyer.goalY);
+        const float moved = Length(attempt.px - flyer.pointerX, attempt.py - flyer.pointerY);
+        attempt.cost = LegDanger(near, xs, ys, flyer.radius, 1, kForecastFrames, attempt.counted) +
+                       kFlyGoalCost * 0.5f * (soon + late) + kPointerMoveCost * moved;
+        attempt.endX = xs[kForecastFrames];
+        attempt.endY = ys[kForecastFrames];
+        tries.push_back(attempt);
     };
     tryPointer(flyer.goalX, flyer.goalY);
     tryPointer(flyer.pointerX, flyer.pointerY);
@@ -197,4 +293,18 @@ void ChoosePointer(const NearBullets& near, const Flyer& flyer, float& pointerX,
             const float a = static_cast<float>(spoke) * (kFullTurn / kPointerSpokes);
             tryPointer(flyer.x + std::cos(a) * ring, flyer.y + std::sin(a) * ring);
         }
+    // The lanes only add: taking the tries cheapest first, the search ends at the first whose
+    // cost without them is already no better than the best total.
+    std::stable_sort(tries.begin(), tries.end(),
+                     [](const PointerTry& a, const PointerTry& b) { return a.cost < b.cost; });
+    float best = 1e30f;
+    for (const PointerTry& attempt : tries) {
+        if (attempt.cost >= best) break;
+        const float total = attempt.cost + LanesDanger(near, attempt.endX, attempt.endY, flyer.radius, attempt.counted);
+        if (total < best) {
+            best = total;
+            pointerX = attempt.px;
+            pointerY = attempt.py;
+        }
+    }
 }

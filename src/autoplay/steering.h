@@ -3,6 +3,7 @@
 // the bullets met on the way against how near the course ends to where the hero wants to be.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "autoplay/bullet_forecast.h"
@@ -12,9 +13,21 @@
 // clockwise on the screen (1 down and right, 2 down, ... 7 up and right); 8 no key.
 constexpr int kStandStill = 8;
 
-// The forecast bullets that a body at one place could meet in the look-ahead.
+// The forecast bullets that a body at one place could meet in the look-ahead, each frame's
+// sorted into square cells so that a place asks only the cells around it.
+constexpr int kNearCell = 32;
+constexpr int kNearColumns = 52, kNearRows = 44;  // from 320 pixels left of and above the screen
+constexpr int kNearCells = kNearColumns * kNearRows;
+
+struct NearFrame {
+    std::vector<ForecastPoint> points;  // by cell
+    std::vector<std::uint32_t> cellStart;  // kNearCells + 1 entries
+    float widestReach = 0;
+};
+
 struct NearBullets {
-    std::vector<ForecastPoint> frames[kForecastFrames];
+    NearFrame frames[kForecastFrames];
+    std::vector<ForecastPoint> lanes;  // the last frame's bullets whose lines come near
 };
 
 // Keeps the bullets that come within `travel` x t + `radius` + a margin of (x, y) at frame t.

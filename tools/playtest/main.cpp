@@ -36,7 +36,7 @@ const char kUsage[] =
     "  --game DIR     the game folder (quorvane and data/); default " QUORVANE_GAME_DIR "\n"
     "  --stage NAME   a stage to play (repeatable); default every data/gameDetail/stage/*.txt\n"
     "  --seeds N      games per stage, seeds first-seed, first-seed + 1, ... (default 10)\n"
-    "  --frames N     passes each game may last at most (default 12000)\n"
+    "  --frames N     passes each game may last at most (default 20000)\n"
     "  --jobs N       games at once (default: one per processor)\n"
     "  --idle         no input at all instead of the built-in player, as a yardstick\n"
     "  --tsv          one tab-separated line per game instead of the tables\n";

@@ -41,7 +41,7 @@ bool FoldSnapshot(const GameSnapshot& snapshot, GameRun& run);
 
 struct PlayOptions {
     std::string gameDir;  // the folder holding quorvane and data/
-    int frames = 12000;
+    int frames = 20000;
     bool idle = false;  // no input at all: the yardstick the built-in player is measured by
 };
 
