@@ -37,6 +37,7 @@ struct Autoplayer {
     bool walkBuilt = false;
     int lastFrame = -1;
     Spot tavinSpot;
+    Spot viruzSpot;  // where viruz keeps safe while it plays alone
     int tavinDirection = kStandStill;
     float pointerX = kScreenWidth / 2, pointerY = kScreenHeight / 2;
     bool healing = false;
@@ -52,6 +53,7 @@ Autoplayer& A() {
 void StartOfGame() {
     Autoplayer& a = A();
     a.tavinSpot = Spot{};
+    a.viruzSpot = Spot{};
     a.tavinDirection = kStandStill;
     a.healing = false;
     a.swap = WeaponSwap{};
@@ -72,10 +74,19 @@ void UpdateHealing() {
 }
 
 Spot ViruzGoal() {
-    const Autoplayer& a = A();
+    Autoplayer& a = A();
     const Sight& s = a.sight;
-    const Spot beside{s.tavin.x, s.tavin.y, true};
     if (const SeenWeaponItem* item = SwapItem(s, a.swap, kViruz)) return {item->x, item->y, true};
+    // Alone, viruz holds the game: it keeps to the safest spot in reach of the critters, and
+    // fetches food only while it is strong.
+    if (!s.tavin.standing) {
+        Spot food;
+        if (HealthShare(s.viruz) >= kViruzWeak && ChooseFood(s, s.viruz.x, s.viruz.y, food)) return food;
+        ChooseSafeSpot(s, a.walk, {s.viruz.x, s.viruz.y, false, s.viruz.weaponReach, ShouldHunt(s, s.viruz)},
+                       a.viruzSpot);
+        return a.viruzSpot.set ? a.viruzSpot : Spot{s.viruz.x, s.viruz.y, true};
+    }
+    const Spot beside{s.tavin.x, s.tavin.y, true};
     if (a.healing) return beside;
     if (HealthShare(s.viruz) < kViruzWeak) return beside;
     Spot food;
@@ -87,7 +98,8 @@ Spot TavinGoal() {
     Autoplayer& a = A();
     const Sight& s = a.sight;
     if (const SeenWeaponItem* item = SwapItem(s, a.swap, kTavin)) return {item->x, item->y, true};
-    ChooseTavinSpot(s, a.walk, a.tavinSpot);
+    ChooseSafeSpot(s, a.walk, {s.tavin.x, s.tavin.y, true, s.tavin.weaponReach, ShouldHunt(s, s.tavin)},
+                   a.tavinSpot);
     return a.tavinSpot.set ? a.tavinSpot : Spot{s.tavin.x, s.tavin.y, true};
 }
 

@@ -14,6 +14,7 @@ void SeeWeapon(SeenHero& hero, const WeaponSlot& slot, const HoldCounter* throwK
     hero.armed = slot.weapon.inUse;
     hero.weaponLevel = slot.weapon.inUse ? slot.weapon.level : 0;
     hero.weaponWorth = WeaponWorth(slot.weapon);
+    hero.weaponReach = slot.weapon.inUse && slot.weapon.type ? slot.weapon.type->range : 0.0f;
     hero.throwing = hero.armed && throwKey && *throwKey >= 1;
 }
 

@@ -16,6 +16,7 @@ struct SeenHero {
     bool armed = false;
     int weaponLevel = 0;
     float weaponWorth = 0;
+    float weaponReach = 0;
     bool throwing = false;  // the throw key is being held with a weapon in hand
 };
 

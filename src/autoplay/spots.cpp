@@ -21,9 +21,14 @@ constexpr float kEdgeCost = 2.0f;
 // Critters that do not shoot still shove.
 constexpr float kShoveReach = 50.0f;
 constexpr float kShoveCost = 0.3f;
-// tavin's weapon should reach something; beyond this the field is quiet for him.
-constexpr float kWeaponReach = 320.0f;
+// A hero's weapon should reach something: a spot where it reaches nothing costs this much.
 constexpr float kIdleCost = 0.4f;
+// Hunting, the hero wants its weapon's reach well filled, and minds armed critters less.
+constexpr float kHuntIdleCost = 2.5f;
+constexpr float kHuntReachShare = 0.75f;
+constexpr float kHuntThreatShare = 0.4f;
+constexpr int kHuntCritters = 8;
+constexpr float kHuntHealth = 0.5f;
 constexpr float kTravelCost = 0.002f;
 constexpr float kClosedCost = 5.0f;
 // A new spot must beat the kept one by this much.
@@ -71,15 +76,16 @@ BulletCrowd CountBullets(const Sight& sight) {
     return crowd;
 }
 
-float TavinSpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, float x, float y) {
-    float cost = OpenAt(map, x, y) ? 0.0f : kClosedCost;
+float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker, float x,
+               float y) {
+    float cost = !seeker.walks || OpenAt(map, x, y) ? 0.0f : kClosedCost;
     float nearest2 = 1e30f;
     for (const SeenCritter& critter : sight.critters) {
         const float dx = critter.x - x, dy = critter.y - y, d2 = dx * dx + dy * dy;
         if (critter.onScreen) nearest2 = std::min(nearest2, d2);
         if (critter.armed && d2 < kThreatReach * kThreatReach) {
             const float closeness = (kThreatReach - std::sqrt(d2)) / kThreatReach;
-            cost += kThreatCost * closeness * closeness;
+            cost += kThreatCost * closeness * closeness * (seeker.hunting ? kHuntThreatShare : 1.0f);
         } else if (!critter.armed && d2 < kShoveReach * kShoveReach) {
             cost += kShoveCost;
         }
@@ -100,19 +106,21 @@ float TavinSpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& c
         cost += kEdgeCost * tight * tight;
     }
     const float nearest = std::sqrt(nearest2);
-    if (nearest2 < 1e29f && nearest > kWeaponReach) cost += kIdleCost * std::min(1.0f, (nearest - kWeaponReach) / 300.0f);
-    return cost + kTravelCost * Distance(x, y, sight.tavin.x, sight.tavin.y);
+    const float wanted = seeker.hunting ? kHuntReachShare * seeker.reach : seeker.reach;
+    const float idle = seeker.hunting ? kHuntIdleCost : kIdleCost;
+    if (nearest2 < 1e29f && nearest > wanted) cost += idle * std::min(1.0f, (nearest - wanted) / 300.0f);
+    return cost + kTravelCost * Distance(x, y, seeker.x, seeker.y);
 }
 
-void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot) {
+void ChooseSafeSpot(const Sight& sight, const WalkMap& map, const Seeker& seeker, Spot& spot) {
     const BulletCrowd crowd = CountBullets(sight);
     Spot best;
     float bestCost = 1e30f;
     for (int x = kSpotSpacing / 2; x < kScreenWidth; x += kSpotSpacing) {
         for (int y = kSpotSpacing / 2; y < kScreenHeight; y += kSpotSpacing) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            if (!OpenAt(map, fx, fy)) continue;
-            const float cost = TavinSpotCost(sight, map, crowd, fx, fy);
+            if (seeker.walks && !OpenAt(map, fx, fy)) continue;
+            const float cost = SpotCost(sight, map, crowd, seeker, fx, fy);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = {fx, fy, true};
@@ -120,8 +128,15 @@ void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot) {
         }
     }
     if (!best.set) return;
-    if (spot.set && TavinSpotCost(sight, map, crowd, spot.x, spot.y) <= bestCost + kKeepMargin) return;
+    if (spot.set && SpotCost(sight, map, crowd, seeker, spot.x, spot.y) <= bestCost + kKeepMargin) return;
     spot = best;
+}
+
+bool ShouldHunt(const Sight& sight, const SeenHero& hero) {
+    if (!hero.standing || !hero.armed || HealthShare(hero) < kHuntHealth) return false;
+    int onScreen = 0;
+    for (const SeenCritter& critter : sight.critters) onScreen += critter.onScreen ? 1 : 0;
+    return onScreen > 0 && onScreen <= kHuntCritters;
 }
 
 bool ChooseFood(const Sight& sight, float fromX, float fromY, Spot& food) {

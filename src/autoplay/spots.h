@@ -19,11 +19,24 @@ struct BulletCrowd {
 };
 BulletCrowd CountBullets(const Sight& sight);
 
-// How much tavin would rather not stand at (x, y); lower is better.
-float TavinSpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, float x, float y);
-// The best spot of a grid over the open ground; the spot kept from before wins unless a new
-// one is clearly better.
-void ChooseTavinSpot(const Sight& sight, const WalkMap& map, Spot& spot);
+// The hero looking for a spot: where it is, whether walls hold it (tavin) or not (viruz), how
+// far its weapon reaches, and whether it goes after the critters rather than keeping clear.
+struct Seeker {
+    float x = 0, y = 0;
+    bool walks = true;
+    float reach = 320.0f;
+    bool hunting = false;
+};
+// Few critters left, and the hero is strong enough: it goes after them, so that a stage won by
+// beating every critter ends, and the ones that keep their distance are run down.
+bool ShouldHunt(const Sight& sight, const SeenHero& hero);
+
+// How much the hero would rather not stand at (x, y); lower is better.
+float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker, float x,
+               float y);
+// The best spot of a grid over the field (over the open ground for a walker); the spot kept
+// from before wins unless a new one is clearly better.
+void ChooseSafeSpot(const Sight& sight, const WalkMap& map, const Seeker& seeker, Spot& spot);
 
 // The food viruz should fetch: the most love for the shortest flight; false when none lies free.
 bool ChooseFood(const Sight& sight, float fromX, float fromY, Spot& food);

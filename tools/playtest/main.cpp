@@ -125,9 +125,15 @@ const char kHeader[] =
     "  seed  end          frames    score  defeats  tavin low  viruz low  viruz falls   love  food  weapons  "
     "bullets  units\n";
 
+// A hero's lowest hit points, "-" for a hero that does not play (the alone modes).
+std::string Lowest(bool plays, int lowest) {
+    return plays ? std::to_string(lowest) + "%" : "-";
+}
+
 void PrintRow(const char* seed, const char* end, const GameRun& r) {
-    std::printf("%6s  %-10s %8d %8d %8d %9d%% %9d%% %12d %6d %5d %4d/%-3d %8d %6d\n", seed, end, r.frames, r.score,
-                r.defeats, r.tavinLowest, r.viruzLowest, r.viruzFalls, r.loveGathered, r.foodEaten,
+    std::printf("%6s  %-10s %8d %8d %8d %10s %10s %12s %6d %5d %4d/%-3d %8d %6d\n", seed, end, r.frames, r.score,
+                r.defeats, Lowest(r.tavinPlays, r.tavinLowest).c_str(), Lowest(r.viruzPlays, r.viruzLowest).c_str(),
+                r.viruzPlays ? std::to_string(r.viruzFalls).c_str() : "-", r.loveGathered, r.foodEaten,
                 r.tavinWeaponLevel, r.viruzWeaponLevel, r.peakBullets, r.peakUnits);
 }
 
@@ -139,6 +145,8 @@ GameRun Summary(const std::vector<const GameRun*>& runs) {
         frames += r->frames, score += r->score, defeats += r->defeats, falls += r->viruzFalls;
         love += r->loveGathered, food += r->foodEaten;
         tavinWeapon += r->tavinWeaponLevel, viruzWeapon += r->viruzWeaponLevel;
+        all.tavinPlays = all.tavinPlays || r->tavinPlays;
+        all.viruzPlays = all.viruzPlays || r->viruzPlays;
         all.tavinLowest = std::min(all.tavinLowest, r->tavinLowest);
         all.viruzLowest = std::min(all.viruzLowest, r->viruzLowest);
         all.peakBullets = std::max(all.peakBullets, r->peakBullets);

@@ -11,8 +11,8 @@ struct GameSnapshot {
     int score = 0, defeats = 0;
     int bullets = 0, units = 0, enemies = 0;
     int loveGathered = 0, foodEaten = 0;
-    int tavinHp = 0, tavinMaxHp = 1, tavinWeaponLevel = 0;
-    int viruzHp = 0, viruzMaxHp = 1, viruzWeaponLevel = 0, viruzDown = 0;
+    int tavinPresent = 0, tavinHp = 0, tavinMaxHp = 1, tavinWeaponLevel = 0;
+    int viruzPresent = 0, viruzHp = 0, viruzMaxHp = 1, viruzWeaponLevel = 0, viruzDown = 0;
 };
 
 // Reads the fields above out of one trace line; false when the line has no "game" object.
@@ -28,7 +28,8 @@ struct GameRun {
     std::string failure;  // why the game could not be played
     int frames = 0;       // the stage's frames at the end (or when the limit stopped it)
     int score = 0, defeats = 0;
-    int tavinLowest = 100, viruzLowest = 100;  // hit points, in hundredths of the maximum
+    bool tavinPlays = false, viruzPlays = false;  // present in the game (not in the alone modes)
+    int tavinLowest = 100, viruzLowest = 100;     // hit points, in hundredths of the maximum
     int viruzFalls = 0;
     bool viruzDown = false;  // at the last line read
     int loveGathered = 0, foodEaten = 0;

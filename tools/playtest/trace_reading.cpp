@@ -51,10 +51,12 @@ bool ReadSnapshot(const std::string& line, GameSnapshot& s) {
     s.loveGathered = NumberAfter(line, game, "loveGathered");
     s.foodEaten = NumberAfter(line, game, "foodEaten");
     const std::size_t tavin = ObjectAt(line, game, "tavin");
+    s.tavinPresent = NumberAfter(line, tavin, "present");
     s.tavinHp = NumberAfter(line, tavin, "hp");
     s.tavinMaxHp = NumberAfter(line, tavin, "maxHp", 1);
     s.tavinWeaponLevel = WeaponLevel(line, tavin);
     const std::size_t viruz = ObjectAt(line, game, "viruz");
+    s.viruzPresent = NumberAfter(line, viruz, "present");
     s.viruzHp = NumberAfter(line, viruz, "hp");
     s.viruzMaxHp = NumberAfter(line, viruz, "maxHp", 1);
     s.viruzDown = NumberAfter(line, viruz, "down");
@@ -64,7 +66,9 @@ bool ReadSnapshot(const std::string& line, GameSnapshot& s) {
 
 bool FoldSnapshot(const GameSnapshot& s, GameRun& run) {
     if (!s.inGame) return false;
-    if (s.viruzDown && !run.viruzDown) run.viruzFalls += 1;
+    run.tavinPlays = run.tavinPlays || s.tavinPresent;
+    run.viruzPlays = run.viruzPlays || s.viruzPresent;
+    if (s.viruzPresent && s.viruzDown && !run.viruzDown) run.viruzFalls += 1;
     run.viruzDown = s.viruzDown != 0;
     run.frames = s.frame;
     run.score = s.score;
@@ -75,8 +79,8 @@ bool FoldSnapshot(const GameSnapshot& s, GameRun& run) {
     run.peakUnits = std::max(run.peakUnits, s.units);
     run.tavinWeaponLevel = s.tavinWeaponLevel;
     run.viruzWeaponLevel = s.viruzWeaponLevel;
-    run.tavinLowest = std::min(run.tavinLowest, Hundredths(s.tavinHp, s.tavinMaxHp));
-    run.viruzLowest = std::min(run.viruzLowest, Hundredths(s.viruzHp, s.viruzMaxHp));
+    if (s.tavinPresent) run.tavinLowest = std::min(run.tavinLowest, Hundredths(s.tavinHp, s.tavinMaxHp));
+    if (s.viruzPresent) run.viruzLowest = std::min(run.viruzLowest, Hundredths(s.viruzHp, s.viruzMaxHp));
     if (s.gameState == 1) run.end = RunEnd::Cleared;
     if (s.gameState == 2) run.end = RunEnd::Lost;
     return s.gameState != 0;
