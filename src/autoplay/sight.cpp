@@ -1,6 +1,8 @@
 // Copying what the player needs out of the game's records: reads only.
 #include "autoplay/sight.h"
 
+#include <algorithm>
+
 #include "actors/bullets.h"
 #include "actors/units.h"
 #include "autoplay/weapon_worth.h"
@@ -9,6 +11,11 @@
 #include "kit/kit.h"
 
 namespace {
+
+// A critter this big is a boss's body: its guns live in the boss's own record, not in the
+// body's weapon, so the player counts it as armed with a long reach.
+constexpr float kBossRadius = 40.0f;
+constexpr float kBossReach = 500.0f;
 
 void SeeWeapon(SeenHero& hero, const WeaponSlot& slot, const HoldCounter* throwKey) {
     hero.armed = slot.weapon.inUse;
@@ -53,6 +60,10 @@ void SeeCritters(Sight& sight) {
         critter.radius = unit.radius;
         critter.armed = unit.weaponRoutine != nullptr && unit.weapon.inUse && unit.weapon.type != nullptr;
         critter.range = critter.armed ? unit.weapon.type->range : 0.0f;
+        if (critter.radius >= kBossRadius) {
+            critter.armed = true;
+            critter.range = std::max(critter.range, kBossReach);
+        }
         critter.onScreen = 0 <= critter.x && critter.x <= kScreenWidth && 0 <= critter.y && critter.y <= kScreenHeight;
         sight.critters.push_back(critter);
     }

@@ -83,8 +83,10 @@ float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd,
     for (const SeenCritter& critter : sight.critters) {
         const float dx = critter.x - x, dy = critter.y - y, d2 = dx * dx + dy * dy;
         if (critter.onScreen) nearest2 = std::min(nearest2, d2);
-        if (critter.armed && d2 < kThreatReach * kThreatReach) {
-            const float closeness = (kThreatReach - std::sqrt(d2)) / kThreatReach;
+        // A big body's threat starts at its edge.
+        const float threatReach = kThreatReach + critter.radius;
+        if (critter.armed && d2 < threatReach * threatReach) {
+            const float closeness = std::min(1.0f, (threatReach - std::sqrt(d2)) / kThreatReach);
             cost += kThreatCost * closeness * closeness * (seeker.hunting ? kHuntThreatShare : 1.0f);
         } else if (!critter.armed && d2 < kShoveReach * kShoveReach) {
             cost += kShoveCost;
