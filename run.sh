@@ -24,7 +24,7 @@ install_missing() {
 }
 
 # The tests the sanitized build runs, besides every fuzz target.
-SANITIZED_TESTS=(test_scenario test_shared test_actors test_game)
+SANITIZED_TESTS=(test_scenario test_shared test_actors test_game test_autoplay)
 
 # configure DIR BUILD_TYPE [-DNAME=VALUE...]: makes the build folder, or sets the options on an
 # existing one when its cache does not hold them all yet (its build type is then left alone).

@@ -137,7 +137,8 @@ void PrintRow(const char* seed, const char* end, const GameRun& r) {
                 r.tavinWeaponLevel, r.viruzWeaponLevel, r.peakBullets, r.peakUnits);
 }
 
-// The "all" row: means of the counts, the lowest of the lows, the highest of the peaks.
+// The "all" row: means of the counts (viruz's falls added up), the lowest of the lows, the
+// highest of the peaks.
 GameRun Summary(const std::vector<const GameRun*>& runs) {
     GameRun all;
     long long frames = 0, score = 0, defeats = 0, falls = 0, love = 0, food = 0, tavinWeapon = 0, viruzWeapon = 0;
@@ -154,7 +155,7 @@ GameRun Summary(const std::vector<const GameRun*>& runs) {
     }
     const long long n = std::max<long long>(1, static_cast<long long>(runs.size()));
     all.frames = static_cast<int>(frames / n), all.score = static_cast<int>(score / n);
-    all.defeats = static_cast<int>(defeats / n), all.viruzFalls = static_cast<int>(falls / n);
+    all.defeats = static_cast<int>(defeats / n), all.viruzFalls = static_cast<int>(falls);
     all.loveGathered = static_cast<int>(love / n), all.foodEaten = static_cast<int>(food / n);
     all.tavinWeaponLevel = static_cast<int>(tavinWeapon / n), all.viruzWeaponLevel = static_cast<int>(viruzWeapon / n);
     return all;
