@@ -1,6 +1,8 @@
 // One decision of the built-in player in a fight: the look at the game, the bullet forecast,
 // tavin's 81 two-leg walks and viruz's pointer spots, with 100 to 3,000 critter bullets of
 // every flight about the heroes and 60 critters on the field.
+#include "autoplay/autoplay.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include "actors/game_links.h"
 #include "actors/unit_routines.h"
 #include "actors/units.h"
-#include "autoplay/autoplay.h"
 #include "game/characters.h"
 #include "game/collision_map.h"
 #include "kit/harness.h"

@@ -45,7 +45,8 @@ void PressAutoplayKeys(const AutoplayInput& in) {
 // While a game is being played (not paused, not over) the built-in player gives the input;
 // elsewhere it lets go of everything once and leaves the menus to the mouse and keys.
 void ApplyAutoplay() {
-    const bool playing = gCurrentScene == kSceneMainGame && gMainGame.gameState == kPlaying && !gPauseMenu.open;
+    const bool playing =
+        gCurrentScene == kSceneMainGame && gMainGame.gameState == kPlaying && !gPauseMenu.open;
     if (!playing) {
         if (gSession.autoplayHolding) PressAutoplayKeys(AutoplayInput{});
         gSession.autoplayHolding = false;

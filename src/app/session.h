@@ -16,7 +16,7 @@ struct SessionOptions {
     std::string inputPath;
     std::string tracePath;
     std::vector<std::pair<int, std::string>> shots;  // pass, PNG path
-    std::string stage;  // start straight in the main game with this stage (empty: the opening show)
+    std::string stage;      // start straight in the main game with this stage (empty: the opening show)
     bool autoplay = false;  // the built-in player gives the input while a game is being played
 };
 

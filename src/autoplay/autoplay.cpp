@@ -110,7 +110,8 @@ void SteerTavin(AutoplayInput& input) {
     const Spot goal = TavinGoal();
     SetWalkGoal(a.walk, goal.x, goal.y);
     GatherNearBullets(a.forecast, tavin.x, tavin.y, tavin.radius, tavin.speed, a.nearTavin);
-    a.tavinDirection = ChooseWalk(a.nearTavin, a.walk, {tavin.x, tavin.y, tavin.radius, tavin.speed, a.tavinDirection});
+    a.tavinDirection =
+        ChooseWalk(a.nearTavin, a.walk, {tavin.x, tavin.y, tavin.radius, tavin.speed, a.tavinDirection});
     if (a.tavinDirection == kStandStill) return;
     // The keys' own directions: right is 0, then clockwise an eighth of a turn at a time.
     static constexpr int kAcross[8] = {1, 1, 0, -1, -1, -1, 0, 1};

@@ -8,11 +8,11 @@
 // The raw input of one pass, as a person would give it.
 struct AutoplayInput {
     bool up = false, down = false, left = false, right = false;  // tavin's direction keys
-    bool actionA = false;      // Left Shift: feeds love charges into tavin's weapon
-    bool actionB = false;      // Space: held, throws tavin's weapon away
+    bool actionA = false;        // Left Shift: feeds love charges into tavin's weapon
+    bool actionB = false;        // Space: held, throws tavin's weapon away
     int mouseX = 0, mouseY = 0;  // viruz flies after the pointer
-    bool leftButton = false;   // feeds love charges into viruz's weapon
-    bool rightButton = false;  // held, throws viruz's weapon away
+    bool leftButton = false;     // feeds love charges into viruz's weapon
+    bool rightButton = false;    // held, throws viruz's weapon away
 };
 
 // Forgets everything the player remembered of an earlier game.

@@ -13,7 +13,7 @@ struct ForecastPoint {
     float x = 0, y = 0;
     float vx = 0, vy = 0;  // its move in this frame
     float reach = 0;       // its hit radius
-    int bullet = 0;   // which forecast bullet (children of a burst have their own number)
+    int bullet = 0;        // which forecast bullet (children of a burst have their own number)
     int damage = 0;
 };
 

@@ -64,7 +64,8 @@ void SeeCritters(Sight& sight) {
             critter.armed = true;
             critter.range = std::max(critter.range, kBossReach);
         }
-        critter.onScreen = 0 <= critter.x && critter.x <= kScreenWidth && 0 <= critter.y && critter.y <= kScreenHeight;
+        critter.onScreen =
+            0 <= critter.x && critter.x <= kScreenWidth && 0 <= critter.y && critter.y <= kScreenHeight;
         sight.critters.push_back(critter);
     }
 }
@@ -97,7 +98,8 @@ void SeeBullets(Sight& sight) {
     sight.bullets.clear();
     for (std::size_t i = 0; i < gBullets.Size(); ++i) {
         const Bullet& bullet = gBullets.At(i);
-        if (!bullet.dead && bullet.side != kHeroBullet) sight.bullets.push_back({bullet.motion.x, bullet.motion.y});
+        if (!bullet.dead && bullet.side != kHeroBullet)
+            sight.bullets.push_back({bullet.motion.x, bullet.motion.y});
     }
 }
 

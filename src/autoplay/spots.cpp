@@ -70,14 +70,15 @@ BulletCrowd CountBullets(const Sight& sight) {
     BulletCrowd crowd;
     for (const SeenBullet& bullet : sight.bullets) {
         if (bullet.x < 0 || bullet.y < 0 || bullet.x >= kScreenWidth || bullet.y >= kScreenHeight) continue;
-        const int column = static_cast<int>(bullet.x) / kCrowdCell, row = static_cast<int>(bullet.y) / kCrowdCell;
+        const int column = static_cast<int>(bullet.x) / kCrowdCell,
+                  row = static_cast<int>(bullet.y) / kCrowdCell;
         crowd.cells[column * kCrowdRows + row] += 1;
     }
     return crowd;
 }
 
-float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker, float x,
-               float y) {
+float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker,
+               float x, float y) {
     float cost = !seeker.walks || OpenAt(map, x, y) ? 0.0f : kClosedCost;
     float nearest2 = 1e30f;
     for (const SeenCritter& critter : sight.critters) {

@@ -32,8 +32,8 @@ struct Seeker {
 bool ShouldHunt(const Sight& sight, const SeenHero& hero);
 
 // How much the hero would rather not stand at (x, y); lower is better.
-float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker, float x,
-               float y);
+float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker,
+               float x, float y);
 // The best spot of a grid over the field (over the open ground for a walker); the spot kept
 // from before wins unless a new one is clearly better.
 void ChooseSafeSpot(const Sight& sight, const WalkMap& map, const Seeker& seeker, Spot& spot);

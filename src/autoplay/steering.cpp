@@ -50,7 +50,8 @@ float Length(float dx, float dy) {
 
 float Weight(int t) {
     if (t <= kSureFrames) return 1.0f;
-    const float late = static_cast<float>(t - kSureFrames) / static_cast<float>(kForecastFrames - kSureFrames);
+    const float late =
+        static_cast<float>(t - kSureFrames) / static_cast<float>(kForecastFrames - kSureFrames);
     return 1.0f - (1.0f - kLateWeight) * late;
 }
 
@@ -85,7 +86,8 @@ void SortIntoCells(std::vector<ForecastPoint>& kept, NearFrame& frame) {
     for (int cell = 0; cell < kNearCells; ++cell) frame.cellStart[cell + 1] += frame.cellStart[cell];
     frame.points.resize(kept.size());
     std::vector<std::uint32_t> next(frame.cellStart.begin(), frame.cellStart.end() - 1);
-    for (const ForecastPoint& point : kept) frame.points[next[static_cast<std::size_t>(CellOf(point))]++] = point;
+    for (const ForecastPoint& point : kept)
+        frame.points[next[static_cast<std::size_t>(CellOf(point))]++] = point;
 }
 
 // Calls `visit` with every point of frame `frame` in the cells within `range` of (x, y).
@@ -230,7 +232,8 @@ int ChooseWalk(const NearBullets& near, const WalkMap& map, const Walker& walker
                 WalkStep(xs[t], ys[t], walker.radius, walker.speed, second);
             }
             Counted counted = firstCounted;
-            float cost = firstCost + LegDanger(near, xs, ys, walker.radius, kFirstLeg + 1, kForecastFrames, counted);
+            float cost =
+                firstCost + LegDanger(near, xs, ys, walker.radius, kFirstLeg + 1, kForecastFrames, counted);
             cost += LanesDanger(near, xs[kForecastFrames], ys[kForecastFrames], walker.radius, counted);
             // The goal is weighed halfway and at the end, so a course that gets there sooner wins.
             const float still = 0.5f * (WalkDistance(map, xs[kForecastFrames / 2], ys[kForecastFrames / 2]) +
@@ -300,7 +303,8 @@ void ChoosePointer(const NearBullets& near, const Flyer& flyer, float& pointerX,
     float best = 1e30f;
     for (const PointerTry& attempt : tries) {
         if (attempt.cost >= best) break;
-        const float total = attempt.cost + LanesDanger(near, attempt.endX, attempt.endY, flyer.radius, attempt.counted);
+        const float total =
+            attempt.cost + LanesDanger(near, attempt.endX, attempt.endY, flyer.radius, attempt.counted);
         if (total < best) {
             best = total;
             pointerX = attempt.px;

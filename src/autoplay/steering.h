@@ -20,7 +20,7 @@ constexpr int kNearColumns = 52, kNearRows = 44;  // from 320 pixels left of and
 constexpr int kNearCells = kNearColumns * kNearRows;
 
 struct NearFrame {
-    std::vector<ForecastPoint> points;  // by cell
+    std::vector<ForecastPoint> points;     // by cell
     std::vector<std::uint32_t> cellStart;  // kNearCells + 1 entries
     float widestReach = 0;
 };

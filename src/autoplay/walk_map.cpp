@@ -90,7 +90,8 @@ float WalkDistance(const WalkMap& map, float x, float y) {
             if (d == kUnreachable) continue;
             const float cx = (static_cast<float>(column + dc) + 0.5f) * kMapCellSize;
             const float cy = (static_cast<float>(row + dr) + 0.5f) * kMapCellSize;
-            best = std::min(best, static_cast<float>(d) * kPixelsPerStep + std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)));
+            best = std::min(best, static_cast<float>(d) * kPixelsPerStep +
+                                      std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)));
         }
     }
     return best;

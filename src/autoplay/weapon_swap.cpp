@@ -99,6 +99,7 @@ bool SwapThrows(const Sight& sight, const WeaponSwap& swap, int hero) {
     if (item == nullptr || !h.armed) return false;
     const float near = hero == kViruz ? kViruzThrowNear : kTavinThrowNear;
     // When time runs short the throw starts at once, on the way.
-    const bool hurry = item->ageing && static_cast<float>(item->framesLeft) < kThrowTime + 2.0f * kSpareTime + 60.0f;
+    const bool hurry =
+        item->ageing && static_cast<float>(item->framesLeft) < kThrowTime + 2.0f * kSpareTime + 60.0f;
     return hurry || std::hypot(item->x - h.x, item->y - h.y) < near;
 }

@@ -20,7 +20,8 @@ constexpr float kFullReach = 380.0f;
 
 float BulletWorth(const BulletType& type, int level, int depth) {
     float damage = static_cast<float>(type.baseDamage) + static_cast<float>(level - 1) * type.damagePerLevel;
-    if (type.hitRoutine == ChooseHitRoutine(5) || type.hitRoutine == ChooseHitRoutine(2)) damage *= kCrowdFactor;
+    if (type.hitRoutine == ChooseHitRoutine(5) || type.hitRoutine == ChooseHitRoutine(2))
+        damage *= kCrowdFactor;
     if (type.extraType && depth < 2 && (type.extraOnHit || type.extraOnExpiry)) {
         const float ways = type.fan ? static_cast<float>(std::min(type.fanWays, kFanWayCap)) : 1.0f;
         damage += kExtraShare * ways * BulletWorth(*type.extraType, level, depth + 1);

@@ -41,7 +41,8 @@ protected:
         types_.push_back(type);
         return types_.back();
     }
-    static void Fire(const BulletType& type, float x, float y, float angle, float aimX = 500, float aimY = 400) {
+    static void Fire(const BulletType& type, float x, float y, float angle, float aimX = 500,
+                     float aimY = 400) {
         BulletShot shot;
         shot.x = x;
         shot.y = y;
@@ -93,7 +94,8 @@ TEST_F(ForecastTest, EveryFlightAndTheBurstAtTheEndOfALifeAreWhereTheBulletsWill
         for (const ForecastPoint& point : points) {
             bool found = false;
             for (const Bullet* bullet : flying) found = found || Near(point, *bullet);
-            EXPECT_TRUE(found) << "frame " << t << " bullet " << point.bullet << " at " << point.x << "," << point.y;
+            EXPECT_TRUE(found) << "frame " << t << " bullet " << point.bullet << " at " << point.x << ","
+                               << point.y;
             EXPECT_EQ(point.damage, 8);
         }
     }

@@ -1,5 +1,7 @@
 // Steering played out frame by frame against real bullets: tavin sidesteps shots and walks
 // round a wall to his goal, viruz flies past a stream of bullets to its goal.
+#include "autoplay/steering.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "actors/bullets.h"
 #include "actors/game_links.h"
-#include "autoplay/steering.h"
 #include "game/collision_map.h"
 #include "media/media_fixture.h"
 

@@ -1,7 +1,8 @@
 // Trading weapons: which hero goes for which item, when it throws, and when it gives up.
+#include "autoplay/weapon_swap.h"
+
 #include <gtest/gtest.h>
 
-#include "autoplay/weapon_swap.h"
 #include "game/characters.h"
 
 namespace {
@@ -18,7 +19,8 @@ SeenHero Hero(float x, float y, float worth, float speed) {
     return hero;
 }
 
-SeenWeaponItem Item(unsigned slot, float x, float y, float worth, std::uint32_t framesLeft, bool ageing = true) {
+SeenWeaponItem Item(unsigned slot, float x, float y, float worth, std::uint32_t framesLeft,
+                    bool ageing = true) {
     SeenWeaponItem item;
     item.handle = Handle<WeaponItem>{slot, 1};
     item.x = x;
@@ -52,7 +54,10 @@ TEST(WeaponSwap, WhoGoesForWhichItem) {
         {"lying alone it never breaks", {Item(3, 700, 300, 0.6f, 0, false)}, kViruz, 3},
         {"the best of two", {Item(3, 700, 300, 0.4f, 500), Item(4, 200, 200, 0.9f, 500)}, kViruz, 4},
         {"much better than both: the weaker hand gains more", {Item(5, 560, 560, 2.0f, 500)}, kViruz, 5},
-        {"better than tavin's, and only he is near enough in time", {Item(5, 560, 560, 1.5f, 140)}, kTavin, 5},
+        {"better than tavin's, and only he is near enough in time",
+         {Item(5, 560, 560, 1.5f, 140)},
+         kTavin,
+         5},
     };
     for (const Case& c : cases) {
         const Sight sight = Field(c.items);

@@ -35,7 +35,8 @@ bool MakeScratch(const PlayOptions& options, Scratch& scratch, std::string& erro
     if (mkdtemp(pattern.data()) == nullptr) return error = "cannot make a scratch folder", false;
     scratch.path = pattern;
     std::error_code failed;
-    fs::create_directory_symlink(fs::absolute(fs::path(options.gameDir) / "data"), scratch.path / "data", failed);
+    fs::create_directory_symlink(fs::absolute(fs::path(options.gameDir) / "data"), scratch.path / "data",
+                                 failed);
     if (failed) return error = "cannot link the game's data: " + failed.message(), false;
     return true;
 }
@@ -121,7 +122,8 @@ void PlayGame(const PlayOptions& options, GameRun& run) {
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!ended && !clean) {
         run.end = RunEnd::Failed;
-        run.failure = WIFSIGNALED(status) ? "the game died of signal " + std::to_string(WTERMSIG(status))
-                                          : "the game exited with status " + std::to_string(WEXITSTATUS(status));
+        run.failure = WIFSIGNALED(status)
+                          ? "the game died of signal " + std::to_string(WTERMSIG(status))
+                          : "the game exited with status " + std::to_string(WEXITSTATUS(status));
     }
 }

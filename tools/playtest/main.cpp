@@ -33,7 +33,8 @@ struct Options {
 const char kUsage[] =
     "usage: playtest [--game DIR] [--stage NAME]... [--seeds N] [--first-seed N] [--frames N]\n"
     "                [--jobs N] [--idle] [--tsv]\n"
-    "  --game DIR     the game folder (quorvane and data/); default " QUORVANE_GAME_DIR "\n"
+    "  --game DIR     the game folder (quorvane and data/); default " QUORVANE_GAME_DIR
+    "\n"
     "  --stage NAME   a stage to play (repeatable); default every data/gameDetail/stage/*.txt\n"
     "  --seeds N      games per stage, seeds first-seed, first-seed + 1, ... (default 10)\n"
     "  --frames N     passes each game may last at most (default 20000)\n"
@@ -80,7 +81,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 std::vector<std::string> ShippedStages(const std::string& gameDir) {
     std::vector<std::string> stages;
     std::error_code failed;
-    for (const auto& entry : fs::directory_iterator(fs::path(gameDir) / "data" / "gameDetail" / "stage", failed))
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(gameDir) / "data" / "gameDetail" / "stage", failed))
         if (entry.path().extension() == ".txt") stages.push_back(entry.path().stem().string());
     std::sort(stages.begin(), stages.end());
     return stages;
@@ -89,7 +91,8 @@ std::vector<std::string> ShippedStages(const std::string& gameDir) {
 // Every game on a few threads; each thread takes the next game not yet begun.
 void PlayAll(const Options& options, std::vector<GameRun>& runs) {
     std::atomic<std::size_t> next{0};
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
@@ -118,7 +121,8 @@ void PrintTsv(const std::vector<GameRun>& runs) {
     for (const GameRun& r : runs)
         std::printf("%s\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", r.stage.c_str(), r.seed,
                     EndName(r.end), r.frames, r.score, r.defeats, r.tavinLowest, r.viruzLowest, r.viruzFalls,
-                    r.loveGathered, r.foodEaten, r.peakBullets, r.peakUnits, r.tavinWeaponLevel, r.viruzWeaponLevel);
+                    r.loveGathered, r.foodEaten, r.peakBullets, r.peakUnits, r.tavinWeaponLevel,
+                    r.viruzWeaponLevel);
 }
 
 const char kHeader[] =
@@ -131,8 +135,9 @@ std::string Lowest(bool plays, int lowest) {
 }
 
 void PrintRow(const char* seed, const char* end, const GameRun& r) {
-    std::printf("%6s  %-10s %8d %8d %8d %10s %10s %12s %6d %5d %4d/%-3d %8d %6d\n", seed, end, r.frames, r.score,
-                r.defeats, Lowest(r.tavinPlays, r.tavinLowest).c_str(), Lowest(r.viruzPlays, r.viruzLowest).c_str(),
+    std::printf("%6s  %-10s %8d %8d %8d %10s %10s %12s %6d %5d %4d/%-3d %8d %6d\n", seed, end, r.frames,
+                r.score, r.defeats, Lowest(r.tavinPlays, r.tavinLowest).c_str(),
+                Lowest(r.viruzPlays, r.viruzLowest).c_str(),
                 r.viruzPlays ? std::to_string(r.viruzFalls).c_str() : "-", r.loveGathered, r.foodEaten,
                 r.tavinWeaponLevel, r.viruzWeaponLevel, r.peakBullets, r.peakUnits);
 }
@@ -141,7 +146,8 @@ void PrintRow(const char* seed, const char* end, const GameRun& r) {
 // highest of the peaks.
 GameRun Summary(const std::vector<const GameRun*>& runs) {
     GameRun all;
-    long long frames = 0, score = 0, defeats = 0, falls = 0, love = 0, food = 0, tavinWeapon = 0, viruzWeapon = 0;
+    long long frames = 0, score = 0, defeats = 0, falls = 0, love = 0, food = 0, tavinWeapon = 0,
+              viruzWeapon = 0;
     for (const GameRun* r : runs) {
         frames += r->frames, score += r->score, defeats += r->defeats, falls += r->viruzFalls;
         love += r->loveGathered, food += r->foodEaten;
@@ -157,7 +163,8 @@ GameRun Summary(const std::vector<const GameRun*>& runs) {
     all.frames = static_cast<int>(frames / n), all.score = static_cast<int>(score / n);
     all.defeats = static_cast<int>(defeats / n), all.viruzFalls = static_cast<int>(falls);
     all.loveGathered = static_cast<int>(love / n), all.foodEaten = static_cast<int>(food / n);
-    all.tavinWeaponLevel = static_cast<int>(tavinWeapon / n), all.viruzWeaponLevel = static_cast<int>(viruzWeapon / n);
+    all.tavinWeaponLevel = static_cast<int>(tavinWeapon / n),
+    all.viruzWeaponLevel = static_cast<int>(viruzWeapon / n);
     return all;
 }
 
@@ -170,14 +177,16 @@ void PrintStage(const Options& options, const std::string& stage, const std::vec
             counts[static_cast<int>(r.end)] += 1;
         }
     std::printf("\n%s: %zu games of at most %d frames%s: %d cleared, %d lost, %d unfinished", stage.c_str(),
-                mine.size(), options.play.frames, options.play.idle ? ", idle" : "", counts[1], counts[2], counts[0]);
+                mine.size(), options.play.frames, options.play.idle ? ", idle" : "", counts[1], counts[2],
+                counts[0]);
     if (counts[3]) std::printf(", %d FAILED", counts[3]);
     std::printf("\n%s", kHeader);
     for (const GameRun* r : mine) {
         PrintRow(std::to_string(r->seed).c_str(), EndName(r->end), *r);
         if (r->end == RunEnd::Failed) std::printf("        %s\n", r->failure.c_str());
     }
-    const std::string tally = std::to_string(counts[1]) + "/" + std::to_string(counts[2]) + "/" + std::to_string(counts[0]);
+    const std::string tally =
+        std::to_string(counts[1]) + "/" + std::to_string(counts[2]) + "/" + std::to_string(counts[0]);
     PrintRow("all", tally.c_str(), Summary(mine));
 }
 
@@ -191,7 +200,8 @@ int main(int argc, char** argv) {
     }
     if (options.stages.empty()) options.stages = ShippedStages(options.play.gameDir);
     if (options.stages.empty()) {
-        std::fprintf(stderr, "playtest: no stage files in %s/data/gameDetail/stage\n", options.play.gameDir.c_str());
+        std::fprintf(stderr, "playtest: no stage files in %s/data/gameDetail/stage\n",
+                     options.play.gameDir.c_str());
         return 2;
     }
     std::vector<GameRun> runs;
@@ -208,8 +218,10 @@ int main(int argc, char** argv) {
     if (options.tsv) {
         PrintTsv(runs);
     } else {
-        std::printf("end: cleared/lost/unfinished; lows in hundredths of the maximum hit points; weapons: the levels\n"
-                    "of tavin's/viruz's weapons at the end; bullets and units: the most alive at once\n");
+        std::printf(
+            "end: cleared/lost/unfinished; lows in hundredths of the maximum hit points; weapons: the "
+            "levels\n"
+            "of tavin's/viruz's weapons at the end; bullets and units: the most alive at once\n");
         for (const std::string& stage : options.stages) PrintStage(options, stage, runs);
         std::printf("\n%zu games in %.1f s\n", runs.size(), seconds);
     }
