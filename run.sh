@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh [game arguments...]   set up, build and play
 # ./run.sh test                  set up, build and run the whole test suite
+# ./run.sh playtest [options]    set up, build and play every stage with the built-in player
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,7 +24,7 @@ install_missing() {
 }
 
 # The tests the sanitized build runs, besides every fuzz target.
-SANITIZED_TESTS=(test_scenario test_shared test_actors test_game)
+SANITIZED_TESTS=(test_scenario test_shared test_actors test_game test_autoplay)
 
 # configure DIR BUILD_TYPE [-DNAME=VALUE...]: makes the build folder, or sets the options on an
 # existing one when its cache does not hold them all yet (its build type is then left alone).
@@ -45,6 +46,14 @@ configure() {
 
 install_missing
 jobs=$(nproc)
+
+if [ "${1:-}" = "playtest" ]; then
+  # The game and the playtest tool, then every shipped stage played by the built-in player.
+  shift
+  configure build Release
+  cmake --build build --parallel "$jobs" --target quorvane playtest
+  exec build/tools/playtest/playtest "$@"
+fi
 
 if [ "${1:-}" != "test" ]; then
   # Only the game folder: the binary and its data.

@@ -24,7 +24,7 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME]\n"
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME] [--autoplay]\n"
            "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
            "                [--trace FILE] [--check-data]\n";
 }
@@ -44,6 +44,8 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             options.checkData = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--seed") {
             if (!ParseNumber(value, 0, 4294967295LL, number)) return error = "--seed needs a number", false;
             options.haveSeed = true;

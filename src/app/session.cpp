@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/input_script.h"
 #include "app/scenes.h"
+#include "autoplay/autoplay.h"
+#include "game/main_game.h"
 #include "kit/harness.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
@@ -23,9 +26,37 @@ struct Session {
     std::vector<std::pair<int, std::string>> shots;
     int frames = 0;
     bool headless = false;
+    bool autoplay = false;
+    bool autoplayHolding = false;  // keys or buttons the built-in player pressed may still be down
 };
 // Set up by SessionStart, closed by SessionEnd.
 Session gSession;
+
+// The keys and buttons the built-in player presses.
+constexpr int kAutoplayKeys[] = {kKeyW, kKeyS, kKeyA, kKeyD, kKeyLeftShift, kKeySpace};
+
+void PressAutoplayKeys(const AutoplayInput& in) {
+    const bool down[] = {in.up, in.down, in.left, in.right, in.actionA, in.actionB};
+    for (std::size_t i = 0; i < std::size(kAutoplayKeys); ++i) KitInjectKey(kAutoplayKeys[i], down[i]);
+    KitInjectButton(1, in.leftButton);
+    KitInjectButton(2, in.rightButton);
+}
+
+// While a game is being played (not paused, not over) the built-in player gives the input;
+// elsewhere it lets go of everything once and leaves the menus to the mouse and keys.
+void ApplyAutoplay() {
+    const bool playing =
+        gCurrentScene == kSceneMainGame && gMainGame.gameState == kPlaying && !gPauseMenu.open;
+    if (!playing) {
+        if (gSession.autoplayHolding) PressAutoplayKeys(AutoplayInput{});
+        gSession.autoplayHolding = false;
+        return;
+    }
+    const AutoplayInput in = DecideAutoplay();
+    PressAutoplayKeys(in);
+    KitInjectMouse(in.mouseX, in.mouseY);
+    gSession.autoplayHolding = true;
+}
 
 std::string TraceLine(int pass) {
     const InputState& in = gInput;
@@ -63,6 +94,8 @@ bool SessionStart(const SessionOptions& options, std::string& error) {
     gSession.frames = options.frames;
     gSession.shots = options.shots;
     gSession.headless = options.headless;
+    gSession.autoplay = options.autoplay;
+    ResetAutoplay();
     if (!options.inputPath.empty()) {
         std::ifstream in(options.inputPath, std::ios::binary);
         if (!in) return error = "cannot read the input file " + options.inputPath, false;
@@ -95,6 +128,7 @@ void SessionApplyInput(int pass) {
     auto& events = gSession.events;
     while (gSession.nextEvent < events.size() && events[gSession.nextEvent].pass <= pass)
         ApplyScriptEvent(events[gSession.nextEvent++]);
+    if (gSession.autoplay) ApplyAutoplay();
 }
 
 void SessionClosePass(int pass) {

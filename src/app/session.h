@@ -19,6 +19,7 @@ struct SessionOptions {
     std::string stage;  // start straight in the main game with this stage (empty: the opening show)
     std::string story;  // start straight in this story show instead of the opening one
     bool checkData = false;  // check the data tree and list its problems instead of playing
+    bool autoplay = false;  // the built-in player gives the input while a game is being played
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

@@ -445,6 +445,8 @@ void StartCharacters(bool tavinAllowed, bool viruzAllowed) {
     LoadCharacterEffects();
     c.loveCharges = 0;
     c.loveProgress = 0;
+    c.loveGathered = 0;
+    c.foodEaten = 0;
     c.pairDistance = 0;
     c.viruzMoveLength = 0;
     c.lovePop = EasedValue{0.0f, 1.0f, 0.88f, 0.0f};
@@ -577,6 +579,8 @@ void TraceCharacters(JsonWriter& writer) {
     const Unit& v = c.viruz.body;
     writer.Int("love", c.loveCharges)
         .Int("loveProgress", c.loveProgress)
+        .Int("loveGathered", c.loveGathered)
+        .Int("foodEaten", c.foodEaten)
         .Begin("tavin")
         .Int("present", c.tavin.present)
         .Int("fallen", c.tavin.fallen)

@@ -77,6 +77,8 @@ struct PlayerCharacters {
     Tavin tavin;
     int loveCharges = 0;
     int loveProgress = 0;
+    int loveGathered = 0;  // love charges eaten since the game began (a tally for the trace)
+    int foodEaten = 0;
     float pairDistance = 0;  // squared, while both are present
     int carriedWeapons = 0;  // filled slots of present characters, counted each frame
     EasedValue lovePop{0.0f, 1.0f, 0.88f, 0.0f};
@@ -129,5 +131,6 @@ void OnCharacterDamaged(int character);
 // A character's bullet killed an enemy: the character, if standing, gains its experience.
 void OnCharacterDefeat(int shooter, int experience);
 
-// Appends "love", "loveProgress", "tavin":{...} and "viruz":{...} to an open trace object.
+// Appends "love", "loveProgress", "loveGathered", "foodEaten", "tavin":{...} and "viruz":{...} to
+// an open trace object.
 void TraceCharacters(JsonWriter& writer);

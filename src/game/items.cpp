@@ -39,6 +39,8 @@ void Eat(FoodItem& item) {
     PlayerCharacters& c = gCharacters;
     FlashEased(c.lovePop);
     c.loveCharges += FoodValue(item.kind);
+    c.loveGathered += FoodValue(item.kind);
+    c.foodEaten += 1;
     if (gStage.tavinAllowed == 0) {
         Unit& body = c.viruz.body;
         const int healed = body.hitPoints + TruncateToInt(body.maxHitPoints * kLoneHealShare);

@@ -1,8 +1,8 @@
 // The source folders stand in one-way layers: a folder includes only folders below it.
 //
-//   kit  <-  media  <-  shared  <-  actors  <-  game  <-  app (the wiring: start-up, frame
-//                                       ^                  loop, scene table, session)
-//                                       +-------  ui   <-  app
+//   kit  <-  media  <-  shared  <-  actors  <-  game  <-  autoplay  <-  app (the wiring:
+//                                       ^                                  start-up, frame loop,
+//                                       +-------  ui   <-  app             scene table, session)
 //
 // check (the data checker) stands over game and ui and under app: it reads every definition
 // as their loaders do and asks their routine and command tables what exists.
@@ -12,7 +12,8 @@
 // helpers (live lists, routine tables, trace writer). Actors call up into the game only
 // through the links the game connects (actors/game_links.h). The field and its wall map are
 // the ground that actors move on and story shows draw, so actors and ui may include those
-// two headers of game/.
+// two headers of game/. The built-in player (autoplay) reads the game and the actors and is
+// driven by the session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,8 @@ const LayerRule kLayers[] = {
     {"game", {"kit", "media", "shared", "actors", "game"}},
     {"ui", {"kit", "media", "shared", "actors", "ui"}},
     {"check", {"kit", "media", "shared", "actors", "game", "ui", "check"}},
-    {"app", {"kit", "media", "shared", "actors", "game", "ui", "check", "app"}},
+    {"autoplay", {"kit", "media", "shared", "actors", "game", "autoplay"}},
+    {"app", {"kit", "media", "shared", "actors", "game", "ui", "check", "autoplay", "app"}},
 };
 
 const std::set<std::string> kGroundHeaders = {"game/field.h", "game/collision_map.h"};
@@ -57,6 +59,8 @@ std::vector<std::string> LayerViolations(const std::string& path, const std::str
     const LayerRule* rule = nullptr;
     for (const LayerRule& layer : kLayers)
         if (folder == layer.folder) rule = &layer;
+    // A new folder must take its place in the table, or nothing it includes would be checked.
+    if (rule == nullptr && !folder.empty()) return {path + " lies in a folder the layer table does not name"};
     static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::istringstream lines(text);
     std::string line;
@@ -88,6 +92,10 @@ TEST(Layers, PlantedBackArrowsAreFound) {
         {"ui/title.cpp", "#include \"game/main_game.h\"\n", true},
         {"game/stage.cpp", "#include \"ui/widgets.h\"\n", true},
         {"game/stage.cpp", "#include \"app/scenes.h\"\n", true},
+        {"game/main_game.cpp", "#include \"autoplay/autoplay.h\"\n", true},
+        {"autoplay/sight.cpp", "#include \"ui/pause_menu.h\"\n", true},
+        {"autoplay/sight.cpp", "#include \"game/items.h\"\n#include \"actors/bullets.h\"\n", false},
+        {"app/session.cpp", "#include \"autoplay/autoplay.h\"\n", false},
         {"actors/units.cpp", "#include \"game/field.h\"\n#include \"shared/live_list.h\"\n", false},
         {"ui/story_show.cpp", "#include \"game/collision_map.h\"\n#include \"actors/dust.h\"\n", false},
         {"app/startup.cpp", "#include \"ui/title.h\"\n#include \"game/main_game.h\"\n", false},
@@ -97,6 +105,7 @@ TEST(Layers, PlantedBackArrowsAreFound) {
         {"media/graphics.cpp", "#include \"build_settings.h\"\n#include <SDL.h>\n// #include \"ui/x.h\"\n",
          false},
         {"main.cpp", "#include \"app/startup.h\"\n", false},
+        {"robot/brain.cpp", "#include \"kit/kit.h\"\n", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!LayerViolations(c.path, c.text).empty(), c.violates) << c.path << ": " << c.text;
