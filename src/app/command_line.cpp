@@ -20,12 +20,20 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
     shot = {static_cast<int>(pass), colon + 1};
     return true;
 }
+// A replay brings its own stage, seed and input.
+bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
+    if (options.verify && options.replayPath.empty()) return error = "--verify needs --replay FILE", false;
+    if (!options.replayPath.empty() && (!options.stage.empty() || options.haveSeed || !options.inputPath.empty()))
+        return error = "--replay takes its stage, seed and input from the file: leave out --stage, --seed and --input",
+               false;
+    return true;
+}
 }  // namespace
 
 const char* CommandLineUsage() {
     return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME]\n"
            "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
-           "                [--trace FILE]\n";
+           "                [--trace FILE] [--replay FILE [--verify]]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
@@ -50,10 +58,12 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             if (!ParseNumber(value, 1, 2000000000, number)) return error = "--frames needs a positive number", false;
             options.frames = static_cast<int>(number);
             ++i;
-        } else if (arg == "--input" || arg == "--trace") {
-            if (!value) return error = arg + " needs a file name", false;
-            (arg == "--input" ? options.inputPath : options.tracePath) = value;
+        } else if (arg == "--input" || arg == "--trace" || arg == "--replay") {
+            if (!value || !*value) return error = arg + " needs a file name", false;
+            (arg == "--input" ? options.inputPath : arg == "--trace" ? options.tracePath : options.replayPath) = value;
             ++i;
+        } else if (arg == "--verify") {
+            options.verify = true;
         } else if (arg == "--stage") {
             // Stage names are kept in 95 characters; a longer one could only name a missing file.
             if (!value || !*value || std::strlen(value) > 95)
@@ -70,5 +80,5 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             return false;
         }
     }
-    return true;
+    return CheckReplayOptions(options, error);
 }

@@ -17,6 +17,8 @@ struct SessionOptions {
     std::string tracePath;
     std::vector<std::pair<int, std::string>> shots;  // pass, PNG path
     std::string stage;  // start straight in the main game with this stage (empty: the opening show)
+    std::string replayPath;  // play this replay (empty: record the run's games)
+    bool verify = false;     // check the replay's result and say so in the exit status
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

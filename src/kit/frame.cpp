@@ -122,8 +122,18 @@ int KitPumpMessages() {
         const int events = gSession.backend->pumpEvents();
         if (events & kPumpClose) gSession.closeRequested = true;
         if (events & kPumpScreenshot) gSession.screenshotPending = true;
+        // Switched from the mode in effect, which the window system may have changed itself.
+        if (InputTakeWindowModeKey()) {
+            gSession.settings.windowed = KitWindowed() == 0;
+            ApplySettings();
+        }
     }
     return gSession.closeRequested ? 1 : 0;
+}
+
+int KitWindowed() {
+    if (gSession.backend != nullptr) return gSession.backend->windowed() ? 1 : 0;
+    return gSession.settings.windowed ? 1 : 0;
 }
 
 int KitPresent() {

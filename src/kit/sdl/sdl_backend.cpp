@@ -103,13 +103,22 @@ bool CreateBackBuffer() {
     return true;
 }
 
+bool SdlWindowed() {
+    return gSdl.window == nullptr || (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
 void ApplySdlSettings(const WindowSettings& settings) {
     SDL_ShowCursor(settings.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     if (gSdl.window == nullptr) return;
     SDL_SetWindowTitle(gSdl.window, settings.caption.c_str());
-    const bool windowedNow = (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-    if (windowedNow != settings.windowed)
-        SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
+    if (SdlWindowed() == settings.windowed) return;
+    SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
+    if (!settings.windowed) return;
+    // A game started full screen never had a window of its own: it gets one that resizes,
+    // in the middle of the display.
+    SDL_SetWindowResizable(gSdl.window, SDL_TRUE);
+    SDL_SetWindowSize(gSdl.window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(gSdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // SDL quietly falls back to drivers that show nothing when no display can be reached; the
@@ -244,6 +253,7 @@ const BackendOps& SdlBackendOps() {
                                 .pumpEvents = PumpSdl,
                                 .present = PresentSdl,
                                 .warpMouse = WarpSdl,
-                                .applySettings = ApplySdlSettings};
+                                .applySettings = ApplySdlSettings,
+                                .windowed = SdlWindowed};
     return ops;
 }
