@@ -12,6 +12,7 @@
 #include "game/stage.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
+#include "shared/config.h"
 #include "shared/input.h"
 #include "shared/replay_file.h"
 #include "shared/replay_folder.h"
@@ -70,6 +71,8 @@ void BeginRecording(std::uint32_t seed) {
     gReplay.recorder = ReplayRecorder{};
     gReplay.recorder.header.seed = seed;
     gReplay.recorder.header.dust = gDustEnabled ? 1 : 0;
+    gReplay.recorder.header.soundEffectVolume = gConfig.soundEffectVolume;
+    gReplay.recorder.header.musicVolume = gConfig.musicVolume;
 }
 
 void SaveRecording() {
@@ -167,6 +170,11 @@ const char* ReplayStage() {
 
 bool ReplayDust() {
     return gReplay.replay.header.dust != 0;
+}
+
+void ReplayVolumes(int& soundEffects, int& music) {
+    soundEffects = gReplay.replay.header.soundEffectVolume;
+    music = gReplay.replay.header.musicVolume;
 }
 
 void ReplayGameBegins() {

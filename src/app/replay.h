@@ -19,6 +19,8 @@ bool ReplayIsPlaying();
 // The stage the played replay starts in, and whether its game had the dust effect on.
 const char* ReplayStage();
 bool ReplayDust();
+// The volumes its player had set when the game began.
+void ReplayVolumes(int& soundEffects, int& music);
 
 // Entering the main game (before its set-up): seeds the generator, begins the recording.
 void ReplayGameBegins();

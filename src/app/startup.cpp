@@ -116,16 +116,17 @@ int StartUp(const SessionOptions& options) {
     ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
     gQuitRequested = false;
     gPauseMenuExits = PauseMenuExits{PauseToStageSelect, PauseToTitle};
-    SetSoundEffectMaster(gConfig.soundEffectVolume);
-    SetMusicMaster(gConfig.musicVolume);
     gDustEnabled = gConfig.dustEffect != 0;
-
-    // A replay starts as a game named on the command line does, with the dust it was played with.
+    // A replay starts as a game named on the command line does, with the dust and the volumes
+    // its player had (the volumes are not saved as this player's).
     std::string stage = options.stage;
     if (ReplayIsPlaying()) {
         stage = ReplayStage();
         gDustEnabled = ReplayDust();
+        ReplayVolumes(gConfig.soundEffectVolume, gConfig.musicVolume);
     }
+    SetSoundEffectMaster(gConfig.soundEffectVolume);
+    SetMusicMaster(gConfig.musicVolume);
     if (!stage.empty()) {
         // A name the stage select could make sets the kept choice too, so the banner and the
         // stage select afterwards show that stage; any other name keeps the start choice.

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kMagic = "QUORVANE REPLAY";
 constexpr int kMostMouse = 100000;  // as far as an input script may put the pointer
 constexpr int kMostWheel = 1000000;
+constexpr long long kMostVolume = 2147483647;  // config.ini keeps any number it is given
 
 // ---- Reading lines and numbers -------------------------------------------------------------
 
@@ -174,6 +175,9 @@ bool ReadHeader(Lines& lines, ReplayHeader& header, std::string& error) {
     std::string result;
     bool ok = Field(lines, "seed", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.seed);
     ok = ok && Field(lines, "dust", v) && v.size() == 1 && ToInt(v[0], 0, 1, header.dust);
+    ok = ok && Field(lines, "volumes", v) && v.size() == 2 &&
+         ToInt(v[0], -kMostVolume, kMostVolume, header.soundEffectVolume) &&
+         ToInt(v[1], -kMostVolume, kMostVolume, header.musicVolume);
     ok = ok && Field(lines, "result", v) && v.size() == 1 && (v[0] == "cleared" || v[0] == "lost");
     if (ok) header.result = v[0] == "cleared" ? 1 : 2;
     ok = ok && Field(lines, "score", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.score);
@@ -250,7 +254,8 @@ std::string ReplayText(const ReplayRecorder& recorder) {
     std::string text = std::string(kMagic) + "\n";
     Append(text, "version %d\n", kReplayVersion);
     text += std::string("stage ") + h.stage.text + "\n";
-    Append(text, "seed %u\ndust %d\nresult %s\n", h.seed, h.dust ? 1 : 0, h.result == 1 ? "cleared" : "lost");
+    Append(text, "seed %u\ndust %d\nvolumes %d %d\n", h.seed, h.dust ? 1 : 0, h.soundEffectVolume, h.musicVolume);
+    Append(text, "result %s\n", h.result == 1 ? "cleared" : "lost");
     Append(text, "score %u\ndefeats %u\npasses %d\n", h.score, h.defeats, h.passes);
     Append(text, "start-input %d %d %d %d %d %d %d %.9g\n", s.left, s.right, s.middle, s.escape, s.actionA,
            s.actionB, s.hasDirection ? 1 : 0, static_cast<double>(s.direction));

@@ -6,6 +6,7 @@
 //   stage stage1_normal
 //   seed 2718281828
 //   dust 1
+//   volumes 223 200           (sound effects, music)
 //   result cleared            (or lost)
 //   score 60
 //   defeats 3
@@ -53,6 +54,7 @@ struct ReplayHeader {
     NameRecord stage;  // a bare name, at most 95 characters
     std::uint32_t seed = 0;
     int dust = 1;
+    int soundEffectVolume = 223, musicVolume = 223;  // as config.ini had them, in range or not
     int result = 0;  // 1 cleared, 2 lost
     std::uint32_t score = 0;
     std::uint32_t defeats = 0;

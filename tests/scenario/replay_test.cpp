@@ -118,9 +118,10 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 2)]), 20);
     EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 1)]), 10) << "kept to the pass that leaves the game";
 
-    // Played back where the game had no records yet, so the bests it shows are the same too.
+    // Played back where the game had no records yet, so the bests it shows are the same too,
+    // by a player with other settings: the game plays with the recorded ones, and keeps theirs.
     fs::rename("scoreNote.dat", "kept.dat");
-    const std::string config = ReadFile("config.ini");
+    WriteFile("config.ini", "#CONFIG_DATA\r\nSE VOL = 5\r\nBGM VOL = 6\r\nFULLSCREENMODE = 0\r\nUSE_DUST_EFFECT = 0\r\n");
     std::string errors;
     ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0) << errors;
     const std::vector<std::string> replayed = ReadLines("r.jsonl");
@@ -130,7 +131,8 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
             << "pass " << pass;
     EXPECT_LE(replayed.size(), static_cast<std::size_t>(passes + 1)) << "the run ends with the game";
     EXPECT_FALSE(fs::exists("scoreNote.dat")) << "someone's replay never changes the records";
-    EXPECT_EQ(ReadFile("config.ini"), config);
+    EXPECT_EQ(ReadFile("config.ini"),
+              "#CONFIG_DATA\r\nSE VOL    = 5\r\nBGM VOL   = 6\r\nFULLSCREENMODE   = 0\r\nUSE_DUST_EFFECT   = 0\r\n");
     EXPECT_EQ(Replays().size(), 1u) << "a replay is not recorded again";
 }
 
@@ -147,7 +149,11 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     const int game = goRelease + kFadeSteps;
     script.Line(game + 10, "key down a");
     script.Line(game + 40, "key up a");
-    script.Line(game + 60, "down left");
+    // A pause on the way: Escape opens the menu, its first button goes back to the game.
+    script.Line(game + 45, "key down esc");
+    script.Line(game + 46, "key up esc");
+    script.Click(game + 80, 250, 340);
+    script.Line(game + 120, "down left");
     WriteFile("input.txt", script.text);
     ASSERT_EQ(RunGameBinary("--headless --seed 5 --frames " + std::to_string(game + 1700) +
                             " --input input.txt --trace t.jsonl"),
@@ -158,6 +164,8 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     for (int pass = game; pass <= static_cast<int>(first.size()) && back == 0; ++pass)
         if (Scene(first[static_cast<std::size_t>(pass - 1)]) == 10) back = pass;
     ASSERT_GT(back, 0) << "the first game ends";
+    EXPECT_EQ(JsonField(first.at(static_cast<std::size_t>(game + 60)), "pauseOpen"), "1");
+    EXPECT_EQ(JsonField(first.at(static_cast<std::size_t>(game + 110)), "pauseOpen"), "0");
 
     fs::remove_all("replays");
     script.Line(back + 5, "up left");

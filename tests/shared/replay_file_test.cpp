@@ -34,6 +34,8 @@ ReplayRecorder Recorded(const std::vector<RawInput>& passes) {
     SetName(recorder.header.stage, "stage1_normal");
     recorder.header.seed = 4000000000u;
     recorder.header.dust = 0;
+    recorder.header.soundEffectVolume = -7;
+    recorder.header.musicVolume = 300;
     recorder.header.result = 2;
     recorder.header.score = 123456;
     recorder.header.defeats = 78;
@@ -64,6 +66,8 @@ TEST(ReplayFile, WhatIsRecordedReadsBackPassForPass) {
     EXPECT_STREQ(h.stage.text, "stage1_normal");
     EXPECT_EQ(h.seed, 4000000000u);
     EXPECT_EQ(h.dust, 0);
+    EXPECT_EQ(h.soundEffectVolume, -7);
+    EXPECT_EQ(h.musicVolume, 300);
     EXPECT_EQ(h.result, 2);
     EXPECT_EQ(h.score, 123456u);
     EXPECT_EQ(h.defeats, 78u);
@@ -156,7 +160,8 @@ TEST(ReplayFile, DamagedAndHostileFilesAreRefusedWithAReason) {
         {"a direction that is no number", replaced("3.92699075", "nan"), "header"},
         {"a fade state unknown", replaced("start-fade 3", "start-fade 9"), "header"},
         {"a fade level beyond full", replaced("start-fade 3 0.5", "start-fade 3 1.5"), "header"},
-        {"fields out of order", replaced("dust 0\nresult lost", "result lost\ndust 0"), "header"},
+        {"fields out of order", replaced("dust 0\nvolumes -7 300", "volumes -7 300\ndust 0"), "header"},
+        {"one volume", replaced("volumes -7 300", "volumes -7"), "header"},
         {"an input line out of order", replaced("\n3 ", "\n1 "), "input line"},
         {"an input line beyond the last pass", replaced("\nend", "\n11 b 1\nend"), "input line"},
         {"an unknown change", replaced("\nend", "\n10 jump\nend"), "input line"},

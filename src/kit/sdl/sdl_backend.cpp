@@ -8,11 +8,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit/backend.h"
 #include "kit/input.h"
 #include "kit/kit.h"
 #include "kit/sdl/renderer_choice.h"
+#include "kit/sdl/video_driver_choice.h"
 #include "kit/window_icon.h"
 
 namespace {
@@ -132,7 +134,22 @@ bool ShowsNothing(const char* driver) {
     return asked == nullptr || name != asked;
 }
 
+// A driver the player named stands; otherwise Wayland is tried only where a server may answer,
+// so its library's complaint never reaches the terminal when it could not have worked anyway.
+void LeaveOutUnreachableWayland() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr ||
+        WaylandMayAnswer(SDL_getenv("WAYLAND_SOCKET"), SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("XDG_RUNTIME_DIR")))
+        return;
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (const char* name = SDL_GetVideoDriver(i)) drivers.push_back(name);
+    const std::string others = DriversWithoutWayland(drivers);
+    if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
+    LeaveOutUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a display (") + SDL_GetError() + ")";
         return nullptr;
