@@ -1,14 +1,15 @@
 // Fuzzes replay files: any bytes read as a replay; one that reads names a bare stage, plays
 // pass by pass, and written out again reads back to the same input.
+#include "shared/replay_file.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "shared/replay_file.h"
-
 namespace {
 bool Same(const RawInput& a, const RawInput& b) {
-    if (a.mouseX != b.mouseX || a.mouseY != b.mouseY || a.buttons != b.buttons || a.wheel != b.wheel) return false;
+    if (a.mouseX != b.mouseX || a.mouseY != b.mouseY || a.buttons != b.buttons || a.wheel != b.wheel)
+        return false;
     for (int code = 0; code < 256; ++code)
         if ((a.keys[code] != 0) != (b.keys[code] != 0)) return false;
     return true;

@@ -23,9 +23,9 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
 // A replay brings its own stage, seed and input.
 bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
     if (options.verify && options.replayPath.empty()) return error = "--verify needs --replay FILE", false;
-    if (!options.replayPath.empty() && (!options.stage.empty() || options.haveSeed || !options.inputPath.empty()))
-        return error = "--replay takes its stage, seed and input from the file: leave out --stage, --seed and --input",
-               false;
+    const bool ownChoices = !options.stage.empty() || options.haveSeed || !options.inputPath.empty();
+    if (!options.replayPath.empty() && ownChoices)
+        return error = "--replay brings its own stage, seed and input: drop --stage, --seed and --input", false;
     return true;
 }
 }  // namespace
@@ -58,9 +58,13 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             if (!ParseNumber(value, 1, 2000000000, number)) return error = "--frames needs a positive number", false;
             options.frames = static_cast<int>(number);
             ++i;
-        } else if (arg == "--input" || arg == "--trace" || arg == "--replay") {
-            if (!value || !*value) return error = arg + " needs a file name", false;
-            (arg == "--input" ? options.inputPath : arg == "--trace" ? options.tracePath : options.replayPath) = value;
+        } else if (arg == "--input" || arg == "--trace") {
+            if (!value) return error = arg + " needs a file name", false;
+            (arg == "--input" ? options.inputPath : options.tracePath) = value;
+            ++i;
+        } else if (arg == "--replay") {
+            if (!value || !*value) return error = "--replay needs a file name", false;
+            options.replayPath = value;
             ++i;
         } else if (arg == "--verify") {
             options.verify = true;

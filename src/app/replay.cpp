@@ -42,7 +42,8 @@ ReplaySession gReplay;
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return error = "it is not a readable file", false;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return error = "it is not a readable file", false;
     if (static_cast<unsigned long long>(info.st_size) > kReplayMostBytes)
         return error = "the file is too big for a replay", false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -96,7 +97,8 @@ void SaveRecording() {
 
 void Differs(const std::string& what) {
     gReplay.differed = true;
-    std::fprintf(stderr, "quorvane: the replay %s went differently: %s\n", gReplay.path.c_str(), what.c_str());
+    std::fprintf(stderr, "quorvane: the replay %s went differently: %s\n", gReplay.path.c_str(),
+                 what.c_str());
 }
 
 // Holds the game as it stands against the replay, once.
@@ -106,14 +108,18 @@ void CheckGame(bool leaving) {
     const ReplayHeader& h = gReplay.replay.header;
     const int kind = gMainGame.gameState;
     std::string differences;
-    auto differ = [&differences](const std::string& text) { differences += (differences.empty() ? "" : "; ") + text; };
-    if (kind != h.result) differ(std::string("the game ") + ResultWord(kind) + ", recorded " + ResultWord(h.result));
+    auto differ = [&differences](const std::string& text) {
+        differences += (differences.empty() ? "" : "; ") + text;
+    };
+    if (kind != h.result)
+        differ(std::string("the game ") + ResultWord(kind) + ", recorded " + ResultWord(h.result));
     if (gScore.score != h.score)
         differ("score " + std::to_string(gScore.score) + ", recorded " + std::to_string(h.score));
     if (gScore.defeats != h.defeats)
         differ("defeats " + std::to_string(gScore.defeats) + ", recorded " + std::to_string(h.defeats));
     if (!leaving)
-        differ("the game had not ended when the recorded input ran out after pass " + std::to_string(h.passes));
+        differ("the game had not ended when the recorded input ran out after pass " +
+               std::to_string(h.passes));
     else if (gReplay.pass != h.passes)
         differ("the game ended at pass " + std::to_string(gReplay.pass) + ", recorded at pass " +
                std::to_string(h.passes));
@@ -152,7 +158,8 @@ bool ReplayStartRun(const std::string& playPath, bool verify, std::uint32_t runS
     gReplay.verify = verify;
     gReplay.path = playPath;
     std::string bytes, cause;
-    if (!ReadWholeFile(playPath, bytes, cause) || !ReadReplay(bytes.data(), bytes.size(), gReplay.replay, cause)) {
+    if (!ReadWholeFile(playPath, bytes, cause) ||
+        !ReadReplay(bytes.data(), bytes.size(), gReplay.replay, cause)) {
         error = "cannot play the replay " + playPath + ": " + cause;
         return false;
     }

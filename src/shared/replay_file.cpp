@@ -140,7 +140,8 @@ bool HasControlCharacters(const char* text) {
 bool ReadStart(Lines& lines, ReplayStart& start) {
     std::vector<std::string_view> v;
     if (!Field(lines, "start-input", v) || v.size() != 8) return false;
-    HoldCounter* counters[] = {&start.left, &start.right, &start.middle, &start.escape, &start.actionA, &start.actionB};
+    HoldCounter* counters[] = {&start.left,   &start.right,   &start.middle,
+                               &start.escape, &start.actionA, &start.actionB};
     for (std::size_t i = 0; i < 6; ++i)
         if (!ToInt(v[i], -1, kHoldCounterMax, *counters[i])) return false;
     if (!ToInt(v[6], 0, 1, start.hasDirection) || !ToFloat(v[7], 0.0f, 6.3f, start.direction)) return false;
@@ -231,7 +232,8 @@ void RecordReplayPass(ReplayRecorder& recorder, const RawInput& raw) {
     const int pass = ++recorder.header.passes;
     RawInput& last = recorder.last;
     std::string line;
-    if (raw.mouseX != last.mouseX || raw.mouseY != last.mouseY) Append(line, " m %d %d", raw.mouseX, raw.mouseY);
+    if (raw.mouseX != last.mouseX || raw.mouseY != last.mouseY)
+        Append(line, " m %d %d", raw.mouseX, raw.mouseY);
     if ((raw.buttons & 7) != last.buttons) Append(line, " b %d", raw.buttons & 7);
     if (raw.wheel != 0) Append(line, " w %d", raw.wheel);
     for (int code = 1; code < 256; ++code) {
@@ -254,13 +256,14 @@ std::string ReplayText(const ReplayRecorder& recorder) {
     std::string text = std::string(kMagic) + "\n";
     Append(text, "version %d\n", kReplayVersion);
     text += std::string("stage ") + h.stage.text + "\n";
-    Append(text, "seed %u\ndust %d\nvolumes %d %d\n", h.seed, h.dust ? 1 : 0, h.soundEffectVolume, h.musicVolume);
+    Append(text, "seed %u\ndust %d\nvolumes %d %d\n", h.seed, h.dust ? 1 : 0, h.soundEffectVolume,
+           h.musicVolume);
     Append(text, "result %s\n", h.result == 1 ? "cleared" : "lost");
     Append(text, "score %u\ndefeats %u\npasses %d\n", h.score, h.defeats, h.passes);
     Append(text, "start-input %d %d %d %d %d %d %d %.9g\n", s.left, s.right, s.middle, s.escape, s.actionA,
            s.actionB, s.hasDirection ? 1 : 0, static_cast<double>(s.direction));
-    Append(text, "start-fade %d %.9g %.9g %u\n", static_cast<int>(s.fade.state), static_cast<double>(s.fade.level),
-           static_cast<double>(s.fade.speed), s.fade.colour & 0xFFFFFFu);
+    Append(text, "start-fade %d %.9g %.9g %u\n", static_cast<int>(s.fade.state),
+           static_cast<double>(s.fade.level), static_cast<double>(s.fade.speed), s.fade.colour & 0xFFFFFFu);
     text += "input\n";
     text += recorder.lines;
     text += "end\n";

@@ -55,7 +55,7 @@ struct ReplayHeader {
     std::uint32_t seed = 0;
     int dust = 1;
     int soundEffectVolume = 223, musicVolume = 223;  // as config.ini had them, in range or not
-    int result = 0;  // 1 cleared, 2 lost
+    int result = 0;                                  // 1 cleared, 2 lost
     std::uint32_t score = 0;
     std::uint32_t defeats = 0;
     int passes = 0;

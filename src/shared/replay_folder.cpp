@@ -101,8 +101,8 @@ std::string ReplayFileName(const char* stage, const std::tm& when, int copy) {
         name += std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-' ? *c : '_';
     if (name.empty()) name = "stage";
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "_%04d-%02d-%02d_%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
-                  when.tm_hour, when.tm_min);
+    std::snprintf(stamp, sizeof stamp, "_%04d-%02d-%02d_%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
+                  when.tm_mday, when.tm_hour, when.tm_min);
     name += stamp;
     if (copy > 1) name += "-" + std::to_string(copy);
     return name + kExtension;
@@ -115,7 +115,8 @@ std::vector<std::string> GameNamedReplays(const std::string& folder) {
         ReplayAge age;
         std::error_code kind;
         // Only plain files: a link or a folder under such a name is the player's own doing.
-        if (it->symlink_status(kind).type() == fs::file_type::regular && ReadAge(it->path().filename().string(), age))
+        if (it->symlink_status(kind).type() == fs::file_type::regular &&
+            ReadAge(it->path().filename().string(), age))
             found.push_back(age);
     }
     std::sort(found.begin(), found.end());
@@ -124,10 +125,11 @@ std::vector<std::string> GameNamedReplays(const std::string& folder) {
     return names;
 }
 
-std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when, const std::string& text,
-                           int kept) {
+std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when,
+                           const std::string& text, int kept) {
     if (!EnsureFolder(folder)) {
-        std::fprintf(stderr, "quorvane: the replay was not saved (%s: %s)\n", folder.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "quorvane: the replay was not saved (%s: %s)\n", folder.c_str(),
+                     std::strerror(errno));
         return "";
     }
     std::tm local{};

@@ -21,5 +21,5 @@ std::vector<std::string> GameNamedReplays(const std::string& folder);
 // Writes `text` to a fresh name in `folder` (made when missing) for `stage` at local time
 // `when`, then removes the oldest game-named replays beyond `kept`. Returns the path written,
 // or "" with one line on stderr when nothing could be saved.
-std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when, const std::string& text,
-                           int kept = kReplaysKept);
+std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when,
+                           const std::string& text, int kept = kReplaysKept);

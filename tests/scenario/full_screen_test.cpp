@@ -9,8 +9,8 @@
 namespace {
 
 std::string Config(int fullScreen) {
-    return "#CONFIG_DATA\r\nSE VOL    = 100\r\nBGM VOL   = 90\r\nFULLSCREENMODE   = " + std::to_string(fullScreen) +
-           "\r\nUSE_DUST_EFFECT   = 0\r\n";
+    return "#CONFIG_DATA\r\nSE VOL    = 100\r\nBGM VOL   = 90\r\nFULLSCREENMODE   = " +
+           std::to_string(fullScreen) + "\r\nUSE_DUST_EFFECT   = 0\r\n";
 }
 
 TEST(FullScreen, TheModeSwitchedInPlayIsKeptInTheConfiguration) {

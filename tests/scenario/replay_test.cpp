@@ -23,21 +23,56 @@ void WriteGameWithWave(int ants) {
     const fs::path shipped = fs::path(QUORVANE_GAME_DIR) / "data";
     for (const auto& entry : fs::directory_iterator(shipped)) {
         const fs::path link = fs::path("data") / entry.path().filename();
-        if (entry.path().filename() != "gameDetail" && entry.path().filename() != "storyShow" && !fs::exists(link))
+        if (entry.path().filename() != "gameDetail" && entry.path().filename() != "storyShow" &&
+            !fs::exists(link))
             fs::create_symlink(entry.path(), link);
     }
     for (const auto& entry : fs::directory_iterator(shipped / "gameDetail")) {
         const fs::path link = fs::path("data/gameDetail") / entry.path().filename();
         if (entry.path().filename() != "stage" && !fs::exists(link)) fs::create_symlink(entry.path(), link);
     }
-    const std::vector<std::string> lines = {
-        "#USE_FIELD", "hill", "#UNIT_LIST_DATA_START", "ant_march", "#UNIT_LIST_DATA_END",
-        "#NEW_UNIT_GENERATOR_POSITON", "wave", "512", "420", "200", "40", "0", "1000", "100000",
-        std::to_string(ants), "#THIS_GENERATOR_UNIT_LIST_START", "ant_march", "#THIS_GENERATOR_UNIT_LIST_END",
-        "#NEW_STAGESCRIPT", "0", "110", "tavin", "ladle", "-",
-        "#NEW_STAGESCRIPT", "0", "110", "viruz", "whisk", "-",
-        "#NEW_STAGESCRIPT", "10", "9", "wave", "ant_march", "-",
-        "#NEW_STAGESCRIPT", "20", "500", "1", "-", "-"};
+    const std::vector<std::string> lines = {"#USE_FIELD",
+                                            "hill",
+                                            "#UNIT_LIST_DATA_START",
+                                            "ant_march",
+                                            "#UNIT_LIST_DATA_END",
+                                            "#NEW_UNIT_GENERATOR_POSITON",
+                                            "wave",
+                                            "512",
+                                            "420",
+                                            "200",
+                                            "40",
+                                            "0",
+                                            "1000",
+                                            "100000",
+                                            std::to_string(ants),
+                                            "#THIS_GENERATOR_UNIT_LIST_START",
+                                            "ant_march",
+                                            "#THIS_GENERATOR_UNIT_LIST_END",
+                                            "#NEW_STAGESCRIPT",
+                                            "0",
+                                            "110",
+                                            "tavin",
+                                            "ladle",
+                                            "-",
+                                            "#NEW_STAGESCRIPT",
+                                            "0",
+                                            "110",
+                                            "viruz",
+                                            "whisk",
+                                            "-",
+                                            "#NEW_STAGESCRIPT",
+                                            "10",
+                                            "9",
+                                            "wave",
+                                            "ant_march",
+                                            "-",
+                                            "#NEW_STAGESCRIPT",
+                                            "20",
+                                            "500",
+                                            "1",
+                                            "-",
+                                            "-"};
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     WriteFile("data/gameDetail/stage/stage1_normal.txt", text);
@@ -97,9 +132,13 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     WriteFile("input.txt",
               "30 mouse 300 500\n40 key down d\n90 key up d\n95 key down w\n140 key up w\n"
               "150 down left\n400 mouse 700 300\n700 wheel 2\n");
-    WriteFile("config.ini", "#CONFIG_DATA\r\nSE VOL = 100\r\nBGM VOL = 90\r\nFULLSCREENMODE = 1\r\nUSE_DUST_EFFECT = 1\r\n");
-    ASSERT_EQ(RunGameBinary("--headless --seed 99 --stage stage1_normal --frames 1500 --input input.txt --trace t.jsonl"),
-              0);
+    WriteFile(
+        "config.ini",
+        "#CONFIG_DATA\r\nSE VOL = 100\r\nBGM VOL = 90\r\nFULLSCREENMODE = 1\r\nUSE_DUST_EFFECT = 1\r\n");
+    ASSERT_EQ(
+        RunGameBinary(
+            "--headless --seed 99 --stage stage1_normal --frames 1500 --input input.txt --trace t.jsonl"),
+        0);
     const std::vector<std::string> kept = Replays();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(fs::path(kept[0]).filename().string().rfind("stage1_normal_", 0), 0u) << kept[0];
@@ -116,14 +155,17 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     ASSERT_LT(passes, static_cast<int>(played.size()));
     // A pass's trace line shows the scene it ended in: the game is left in the replay's last pass.
     EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 2)]), 20);
-    EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 1)]), 10) << "kept to the pass that leaves the game";
+    EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 1)]), 10)
+        << "kept to the pass that leaves the game";
 
     // Played back where the game had no records yet, so the bests it shows are the same too,
     // by a player with other settings: the game plays with the recorded ones, and keeps theirs.
     fs::rename("scoreNote.dat", "kept.dat");
-    WriteFile("config.ini", "#CONFIG_DATA\r\nSE VOL = 5\r\nBGM VOL = 6\r\nFULLSCREENMODE = 0\r\nUSE_DUST_EFFECT = 0\r\n");
+    WriteFile("config.ini",
+              "#CONFIG_DATA\r\nSE VOL = 5\r\nBGM VOL = 6\r\nFULLSCREENMODE = 0\r\nUSE_DUST_EFFECT = 0\r\n");
     std::string errors;
-    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0) << errors;
+    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0)
+        << errors;
     const std::vector<std::string> replayed = ReadLines("r.jsonl");
     ASSERT_GE(replayed.size(), static_cast<std::size_t>(passes));
     for (int pass = 1; pass <= passes; ++pass)
@@ -132,7 +174,8 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     EXPECT_LE(replayed.size(), static_cast<std::size_t>(passes + 1)) << "the run ends with the game";
     EXPECT_FALSE(fs::exists("scoreNote.dat")) << "someone's replay never changes the records";
     EXPECT_EQ(ReadFile("config.ini"),
-              "#CONFIG_DATA\r\nSE VOL    = 5\r\nBGM VOL   = 6\r\nFULLSCREENMODE   = 0\r\nUSE_DUST_EFFECT   = 0\r\n");
+              "#CONFIG_DATA\r\nSE VOL    = 5\r\nBGM VOL   = 6\r\nFULLSCREENMODE   = 0\r\nUSE_DUST_EFFECT   = "
+              "0\r\n");
     EXPECT_EQ(Replays().size(), 1u) << "a replay is not recorded again";
 }
 
@@ -186,7 +229,7 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     for (const std::string& replay : kept) {
         std::string errors;
         EXPECT_EQ(RunGameBinary("--headless --replay " + replay + " --verify", &errors), 0) << replay << "\n"
-                                                                                               << errors;
+                                                                                            << errors;
     }
 }
 
@@ -233,7 +276,8 @@ TEST_F(Replay, BrokenReplaysAreRefusedWithoutHarm) {
         {"cut in half", "half.rpl", good.substr(0, good.size() / 2)},
         {"garbage", "garbage.rpl", garbage},
         {"empty", "empty.rpl", ""},
-        {"a stage outside the stage folder", "escape.rpl", Replaced(good, "stage stage1_normal", "stage ../../x")},
+        {"a stage outside the stage folder", "escape.rpl",
+         Replaced(good, "stage stage1_normal", "stage ../../x")},
         {"a folder", "folder.rpl", ""},
         {"missing", "missing.rpl", ""},
     };
@@ -241,7 +285,7 @@ TEST_F(Replay, BrokenReplaysAreRefusedWithoutHarm) {
         if (std::string(c.what) != "a folder" && std::string(c.what) != "missing") WriteFile(c.path, c.bytes);
         std::string errors;
         EXPECT_EQ(RunGameBinary("--headless --replay " + c.path + " --verify", &errors), 1) << c.what;
-        EXPECT_NE(errors.find("cannot play the replay " ), std::string::npos) << c.what << ": " << errors;
+        EXPECT_NE(errors.find("cannot play the replay "), std::string::npos) << c.what << ": " << errors;
     }
     EXPECT_EQ(Replays().size(), 1u);
     std::string errors;

@@ -1,11 +1,11 @@
 // Replay files: what is recorded reads back pass for pass, and damaged, short, huge or hostile
 // files are refused with a reason.
+#include "shared/replay_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "shared/replay_file.h"
 
 namespace {
 

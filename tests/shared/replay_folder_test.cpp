@@ -1,7 +1,8 @@
 // The replays folder: names by stage and time, a fresh name for each game of a minute, only
 // the newest 50 of the game's own files kept, and nothing written outside the folder.
-#include <gtest/gtest.h>
+#include "shared/replay_folder.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "shared/replay_folder.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +35,8 @@ std::time_t Local(std::tm when) {
 TEST(ReplayFolder, NamesTellTheStageAndTheMinute) {
     const std::tm when = At(2026, 12, 14, 3, 12);
     EXPECT_EQ(ReplayFileName("stage1_normal", when, 1), "stage1_normal_2026-12-14_0312.rpl");
-    EXPECT_EQ(ReplayFileName("stage2_hard_aloneViruz", when, 3), "stage2_hard_aloneViruz_2026-12-14_0312-3.rpl");
+    EXPECT_EQ(ReplayFileName("stage2_hard_aloneViruz", when, 3),
+              "stage2_hard_aloneViruz_2026-12-14_0312-3.rpl");
     // Whatever a stage is called, its replay's name stays one plain name in the folder.
     EXPECT_EQ(ReplayFileName("my stage.v2", when, 1), "my_stage_v2_2026-12-14_0312.rpl");
     EXPECT_EQ(ReplayFileName("", when, 1), "stage_2026-12-14_0312.rpl");
@@ -63,7 +64,8 @@ TEST(ReplayFolder, OnlyTheNewestFiftyOfTheGamesOwnAreKept) {
     // 55 games over two days, written in no particular order, and three files of the player's.
     for (int i = 0; i < 55; ++i) {
         const int minute = (i * 37) % 55;
-        WriteFile("replays/" + ReplayFileName(i % 2 ? "stage1_easy" : "stage2_hard", At(2026, 1, 1 + minute / 30, 10, minute % 30), 1),
+        WriteFile("replays/" + ReplayFileName(i % 2 ? "stage1_easy" : "stage2_hard",
+                                              At(2026, 1, 1 + minute / 30, 10, minute % 30), 1),
                   "old");
     }
     WriteFile("replays/my best game.rpl", "mine");
@@ -76,10 +78,11 @@ TEST(ReplayFolder, OnlyTheNewestFiftyOfTheGamesOwnAreKept) {
     EXPECT_EQ(kept.back(), fs::path(newest).filename().string());
     // The six oldest went: minutes 0 to 5 of the first day.
     for (int minute = 0; minute < 6; ++minute) {
-        const std::string stamp = "2026-01-01_10" + std::string(minute < 10 ? "0" : "") + std::to_string(minute);
-        EXPECT_TRUE(std::none_of(kept.begin(), kept.end(),
-                                 [&stamp](const std::string& name) { return name.find(stamp) != std::string::npos; }))
-            << stamp;
+        const std::string stamp =
+            "2026-01-01_10" + std::string(minute < 10 ? "0" : "") + std::to_string(minute);
+        EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [&stamp](const std::string& name) {
+            return name.find(stamp) != std::string::npos;
+        })) << stamp;
     }
     EXPECT_EQ(ReadFile("replays/my best game.rpl"), "mine");
     EXPECT_TRUE(fs::exists("replays/notes.txt"));

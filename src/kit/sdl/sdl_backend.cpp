@@ -139,7 +139,8 @@ bool ShowsNothing(const char* driver) {
 void LeaveOutUnreachableWayland() {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_getenv("SDL_VIDEODRIVER") != nullptr ||
-        WaylandMayAnswer(SDL_getenv("WAYLAND_SOCKET"), SDL_getenv("WAYLAND_DISPLAY"), SDL_getenv("XDG_RUNTIME_DIR")))
+        WaylandMayAnswer(SDL_getenv("WAYLAND_SOCKET"), SDL_getenv("WAYLAND_DISPLAY"),
+                         SDL_getenv("XDG_RUNTIME_DIR")))
         return;
     std::vector<std::string> drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
