@@ -89,7 +89,14 @@ void SaveRecording() {
     recorder.header.result = gMainGame.gameState;
     recorder.header.score = gScore.score;
     recorder.header.defeats = gScore.defeats;
-    SaveReplayFile(kReplayFolder, recorder.header.stage.text, std::time(nullptr), ReplayText(recorder));
+    // Only a file that reads back is kept (a stage named with control characters would not).
+    const std::string text = ReplayText(recorder);
+    Replay check;
+    std::string error;
+    if (ReadReplay(text.data(), text.size(), check, error))
+        SaveReplayFile(kReplayFolder, recorder.header.stage.text, std::time(nullptr), text);
+    else
+        std::fprintf(stderr, "quorvane: the game cannot be kept as a replay (%s)\n", error.c_str());
     recorder = ReplayRecorder{};
 }
 
