@@ -25,7 +25,7 @@ bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
     if (options.verify && options.replayPath.empty()) return error = "--verify needs --replay FILE", false;
     const bool ownChoices = !options.stage.empty() || options.haveSeed || !options.inputPath.empty();
     if (!options.replayPath.empty() && ownChoices)
-        return error = "--replay brings its own stage, seed and input (so no --stage, --seed or --input)", false;
+        return error = "--replay brings its own stage, seed and input: no --stage, --seed or --input", false;
     return true;
 }
 }  // namespace

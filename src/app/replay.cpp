@@ -48,8 +48,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         return error = "the file is too big for a replay", false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return error = "it cannot be opened", false;
-    // Read to a bound, not to the size found: the file may grow meanwhile.
-    bytes.resize(kReplayMostBytes + 1);
+    // One byte past the size found: a file that grew meanwhile reads as too big or cut short,
+    // never past the bound.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
