@@ -21,12 +21,22 @@ bool ParseShot(const char* text, std::pair<int, std::string>& shot) {
     shot = {static_cast<int>(pass), colon + 1};
     return true;
 }
+// A replay brings its own stage, seed and input.
+bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
+    if (options.verify && options.replayPath.empty()) return error = "--verify needs --replay FILE", false;
+    const bool ownChoices = !options.stage.empty() || !options.story.empty() || options.haveSeed ||
+                            !options.inputPath.empty() || options.autoplay;
+    if (!options.replayPath.empty() && ownChoices)
+        return error = "--replay brings its own stage, seed and input: no --stage, --story, --seed, --input or --autoplay",
+               false;
+    return true;
+}
 }  // namespace
 
 const char* CommandLineUsage() {
     return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME] [--autoplay]\n"
            "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
-           "                [--trace FILE] [--check-data]\n";
+           "                [--trace FILE] [--replay FILE [--verify]] [--check-data]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
@@ -59,6 +69,12 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             if (!value) return error = arg + " needs a file name", false;
             (arg == "--input" ? options.inputPath : options.tracePath) = value;
             ++i;
+        } else if (arg == "--replay") {
+            if (!value || !*value) return error = "--replay needs a file name", false;
+            options.replayPath = value;
+            ++i;
+        } else if (arg == "--verify") {
+            options.verify = true;
         } else if (arg == "--stage" || arg == "--story") {
             // Names are kept in 95 characters; a longer one could only name a missing file.
             if (!value || !*value || std::strlen(value) > 95)
@@ -76,5 +92,5 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             return false;
         }
     }
-    return true;
+    return CheckReplayOptions(options, error);
 }

@@ -1,8 +1,10 @@
 // One pass per 16 ms: present, input, the current scene, leave requests, pause, fade.
 #include "app/frame_loop.h"
 
+#include "app/replay.h"
 #include "app/scenes.h"
 #include "app/session.h"
+#include "app/startup.h"
 #include "kit/kit.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
@@ -74,7 +76,10 @@ bool BeginPass() {
     KitPresent();
     SessionApplyInput(gPassCount);
     InputStep();
+    // The pass's input is final here: it is recorded, or a replay's takes its place.
+    ReplayInputStep();
     if (!gWindowClosed && KitPumpMessages() != 0) gWindowClosed = true;
+    KeepWindowChoice();
     return !(gQuitRequested || gWindowClosed);
 }
 

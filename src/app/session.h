@@ -20,6 +20,8 @@ struct SessionOptions {
     std::string story;  // start straight in this story show instead of the opening one
     bool checkData = false;  // check the data tree and list its problems instead of playing
     bool autoplay = false;  // the built-in player gives the input while a game is being played
+    std::string replayPath;  // play this replay (empty: record the run's games)
+    bool verify = false;     // check the replay's result and say so in the exit status
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.

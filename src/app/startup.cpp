@@ -9,6 +9,7 @@
 
 #include "actors/dust.h"
 #include "app/frame_loop.h"
+#include "app/replay.h"
 #include "app/scenes.h"
 #include "build_settings.h"
 #include "check/data_check.h"
@@ -63,8 +64,24 @@ SessionOptions FromStartingFolder(const SessionOptions& options) {
     };
     absolute(resolved.inputPath);
     absolute(resolved.tracePath);
+    absolute(resolved.replayPath);
     for (auto& shot : resolved.shots) absolute(shot.second);
     return resolved;
+}
+
+// config.ini as loaded at start-up: a replay's volume slider moves were the recorded player's.
+GameConfig gConfigAsLoaded;
+// The window mode last seen: a change is the player's choice (the command line's is not kept).
+int gShownWindowed = 0;
+
+// Writes config.ini; while a replay plays, only the window mode may have changed it.
+void SaveSettings() {
+    GameConfig settings = gConfig;
+    if (ReplayIsPlaying()) {
+        settings.soundEffectVolume = gConfigAsLoaded.soundEffectVolume;
+        settings.musicVolume = gConfigAsLoaded.musicVolume;
+    }
+    SaveConfig(settings);
 }
 
 void PauseToStageSelect() {
@@ -77,7 +94,9 @@ void PauseToTitle() {
 
 int StartUp(const SessionOptions& options) {
     LoadConfig(gConfig);
+    gConfigAsLoaded = gConfig;
     LoadScoreNote();
+    gScoreNoteFrozen = ReplayIsPlaying();
     KitSetCaption("Quorvane Limited ver1.0");
     KitSetLogFile(0);
     if (KitSetScreenFormat(kScreenWidth, kScreenHeight, 32, 60) != 0) return -1;
@@ -87,6 +106,7 @@ int StartUp(const SessionOptions& options) {
     if (!fullScreen) ChangeWindowMode(1);
     KitSetIcon(1001);
     if (KitStart() == -1) return -1;
+    gShownWindowed = KitWindowed();
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     KitSetFilter(1);
@@ -97,16 +117,23 @@ int StartUp(const SessionOptions& options) {
     ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
     gQuitRequested = false;
     gPauseMenuExits = PauseMenuExits{PauseToStageSelect, PauseToTitle};
+    gDustEnabled = gConfig.dustEffect != 0;
+    // A replay starts as a game named on the command line does, with the dust and the volumes
+    // its player had (the volumes are not saved as this player's).
+    std::string stage = options.stage;
+    if (ReplayIsPlaying()) {
+        stage = ReplayStage();
+        gDustEnabled = ReplayDust();
+        ReplayVolumes(gConfig.soundEffectVolume, gConfig.musicVolume);
+    }
     SetSoundEffectMaster(gConfig.soundEffectVolume);
     SetMusicMaster(gConfig.musicVolume);
-    gDustEnabled = gConfig.dustEffect != 0;
-
-    if (!options.stage.empty()) {
+    if (!stage.empty()) {
         // A name the stage select could make sets the kept choice too, so the banner and the
         // stage select afterwards show that stage; any other name keeps the start choice.
         StageChoice choice;
-        if (ParseStageName(options.stage.c_str(), choice)) gKeptChoice = choice;
-        SetName(gPendingStage, options.stage.c_str());
+        if (ParseStageName(stage.c_str(), choice)) gKeptChoice = choice;
+        SetName(gPendingStage, stage.c_str());
         SwitchScene(kSceneMainGame);
         return 0;
     }
@@ -117,8 +144,16 @@ int StartUp(const SessionOptions& options) {
     return 0;
 }
 
+void KeepWindowChoice() {
+    const int windowed = KitWindowed();
+    if (windowed == gShownWindowed) return;
+    gShownWindowed = windowed;
+    gConfig.fullScreen = windowed ? 0 : 1;
+    SaveSettings();
+}
+
 void ShutDown() {
-    SaveConfig(gConfig);
+    SaveSettings();
     SaveScoreNote();
     KitEnd();
 }
@@ -147,10 +182,18 @@ int RunGame(const SessionOptions& startingOptions) {
     const std::uint32_t seed = options.haveSeed   ? options.seed
                                : options.headless ? 1u
                                                   : static_cast<std::uint32_t>(std::time(nullptr));
+    if (!ReplayStartRun(options.replayPath, options.verify, seed, error)) {
+        std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+        SessionEnd();
+        return 1;
+    }
     KitSeedRandom(seed);
     gFrameClock.lastTick = KitTimeMs();
     if (StartUp(options) != 0) {
-        std::fprintf(stderr, "quorvane: cannot start: %s (run with --headless to play without a display)\n",
+        // --headless plays nothing a person can see or steer, so it is offered for what it is for.
+        std::fprintf(stderr,
+                     "quorvane: cannot start: %s; the game needs a display to be played "
+                     "(--headless runs it without one, for tests and recordings only)\n",
                      KitLastError()[0] ? KitLastError() : "the screen format was refused");
         SessionEnd();
         return -1;
@@ -158,5 +201,5 @@ int RunGame(const SessionOptions& startingOptions) {
     RunFrameLoop();
     ShutDown();
     SessionEnd();
-    return 0;
+    return ReplayEndRun();
 }

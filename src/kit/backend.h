@@ -29,6 +29,7 @@ struct BackendOps {
     void (*present)();    // shows the back buffer, which keeps its content
     void (*warpMouse)(int x, int y);
     void (*applySettings)(const WindowSettings& settings);  // caption, window mode, cursor
+    bool (*windowed)();                                     // the window mode in effect
 };
 
 const BackendOps& SdlBackendOps();

@@ -122,8 +122,19 @@ int KitPumpMessages() {
         const int events = gSession.backend->pumpEvents();
         if (events & kPumpClose) gSession.closeRequested = true;
         if (events & kPumpScreenshot) gSession.screenshotPending = true;
+        // Switched from the mode in effect, which the window system may have changed itself.
+        if (InputTakeWindowModeKey()) {
+            gSession.settings.windowed = !gSession.backend->windowed();
+            ApplySettings();
+        }
     }
     return gSession.closeRequested ? 1 : 0;
+}
+
+// The mode asked for, not the one in effect: a window system that leaves full screen by itself
+// (minimising, say) has made no choice for the player.
+int KitWindowed() {
+    return gSession.settings.windowed ? 1 : 0;
 }
 
 int KitPresent() {

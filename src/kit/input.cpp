@@ -25,6 +25,7 @@ struct InputRecord {
     int wheel = 0;
     std::array<unsigned char, 256> keysHeld{};
     std::array<unsigned char, 256> keysPressed{};  // went down since the last snapshot
+    bool windowModeKey = false;                    // F11 or Alt+Enter went down
 };
 InputRecord gInput;
 
@@ -167,6 +168,16 @@ std::array<unsigned char, SDL_NUM_SCANCODES> BuildKeyTable() {
 }
 const std::array<unsigned char, SDL_NUM_SCANCODES> kKeyTable = BuildKeyTable();
 
+constexpr int kKeyF11 = 0x57, kKeyEnter = 0x1C, kKeyPadEnter = 0x9C, kKeyLeftAlt = 0x38, kKeyRightAlt = 0xB8;
+
+// Key repeats and a key already held do not count: one press, one switch.
+bool SwitchesWindowMode(int scanCode) {
+    if (gInput.keysHeld[scanCode]) return false;
+    if (scanCode == kKeyF11) return true;
+    const bool alt = gInput.keysHeld[kKeyLeftAlt] || gInput.keysHeld[kKeyRightAlt];
+    return alt && (scanCode == kKeyEnter || scanCode == kKeyPadEnter);
+}
+
 bool ValidButton(int bit) {
     return bit == 1 || bit == 2 || bit == 4;
 }
@@ -179,6 +190,7 @@ void InputReset() {
 
 void InputSetKey(int scanCode, bool down) {
     if (scanCode <= 0 || scanCode > 255) return;
+    if (down && SwitchesWindowMode(scanCode)) gInput.windowModeKey = true;
     gInput.keysHeld[scanCode] = down ? 1 : 0;
     if (down) gInput.keysPressed[scanCode] = 1;
 }
@@ -207,6 +219,12 @@ void InputSetMouse(int x, int y) {
 void InputReleaseHeld() {
     gInput.buttonsHeld = 0;
     gInput.keysHeld.fill(0);
+}
+
+bool InputTakeWindowModeKey() {
+    const bool pressed = gInput.windowModeKey;
+    gInput.windowModeKey = false;
+    return pressed;
 }
 
 int DirectInputCode(int sdlScancode) {

@@ -14,6 +14,8 @@ void InputAddWheel(int notches);
 void InputSetMouse(int x, int y);
 // Lets go of everything physically held (the window lost the focus).
 void InputReleaseHeld();
+// Whether F11, or Enter with Alt held, went down since the last call: a switch of the window mode.
+bool InputTakeWindowModeKey();
 
 // The DirectInput code of an SDL scan code, 0 for keys the game cannot name.
 int DirectInputCode(int sdlScancode);

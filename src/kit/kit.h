@@ -26,6 +26,7 @@ int KitSetFilter(int mode);                         // 1: bilinear filtering for
 int KitSetRenderTarget(int target);                 // -2: the back buffer (the only target there is)
 int KitShowCursor(int shown);                       // 0: hide the system cursor over the window
 int KitPumpMessages();                              // handles window events; nonzero = the program must end
+int KitWindowed();                                  // 1 windowed, 0 full screen, as asked or by F11/Alt+Enter
 int KitPresent();                                   // shows the back buffer (never clears it)
 int KitEnd();                                       // closes everything KitStart opened
 

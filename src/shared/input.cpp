@@ -2,6 +2,7 @@
 #include "shared/input.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "kit/kit.h"
@@ -45,14 +46,21 @@ void StepHoldCounter(HoldCounter& counter, bool down) {
     }
 }
 
-void InputStep() {
-    const int buttons = KitMouseButtons();
-    StepHoldCounter(gInput.left, buttons & 1);
-    StepHoldCounter(gInput.right, buttons & 2);
-    StepHoldCounter(gInput.middle, buttons & 4);
-    gInput.wheel = KitWheelSteps(1);
-    KitKeyboardSnapshot(gInput.keys);
-    KitMousePosition(&gInput.mouseX, &gInput.mouseY);
+void ReadRawInput(RawInput& raw) {
+    raw.buttons = KitMouseButtons();
+    raw.wheel = KitWheelSteps(1);
+    KitKeyboardSnapshot(raw.keys);
+    KitMousePosition(&raw.mouseX, &raw.mouseY);
+}
+
+void ApplyRawInput(const RawInput& raw) {
+    StepHoldCounter(gInput.left, raw.buttons & 1);
+    StepHoldCounter(gInput.right, raw.buttons & 2);
+    StepHoldCounter(gInput.middle, raw.buttons & 4);
+    gInput.wheel = raw.wheel;
+    std::memcpy(gInput.keys, raw.keys, sizeof gInput.keys);
+    gInput.mouseX = raw.mouseX;
+    gInput.mouseY = raw.mouseY;
     StepDirection(gInput);
     const unsigned char* k = gInput.keys;
     StepHoldCounter(gInput.actionA, AnyDown(k, {kKeyLeftShift, kKeyQ, kKeyZ}));
@@ -60,4 +68,20 @@ void InputStep() {
     gInput.actionAByMouse = gInput.left;
     gInput.actionBByMouse = gInput.right;
     StepHoldCounter(gInput.escape, k[kKeyEscape]);
+}
+
+void InputStep() {
+    RawInput raw;
+    ReadRawInput(raw);
+    ApplyRawInput(raw);
+}
+
+RawInput RawInputOf(const InputState& input) {
+    RawInput raw;
+    raw.mouseX = input.mouseX;
+    raw.mouseY = input.mouseY;
+    raw.buttons = (input.left > 0 ? 1 : 0) | (input.right > 0 ? 2 : 0) | (input.middle > 0 ? 4 : 0);
+    raw.wheel = input.wheel;
+    std::memcpy(raw.keys, input.keys, sizeof raw.keys);
+    return raw;
 }

@@ -20,8 +20,23 @@ struct InputState {
 // Refreshed by the input step of every pass; read-only everywhere else.
 extern InputState gInput;
 
+// What one pass reads from the devices (or a script, or a replay) before it becomes the hold
+// counters, the direction and the action groups.
+struct RawInput {
+    int mouseX = 0, mouseY = 0;
+    int buttons = 0;  // bits: 1 left, 2 right, 4 middle
+    int wheel = 0;    // notches this pass
+    unsigned char keys[256] = {};
+};
+
 void StepHoldCounter(HoldCounter& counter, bool down);
+// The input step: ReadRawInput from the kit, then ApplyRawInput.
 void InputStep();
+void ReadRawInput(RawInput& raw);
+// Steps gInput's counters from their last state by `raw`.
+void ApplyRawInput(const RawInput& raw);
+// The raw input that, applied to the state before this pass, gives `input`.
+RawInput RawInputOf(const InputState& input);
 
 // Scan codes the game reads.
 enum ScanCode : int {

@@ -12,6 +12,7 @@
 #include "shared/safe_write.h"
 
 ScoreNote gScoreNote;
+bool gScoreNoteFrozen = false;
 
 namespace {
 constexpr const char* kScoreNotePath = "scoreNote.dat";
@@ -67,6 +68,7 @@ void LoadScoreNote() {
 }
 
 int SaveScoreNote() {
+    if (gScoreNoteFrozen) return 0;
     if (gUnreadableNoteFound) {
         // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
         const std::string aside = std::string(kScoreNotePath) + ".unreadable";

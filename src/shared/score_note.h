@@ -27,6 +27,9 @@ struct ScoreNote {
 };
 // Read at start-up, merged into by the result screen, written at shut-down.
 extern ScoreNote gScoreNote;
+// Set for a run that watches a replay: someone else's game never changes the player's records,
+// so SaveScoreNote writes nothing. Lives for the whole run.
+extern bool gScoreNoteFrozen;
 
 struct Bests {
     std::uint32_t score = 0;
@@ -36,6 +39,7 @@ struct Bests {
 void ResetScoreNote();
 void LoadScoreNote();
 // Returns 0, or -1 when the file could not be written (the old one is then untouched).
+// Nothing is written, and 0 returned, while the note is frozen.
 int SaveScoreNote();
 ScoreRecord* FindScoreRecord(const char* name);
 Bests ReadBests(const char* name);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "kit/harness.h"
 #include "kit/kit.h"
 
@@ -92,6 +95,34 @@ TEST_F(Input, CloseEndsEveryLoopUntilTheKitEnds) {
     EXPECT_EQ(KitPumpMessages(), 0);
     KitKeyboardSnapshot(keys);
     EXPECT_EQ(keys[0x11], 0) << "a new run starts with nothing held";
+}
+
+TEST_F(Input, F11AndAltEnterSwitchTheWindowModeOncePerPress) {
+    ChangeWindowMode(0);
+    EXPECT_EQ(KitWindowed(), 0);
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, bool>> keys;
+        int windowed;
+    } steps[] = {
+        {"F11", {{0x57, true}}, 1},
+        {"F11 still held (a key repeat)", {{0x57, true}}, 1},
+        {"F11 let go", {{0x57, false}}, 1},
+        {"F11 again", {{0x57, true}, {0x57, false}}, 0},
+        {"Enter alone", {{0x1C, true}, {0x1C, false}}, 0},
+        {"left Alt and Enter", {{0x38, true}, {0x1C, true}}, 1},
+        {"Enter again while Alt is held", {{0x1C, false}, {0x1C, true}}, 0},
+        {"right Alt and the pad's Enter", {{0x38, false}, {0x1C, false}, {0xB8, true}, {0x9C, true}}, 1},
+        {"Alt let go", {{0xB8, false}, {0x9C, false}}, 1},
+    };
+    for (const auto& step : steps) {
+        for (const auto& [code, down] : step.keys) KitInjectKey(code, down);
+        EXPECT_EQ(KitPumpMessages(), 0) << step.what;
+        EXPECT_EQ(KitWindowed(), step.windowed) << step.what;
+    }
+    // The game asking for a mode is obeyed as before.
+    ChangeWindowMode(0);
+    EXPECT_EQ(KitWindowed(), 0);
 }
 
 // SDL scan codes are USB keyboard usage ids; the game reads DirectInput codes.

@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/png_fixture.h"
 #include "kit/sdl/renderer_choice.h"
+#include "kit/sdl/video_driver_choice.h"
 #include "kit/xvfb_display.h"
 #include "support/test_support.h"
 
@@ -51,6 +52,35 @@ TEST(RendererChoice, GraphicsDevicesAreDrmNvidiaOrWslNodes) {
     EXPECT_TRUE(HasGraphicsDevice("nvidia"));
     WriteFile("wsl/dxg", "");
     EXPECT_TRUE(HasGraphicsDevice("wsl"));
+}
+
+TEST(VideoDriverChoice, WaylandIsTriedOnlyWhereAServerMayAnswer) {
+    ScratchDir scratch;
+    WriteFile("run/wayland-0", "");
+    WriteFile("run/wayland-7", "");
+    const std::string run = scratch.path() + "/run";
+    const std::string byPath = run + "/wayland-7";
+    const struct {
+        const char *socket, *display, *runtime;
+        bool answers;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false},
+        {nullptr, nullptr, "", false},
+        {nullptr, nullptr, "run", false},  // a runtime folder must be absolute
+        {nullptr, nullptr, run.c_str(), true},
+        {nullptr, "wayland-7", run.c_str(), true},
+        {nullptr, "wayland-9", run.c_str(), false},
+        {nullptr, "wayland-7", nullptr, false},
+        {nullptr, byPath.c_str(), nullptr, true},
+        {nullptr, "/nowhere/wayland-0", run.c_str(), false},
+        {"5", nullptr, nullptr, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WaylandMayAnswer(c.socket, c.display, c.runtime), c.answers)
+            << (c.socket ? c.socket : "-") << " " << (c.display ? c.display : "-") << " "
+            << (c.runtime ? c.runtime : "-");
+    EXPECT_EQ(DriversWithoutWayland({"x11", "wayland", "kmsdrm", "offscreen"}), "x11,kmsdrm,offscreen");
+    EXPECT_EQ(DriversWithoutWayland({"wayland"}), "");
 }
 
 // Sets an environment variable for the test's length.

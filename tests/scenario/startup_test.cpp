@@ -125,11 +125,14 @@ TEST(Startup, FailuresExplainThemselves) {
     EXPECT_EQ(RunGameBinary("--headless --input bad.txt", &errors), 255);
     EXPECT_NE(errors.find("line 1"), std::string::npos);
 
-    // No display at all: the real window cannot open, and the message says what to do.
+    // No display at all: the real window cannot open, and the message says what to do; with
+    // no runtime folder either, the Wayland library's complaint about it is not shown.
     EXPECT_EQ(RunGameBinary("--windowed --frames 5", &errors,
-                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
+                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR"),
               255);
+    EXPECT_NE(errors.find("needs a display to be played"), std::string::npos) << errors;
     EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("XDG_RUNTIME_DIR"), std::string::npos) << errors;
     const auto ours = errors.find("quorvane:");
     ASSERT_NE(ours, std::string::npos) << errors;
     EXPECT_EQ(errors.find('\n', ours), errors.size() - 1) << "one line of our own: " << errors;

@@ -10,6 +10,7 @@ namespace {
 struct HeadlessState {
     SDL_Surface* backBuffer = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool windowed = false;  // the mode a window would be in, as the game last asked
 };
 HeadlessState gHeadless;
 
@@ -20,7 +21,8 @@ void EndHeadless() {
 }
 
 // The software renderer needs no video subsystem, so nothing here touches a display.
-SDL_Renderer* StartHeadless(const WindowSettings&, std::string& error) {
+SDL_Renderer* StartHeadless(const WindowSettings& settings, std::string& error) {
+    gHeadless.windowed = settings.windowed;
     gHeadless.backBuffer =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (gHeadless.backBuffer != nullptr)
@@ -40,7 +42,12 @@ int PumpNothing() {
 }
 void PresentNothing() {}
 void WarpNothing(int, int) {}
-void IgnoreSettings(const WindowSettings&) {}
+void KeepSettings(const WindowSettings& settings) {
+    gHeadless.windowed = settings.windowed;
+}
+bool Windowed() {
+    return gHeadless.windowed;
+}
 
 }  // namespace
 
@@ -52,6 +59,7 @@ const BackendOps& HeadlessBackendOps() {
                                 .pumpEvents = PumpNothing,
                                 .present = PresentNothing,
                                 .warpMouse = WarpNothing,
-                                .applySettings = IgnoreSettings};
+                                .applySettings = KeepSettings,
+                                .windowed = Windowed};
     return ops;
 }

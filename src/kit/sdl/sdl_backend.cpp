@@ -8,11 +8,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kit/backend.h"
 #include "kit/input.h"
 #include "kit/kit.h"
 #include "kit/sdl/renderer_choice.h"
+#include "kit/sdl/video_driver_choice.h"
 #include "kit/window_icon.h"
 
 namespace {
@@ -103,13 +105,22 @@ bool CreateBackBuffer() {
     return true;
 }
 
+bool SdlWindowed() {
+    return gSdl.window == nullptr || (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
 void ApplySdlSettings(const WindowSettings& settings) {
     SDL_ShowCursor(settings.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     if (gSdl.window == nullptr) return;
     SDL_SetWindowTitle(gSdl.window, settings.caption.c_str());
-    const bool windowedNow = (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-    if (windowedNow != settings.windowed)
-        SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
+    if (SdlWindowed() == settings.windowed) return;
+    SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
+    if (!settings.windowed) return;
+    // A game started full screen never had a window of its own: it gets one that resizes,
+    // in the middle of the display.
+    SDL_SetWindowResizable(gSdl.window, SDL_TRUE);
+    SDL_SetWindowSize(gSdl.window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(gSdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // SDL quietly falls back to drivers that show nothing when no display can be reached; the
@@ -123,7 +134,23 @@ bool ShowsNothing(const char* driver) {
     return asked == nullptr || name != asked;
 }
 
+// A driver the player named stands; otherwise Wayland is tried only where a server may answer,
+// so its library's complaint never reaches the terminal when it could not have worked anyway.
+void LeaveOutUnreachableWayland() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr ||
+        WaylandMayAnswer(SDL_getenv("WAYLAND_SOCKET"), SDL_getenv("WAYLAND_DISPLAY"),
+                         SDL_getenv("XDG_RUNTIME_DIR")))
+        return;
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (const char* name = SDL_GetVideoDriver(i)) drivers.push_back(name);
+    const std::string others = DriversWithoutWayland(drivers);
+    if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
+    LeaveOutUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a display (") + SDL_GetError() + ")";
         return nullptr;
@@ -244,6 +271,7 @@ const BackendOps& SdlBackendOps() {
                                 .pumpEvents = PumpSdl,
                                 .present = PresentSdl,
                                 .warpMouse = WarpSdl,
-                                .applySettings = ApplySdlSettings};
+                                .applySettings = ApplySdlSettings,
+                                .windowed = SdlWindowed};
     return ops;
 }

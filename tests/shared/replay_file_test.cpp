@@ -1,0 +1,203 @@
+// Replay files: what is recorded reads back pass for pass, and damaged, short, huge or hostile
+// files are refused with a reason.
+#include "shared/replay_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+RawInput Blank() {
+    return RawInput{};
+}
+
+// Ten passes of varied input: the pointer moves, buttons and keys go down and up, the wheel turns.
+std::vector<RawInput> SomePasses() {
+    std::vector<RawInput> passes(10, Blank());
+    for (int i = 0; i < 10; ++i) {
+        RawInput& raw = passes[static_cast<std::size_t>(i)];
+        raw.mouseX = i < 5 ? 100 + i : 104;
+        raw.mouseY = 700;
+        raw.buttons = i >= 3 && i < 7 ? 1 : (i == 8 ? 6 : 0);
+        raw.wheel = i == 4 ? -2 : (i == 7 ? 3 : 0);
+        raw.keys[kKeyW] = i >= 2 && i < 9;
+        raw.keys[kKeyDown] = i == 5 || i == 6;
+        raw.keys[0xFF] = i == 9;
+    }
+    return passes;
+}
+
+ReplayRecorder Recorded(const std::vector<RawInput>& passes) {
+    ReplayRecorder recorder;
+    SetName(recorder.header.stage, "stage1_normal");
+    recorder.header.seed = 4000000000u;
+    recorder.header.dust = 0;
+    recorder.header.soundEffectVolume = -7;
+    recorder.header.musicVolume = 300;
+    recorder.header.result = 2;
+    recorder.header.score = 123456;
+    recorder.header.defeats = 78;
+    recorder.header.start.left = 37;
+    recorder.header.start.escape = -1;
+    recorder.header.start.hasDirection = 1;
+    recorder.header.start.direction = 3.92699075f;
+    recorder.header.start.fade = ScreenFade{0x102030, 0.5f, 0.046f, FadeState::Uncovering};
+    for (const RawInput& raw : passes) RecordReplayPass(recorder, raw);
+    return recorder;
+}
+
+bool Reads(const std::string& text, std::string* error = nullptr) {
+    Replay replay;
+    std::string cause;
+    const bool ok = ReadReplay(text.data(), text.size(), replay, cause);
+    if (error) *error = cause;
+    return ok;
+}
+
+TEST(ReplayFile, WhatIsRecordedReadsBackPassForPass) {
+    const std::vector<RawInput> passes = SomePasses();
+    const std::string text = ReplayText(Recorded(passes));
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << error << "\n" << text;
+    const ReplayHeader& h = replay.header;
+    EXPECT_STREQ(h.stage.text, "stage1_normal");
+    EXPECT_EQ(h.seed, 4000000000u);
+    EXPECT_EQ(h.dust, 0);
+    EXPECT_EQ(h.soundEffectVolume, -7);
+    EXPECT_EQ(h.musicVolume, 300);
+    EXPECT_EQ(h.result, 2);
+    EXPECT_EQ(h.score, 123456u);
+    EXPECT_EQ(h.defeats, 78u);
+    EXPECT_EQ(h.passes, 10);
+    EXPECT_EQ(h.start.left, 37);
+    EXPECT_EQ(h.start.escape, -1);
+    EXPECT_EQ(h.start.hasDirection, 1);
+    EXPECT_EQ(h.start.direction, 3.92699075f) << "floats come back to the bit";
+    EXPECT_EQ(h.start.fade.level, 0.5f);
+    EXPECT_EQ(h.start.fade.speed, 0.046f);
+    EXPECT_EQ(h.start.fade.colour, 0x102030u);
+    EXPECT_EQ(h.start.fade.state, FadeState::Uncovering);
+
+    ReplayCursor cursor;
+    for (int pass = 1; pass <= 10; ++pass) {
+        RawInput raw;
+        ReplayInputOf(replay, cursor, pass, raw);
+        const RawInput& want = passes[static_cast<std::size_t>(pass - 1)];
+        EXPECT_EQ(raw.mouseX, want.mouseX) << pass;
+        EXPECT_EQ(raw.mouseY, want.mouseY) << pass;
+        EXPECT_EQ(raw.buttons, want.buttons) << pass;
+        EXPECT_EQ(raw.wheel, want.wheel) << pass;
+        for (int code = 0; code < 256; ++code) EXPECT_EQ(raw.keys[code] != 0, want.keys[code] != 0) << pass;
+    }
+    // A pass with no change (the seventh) costs nothing.
+    EXPECT_NE(text.find("\n6 "), std::string::npos);
+    EXPECT_EQ(text.find("\n7 "), std::string::npos);
+}
+
+TEST(ReplayFile, TheStartStateComesBackIntoTheInputAndTheFade) {
+    InputState input;
+    input.right = 12;
+    input.actionB = -1;
+    input.hasDirection = 1;
+    input.direction = 1.5f;
+    ScreenFade fade{0, 0.5f, 0.046f, FadeState::Covering};
+    const ReplayStart start = CaptureReplayStart(input, fade);
+    InputState back;
+    back.left = 99;
+    ScreenFade fadeBack;
+    RestoreReplayStart(start, back, fadeBack);
+    EXPECT_EQ(back.left, 0);
+    EXPECT_EQ(back.right, 12);
+    EXPECT_EQ(back.actionBByMouse, 12);
+    EXPECT_EQ(back.actionB, -1);
+    EXPECT_EQ(back.direction, 1.5f);
+    EXPECT_EQ(fadeBack.state, FadeState::Covering);
+    EXPECT_EQ(fadeBack.level, 0.5f);
+}
+
+TEST(ReplayFile, AGameTooLongToKeepIsMarkedAndDropsItsLines) {
+    ReplayRecorder recorder;
+    recorder.header.passes = kReplayMostPasses;
+    RecordReplayPass(recorder, Blank());
+    EXPECT_TRUE(recorder.tooLong);
+    EXPECT_EQ(recorder.header.passes, kReplayMostPasses);
+}
+
+TEST(ReplayFile, DamagedAndHostileFilesAreRefusedWithAReason) {
+    const std::string good = ReplayText(Recorded(SomePasses()));
+    ASSERT_TRUE(Reads(good));
+    auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;  // a word the message holds
+    } cases[] = {
+        {"empty", "", "not a replay"},
+        {"another file", "#CONFIG_DATA\r\nSE VOL = 1\r\n", "not a replay"},
+        {"a newer version", replaced("version 1", "version 2"), "another version"},
+        {"a version of letters", replaced("version 1", "version one"), "version"},
+        {"a stage with a path", replaced("stage stage1_normal", "stage ../../home/x"), "stage"},
+        {"a stage in a folder", replaced("stage stage1_normal", "stage a/b"), "stage"},
+        {"a stage on a drive", replaced("stage stage1_normal", "stage C:evil"), "stage"},
+        {"a stage with a control character", replaced("stage stage1_normal", "stage a\tb"), "stage"},
+        {"a stage too long", replaced("stage stage1_normal", "stage " + std::string(96, 'a')), "stage"},
+        {"no stage", replaced("stage stage1_normal", "stage "), "stage"},
+        {"a negative seed", replaced("seed 4000000000", "seed -1"), "header"},
+        {"a seed too big", replaced("seed 4000000000", "seed 4294967296"), "header"},
+        {"an unknown result", replaced("result lost", "result won"), "header"},
+        {"no passes", replaced("passes 10", "passes 0"), "header"},
+        {"too many passes", replaced("passes 10", "passes 99999999"), "header"},
+        {"a counter beyond the hold limit", replaced("start-input 37", "start-input 10001"), "header"},
+        {"a direction that is no number", replaced("3.92699075", "nan"), "header"},
+        {"a fade state unknown", replaced("start-fade 3", "start-fade 9"), "header"},
+        {"a fade level beyond full", replaced("start-fade 3 0.5", "start-fade 3 1.5"), "header"},
+        {"fields out of order", replaced("dust 0\nvolumes -7 300", "volumes -7 300\ndust 0"), "header"},
+        {"one volume", replaced("volumes -7 300", "volumes -7"), "header"},
+        {"an input line out of order", replaced("\n3 ", "\n1 "), "input line"},
+        {"an input line beyond the last pass", replaced("\nend", "\n11 b 1\nend"), "input line"},
+        {"an unknown change", replaced("\nend", "\n10 jump\nend"), "input line"},
+        {"a key beyond the table", replaced("\nend", "\n10 +100\nend"), "input line"},
+        {"key code zero", replaced("\nend", "\n10 +0\nend"), "input line"},
+        {"buttons beyond the three", replaced("\nend", "\n10 b 8\nend"), "input line"},
+        {"the mouse half given", replaced("\nend", "\n10 m 5\nend"), "input line"},
+        {"the mouse far away", replaced("\nend", "\n10 m 5 9999999\nend"), "input line"},
+        {"a pass written with a sign", replaced("\nend", "\n+10 b 1\nend"), "input line"},
+        {"no end", good.substr(0, good.size() - 4), "cut short"},
+        {"more after the end", good + "1 b 1\n", "more after"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Reads(c.text, &error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+    // Line ends from another system read the same.
+    std::string crlf;
+    for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(Reads(crlf));
+}
+
+TEST(ReplayFile, EveryShortenedCopyIsRefused) {
+    const std::string good = ReplayText(Recorded(SomePasses()));
+    // Only the copy missing its last line end is still whole.
+    for (std::size_t size = 0; size + 1 < good.size(); ++size)
+        EXPECT_FALSE(Reads(good.substr(0, size))) << size;
+    EXPECT_TRUE(Reads(good.substr(0, good.size() - 1)));
+}
+
+TEST(ReplayFile, AFileBeyondTheSizeLimitIsRefusedUnread) {
+    std::string huge(kReplayMostBytes + 1, ' ');
+    std::string error;
+    EXPECT_FALSE(Reads(huge, &error));
+    EXPECT_NE(error.find("too big"), std::string::npos) << error;
+}
+
+}  // namespace
