@@ -188,14 +188,14 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     script.Click(startRelease - 1, 640, 492);
     const int select = startRelease + kFadeSteps;
     const int goRelease = select + kFadeSteps + 2 + 11;
-    script.Click(goRelease - 1, 512, 630);
+    script.Click(goRelease - 1, 512, 708);
     const int game = goRelease + kFadeSteps;
     script.Line(game + 10, "key down a");
     script.Line(game + 40, "key up a");
     // A pause on the way: Escape opens the menu, its first button goes back to the game.
     script.Line(game + 45, "key down esc");
     script.Line(game + 46, "key up esc");
-    script.Click(game + 80, 250, 340);
+    script.Click(game + 80, 512, 236);
     script.Line(game + 120, "down left");
     WriteFile("input.txt", script.text);
     ASSERT_EQ(RunGameBinary("--headless --seed 5 --frames " + std::to_string(game + 1700) +
@@ -213,7 +213,7 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     fs::remove_all("replays");
     script.Line(back + 5, "up left");
     const int againRelease = back + kFadeSteps + 2 + 11;
-    script.Click(againRelease - 1, 512, 630);
+    script.Click(againRelease - 1, 512, 708);
     const int second = againRelease + kFadeSteps;
     script.Line(second + 20, "down left");
     WriteFile("input.txt", script.text);
