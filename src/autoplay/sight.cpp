@@ -61,6 +61,7 @@ void SeeCritters(Sight& sight) {
         critter.armed = unit.weaponRoutine != nullptr && unit.weapon.inUse && unit.weapon.type != nullptr;
         critter.range = critter.armed ? unit.weapon.type->range : 0.0f;
         if (critter.radius >= kBossRadius) {
+            critter.boss = true;
             critter.armed = true;
             critter.range = std::max(critter.range, kBossReach);
         }

@@ -25,6 +25,7 @@ struct SeenCritter {
     bool armed = false;  // it fires at the heroes
     float range = 0;     // of its weapon
     bool onScreen = false;
+    bool boss = false;  // a big body that ends the stage when it falls
 };
 
 struct SeenFood {

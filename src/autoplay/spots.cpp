@@ -30,6 +30,10 @@ constexpr float kHuntThreatShare = 0.4f;
 constexpr int kHuntCritters = 8;
 constexpr float kHuntHealth = 0.5f;
 constexpr float kTravelCost = 0.002f;
+// A boss on the field is what ends the stage: a hero keeps it inside this share of its reach,
+// whatever smaller critters are nearer, or the fight never ends.
+constexpr float kBossReachShare = 0.92f;
+constexpr float kBossIdleCost = 2.0f;
 constexpr float kClosedCost = 5.0f;
 // A new spot must beat the kept one by this much.
 constexpr float kKeepMargin = 0.2f;
@@ -80,10 +84,11 @@ BulletCrowd CountBullets(const Sight& sight) {
 float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd, const Seeker& seeker,
                float x, float y) {
     float cost = !seeker.walks || OpenAt(map, x, y) ? 0.0f : kClosedCost;
-    float nearest2 = 1e30f;
+    float nearest2 = 1e30f, boss2 = 1e30f;
     for (const SeenCritter& critter : sight.critters) {
         const float dx = critter.x - x, dy = critter.y - y, d2 = dx * dx + dy * dy;
         if (critter.onScreen) nearest2 = std::min(nearest2, d2);
+        if (critter.onScreen && critter.boss) boss2 = std::min(boss2, d2);
         // A big body's threat starts at its edge.
         const float threatReach = kThreatReach + critter.radius;
         if (critter.armed && d2 < threatReach * threatReach) {
@@ -112,6 +117,9 @@ float SpotCost(const Sight& sight, const WalkMap& map, const BulletCrowd& crowd,
     const float wanted = seeker.hunting ? kHuntReachShare * seeker.reach : seeker.reach;
     const float idle = seeker.hunting ? kHuntIdleCost : kIdleCost;
     if (nearest2 < 1e29f && nearest > wanted) cost += idle * std::min(1.0f, (nearest - wanted) / 300.0f);
+    const float boss = std::sqrt(boss2), bossWanted = kBossReachShare * seeker.reach;
+    if (boss2 < 1e29f && seeker.reach > 0 && boss > bossWanted)
+        cost += kBossIdleCost * std::min(1.0f, (boss - bossWanted) / 300.0f);
     return cost + kTravelCost * Distance(x, y, seeker.x, seeker.y);
 }
 
