@@ -112,4 +112,30 @@ TEST_F(AutoplayRun, ItLetsGoWhileThePauseMenuIsOpen) {
     EXPECT_GT(paused, 50);
 }
 
+// Picnic Hill played through by the built-in player: Queen Jam falls and takes every critter
+// with her, the result screen runs, the cleared record is in scoreNote.dat by the time the
+// winning story show begins, and stage 2 is open.
+TEST_F(AutoplayRun, PicnicHillIsClearedAndTheClearIsSavedBeforeTheFeast) {
+    ASSERT_EQ(RunGameBinary("--headless --autoplay --stage stage1_normal --seed 1 --frames 16500 --trace t.jsonl"), 0);
+    const std::vector<std::string> lines = ReadLines("t.jsonl");
+    int clearedAt = 0, storyAt = 0;
+    for (std::size_t i = 0; i < lines.size() && storyAt == 0; ++i) {
+        if (clearedAt == 0 && JsonField(lines[i], "gameState") == "1") clearedAt = static_cast<int>(i) + 1;
+        if (clearedAt > 0 && JsonField(lines[i], "scene") == "30") storyAt = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(clearedAt, 10560) << "not before the queen comes";
+    ASSERT_GT(storyAt, clearedAt + 600) << "the result screen runs before the feast";
+    const std::string& fall = lines.at(static_cast<std::size_t>(clearedAt - 1));
+    EXPECT_NE(fall.find("\"name\":\"queenJam\",\"state\""), std::string::npos);
+    EXPECT_NE(fall.find("\"defeated\":1"), std::string::npos) << "she fell";
+    EXPECT_EQ(JsonField(lines.at(static_cast<std::size_t>(clearedAt)), "enemies"), "0")
+        << "every critter fell with her";
+    const SavedRecord record = ReadSavedRecord("stage1_normal");
+    ASSERT_TRUE(record.found);
+    EXPECT_EQ(record.cleared, 1);
+    EXPECT_GT(record.bestDefeats, 200u);
+    EXPECT_EQ(std::to_string(record.bestScore),
+              JsonField(lines.at(static_cast<std::size_t>(storyAt - 2)), "score"));
+}
+
 }  // namespace

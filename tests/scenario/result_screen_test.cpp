@@ -83,26 +83,6 @@ Played Play(const std::string& input) {
     return played;
 }
 
-struct Record {
-    bool found = false;
-    std::uint32_t bestScore = 0, bestDefeats = 0;
-    int cleared = 0;
-};
-
-Record ReadRecord(const std::string& name) {
-    const std::string note = ReadFile("scoreNote.dat");
-    Record record;
-    for (std::size_t at = 0; at + 116 <= note.size(); at += 116) {
-        if (std::strcmp(note.c_str() + at + 4, name.c_str()) != 0) continue;
-        record.found = true;
-        std::memcpy(&record.bestScore, note.data() + at + 104, 4);
-        std::memcpy(&record.bestDefeats, note.data() + at + 108, 4);
-        record.cleared = note[at + 112];
-        return record;
-    }
-    return record;
-}
-
 TEST(ResultScenario, AClearedStageIsCountedSavedAndOpensTheNextStage) {
     ScratchDir dir;
     WriteGameWithWave(3);
@@ -123,7 +103,7 @@ TEST(ResultScenario, AClearedStageIsCountedSavedAndOpensTheNextStage) {
         EXPECT_EQ(JsonField(first.Game(pass), "pauseOpen"), "0") << pass;
     }
     EXPECT_EQ(JsonField(first.Game(first.leftAt + 2), "stageNext"), "1") << "stage 2 is open";
-    const Record kept = ReadRecord("stage1_normal");
+    const SavedRecord kept = ReadSavedRecord("stage1_normal");
     ASSERT_TRUE(kept.found);
     EXPECT_EQ(kept.cleared, 1);
     EXPECT_EQ(kept.bestScore, static_cast<std::uint32_t>(score));
@@ -137,7 +117,7 @@ TEST(ResultScenario, AClearedStageIsCountedSavedAndOpensTheNextStage) {
     EXPECT_EQ(second.Result(end, "newBestScore"), 1);
     EXPECT_EQ(second.Result(end, "newBestDefeats"), 1);
     EXPECT_LT(second.leftAt, first.leftAt);
-    const Record better = ReadRecord("stage1_normal");
+    const SavedRecord better = ReadSavedRecord("stage1_normal");
     EXPECT_EQ(better.bestDefeats, static_cast<std::uint32_t>(second.Result(end, "defeats")));
     EXPECT_GT(better.bestScore, kept.bestScore);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,4 +69,20 @@ std::string JsonField(const std::string& line, const std::string& key) {
     const auto start = at + quoted.size();
     const auto end = line.find_first_of(",}", start);
     return line.substr(start, end - start);
+}
+
+// A record is 116 bytes: the name from byte 4, the best score at 104, the best defeat count at
+// 108 and the cleared flag at 112.
+SavedRecord ReadSavedRecord(const std::string& stage) {
+    const std::string note = ReadFile("scoreNote.dat");
+    SavedRecord record;
+    for (std::size_t at = 0; at + 116 <= note.size(); at += 116) {
+        if (std::strcmp(note.c_str() + at + 4, stage.c_str()) != 0) continue;
+        record.found = true;
+        std::memcpy(&record.bestScore, note.data() + at + 104, 4);
+        std::memcpy(&record.bestDefeats, note.data() + at + 108, 4);
+        record.cleared = note[at + 112];
+        return record;
+    }
+    return record;
 }

@@ -1,6 +1,7 @@
 // Shared test helpers: scratch working folders, small files, and running the game binary.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,12 @@ int RunGameBinary(const std::string& args, std::string* errors = nullptr, const 
 
 // A value of a flat JSON field such as "scene" or "left" in one trace line ("" when absent).
 std::string JsonField(const std::string& line, const std::string& key);
+
+// One stage's record as scoreNote.dat in the current directory holds it (found false when the
+// stage has none).
+struct SavedRecord {
+    bool found = false;
+    std::uint32_t bestScore = 0, bestDefeats = 0;
+    int cleared = 0;
+};
+SavedRecord ReadSavedRecord(const std::string& stage);
