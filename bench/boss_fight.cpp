@@ -1,6 +1,7 @@
 // A boss fight, headless, update plus draw: Queen Jam brought onto the hill with its critter
-// lines, fought by two armed heroes. The frame of the fight that hands the kit the most draws
-// (her barrage over the swarm of her wobble) against the average frame of the same stretch.
+// lines, fought by two armed heroes played as the scenario tests play them (tavin stepping up
+// and down to dodge, viruz circling close). The frame of the fight that hands the kit the most
+// draws against the average frame of the same stretch.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
+#include "shared/input.h"
 #include "shared/stage_choice.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFightFrames = 3000;
+constexpr int kScanW = 0x11, kScanS = 0x1f;  // the keys that walk tavin up and down
 
 char gFolder[] = "/tmp/quorvane-bench-boss-XXXXXX";
 
@@ -55,7 +58,7 @@ void MakeFolder() {
     stage += Generator("swarm", "700\r\n-24\r\n300\r\n0\r\n1.5708\r\n40\r\n100000\r\n1\r\n", "bee_swarm");
     stage += Generator("slimes", "-30\r\n450\r\n0\r\n100\r\n0\r\n60\r\n100000\r\n1\r\n", "slime_wander");
     stage += Script(0, 100, "tavin", "380,420,0") + Script(0, 100, "viruz", "460,300") +
-             Script(0, 110, "tavin", "forkVolley") + Script(0, 110, "viruz", "whisk") +
+             Script(0, 110, "tavin", "forkVolley") + Script(0, 110, "viruz", "ladle") +
              Script(30, 70, "queenJam", "820,384,3.14159") + Script(30, 500, "2");
     if (std::FILE* f = std::fopen((root / "gameDetail/stage/benchQueen.txt").c_str(), "wb")) {
         std::fwrite(stage.data(), 1, stage.size(), f);
@@ -85,6 +88,9 @@ void StartKit() {
 
 void Enter() {
     KitSeedRandom(17);
+    KitInjectMouse(460, 300);
+    KitInjectKey(kScanW, false);
+    KitInjectKey(kScanS, false);
     SetName(gPendingStage, "benchQueen");
     MainGameEnter();
 }
@@ -96,7 +102,22 @@ void Leave() {
     ClearSoundEffects();
 }
 
-void Frame() {
+// The input of pass `pass`, as the frame loop reads it before the update.
+void Play(int pass) {
+    if (pass >= 40 && pass % 25 == 15) {
+        const int k = (pass - 40) / 25;
+        KitInjectMouse(470 + (k % 6) * 30, 140 + (k * 97) % 500);
+    }
+    const int step = (pass - 60) % 240;
+    if (pass >= 60) {
+        KitInjectKey(kScanW, step < 40);
+        KitInjectKey(kScanS, step >= 120 && step < 160);
+    }
+    InputStep();
+}
+
+void Frame(int pass) {
+    Play(pass);
     MainGameUpdate();
     MainGameDraw();
 }
@@ -110,7 +131,7 @@ int BusiestFrame() {
         std::size_t most = 0;
         for (int i = 1; i <= kFightFrames; ++i) {
             KitClearRecordedDraws();
-            Frame();
+            Frame(i);
             if (KitRecordedDraws().size() > most) {
                 most = KitRecordedDraws().size();
                 frame = i;
@@ -130,15 +151,18 @@ void Counters(benchmark::State& state) {
     state.counters["bossState"] = gBossUnits[0].state;
 }
 
-// Frames 1 to kFightFrames, update and draw: the time per frame.
+// Frames 1 to kFightFrames, update and draw: the time per frame. With "rendered" the draws are
+// turned into pixels of the headless frame; without, they are only handed to the kit.
 void BM_BossFightAverageFrame(benchmark::State& state) {
     StartKit();
     for (auto _ : state) {
         state.PauseTiming();
         Enter();
+        KitHeadlessRender(state.range(0) != 0);
         state.ResumeTiming();
-        for (int i = 0; i < kFightFrames; ++i) Frame();
+        for (int i = 1; i <= kFightFrames; ++i) Frame(i);
         state.PauseTiming();
+        KitHeadlessRender(false);
         Counters(state);
         Leave();
         state.ResumeTiming();
@@ -146,25 +170,37 @@ void BM_BossFightAverageFrame(benchmark::State& state) {
     state.counters["frame"] = benchmark::Counter(
         kFightFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BossFightAverageFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BossFightAverageFrame)
+    ->ArgName("rendered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
-// The busiest frame alone, played up to each time.
+// The busiest frame alone, played up to each time without rendering.
 void BM_BossFightBusiestFrame(benchmark::State& state) {
     StartKit();
     const int busiest = BusiestFrame();
     for (auto _ : state) {
         state.PauseTiming();
         Enter();
-        for (int i = 1; i < busiest; ++i) Frame();
+        for (int i = 1; i < busiest; ++i) Frame(i);
+        KitHeadlessRender(state.range(0) != 0);
         state.ResumeTiming();
-        Frame();
+        Frame(busiest);
         state.PauseTiming();
+        KitHeadlessRender(false);
         Counters(state);
         Leave();
         state.ResumeTiming();
     }
     state.counters["atFrame"] = busiest;
 }
-BENCHMARK(BM_BossFightBusiestFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_BossFightBusiestFrame)
+    ->ArgName("rendered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 }  // namespace
