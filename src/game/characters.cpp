@@ -440,7 +440,6 @@ void StartCharacters(bool tavinAllowed, bool viruzAllowed) {
             unit->weapon.targetSide = kAimAtEnemies;
         }
     }
-    // The heads-up display's resources are reset and loaded here once it exists (issue 13).
     FreeCharacterEffects();
     LoadCharacterEffects();
     c.loveCharges = 0;
