@@ -16,6 +16,7 @@
 
 #include "assetgen/data_lines.h"
 #include "game/field.h"
+#include "game/stage_script.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
@@ -132,6 +133,17 @@ UnitFacts ReadUnit(const std::string& name) {
 
 bool UnitFilesShipped() {
     return fs::is_directory(kData / "gameDetail/unit");
+}
+
+// The shipped stages are also the proof that the script is whole: between them they use every
+// command the game knows.
+TEST(ShippedStages, TogetherTheyUseEveryScriptCommand) {
+    std::set<int> used;
+    for (const auto& entry : fs::directory_iterator(kData / "gameDetail/stage"))
+        if (entry.path().extension() == ".txt")
+            for (const ScriptEntry& s : ReadStage(entry.path()).script) used.insert(s.command);
+    for (int command = 0; command <= 1000; ++command)
+        if (IsScriptCommand(command)) EXPECT_TRUE(used.count(command)) << "command " << command << " is used nowhere";
 }
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
