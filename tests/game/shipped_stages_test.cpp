@@ -419,8 +419,9 @@ TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_easy", "stage1_normal", "stage1_hard", "stage1_carnival",
-                                                            "stage2_normal"),
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage,
+                         ::testing::Values("stage1_easy", "stage1_normal", "stage1_hard", "stage1_carnival",
+                                           "stage2_normal"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
