@@ -431,7 +431,9 @@ TEST_P(ShippedStage, AfterTheClearRuleTheStageCanBeWon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::Values("stage1_normal", "stage2_normal", "stage2_easy", "stage2_hard", "stage2_carnival"),
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage,
+                         ::testing::Values("stage1_easy", "stage1_normal", "stage1_hard", "stage1_carnival",
+                                           "stage2_easy", "stage2_normal", "stage2_hard", "stage2_carnival"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
