@@ -143,6 +143,9 @@ const Shot kShots[] = {
     {"bl_jamDrop", Side::Critters, 10, 16, Shape::Long},
     {"bl_ember", Side::Critters, 15, 22, Shape::Long},
     {"bl_scaldDrop", Side::Critters, 11, 18, Shape::Long},
+    // The carnival's.
+    {"bl_lantern", Side::Critters, 18, 25, Shape::Round},
+    {"bl_confetti", Side::Critters, 6, 12, Shape::Round},
     // The Midnight Pantry's.
     {"bl_cheeseCrumb", Side::Critters, 8, 13, Shape::Round},
     {"bl_candleEmber", Side::Critters, 12, 21, Shape::Long},

@@ -420,6 +420,95 @@ void SeedShard(cairo_t* cr, double phase) {
     Dot(cr, -0.6, 1.1 * Wave(phase) * w, 1.2, palette::butterLight);
 }
 
+// The carnival's paper lantern, drawn upright (round, never turned), lit from inside. A candle
+// gutters rather than pulses, so the light steps unevenly through the loop.
+const double kLanternFlicker[] = {1.0, 0.72, 0.9, 0.64};
+const double kLanternRx = 8.6, kLanternRy = 7.8;
+
+PathFn LanternPaper() {
+    return [](cairo_t* c) { EllipsePath(c, 0, 0, kLanternRx, kLanternRy); };
+}
+
+// Paper lit from behind: brightest where the flame is, the light sinking to tomato at the
+// curve; a flat two-tone fill would read as a painted ball, not a lamp.
+void LanternLight(cairo_t* cr, double flicker) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 1, 0, 0, 0.5, kLanternRx + 0.5);
+    const Colour stops[] = {Mix(palette::butterLight, palette::white, 0.5 * flicker), palette::butter,
+                            Mix(palette::butterShade, palette::tomato, 0.4), palette::tomato};
+    const double at[] = {0, 0.28 + 0.12 * flicker, 0.7, 1};
+    for (int i = 0; i < 4; ++i)
+        cairo_pattern_add_color_stop_rgb(g, at[i], stops[i].r, stops[i].g, stops[i].b);
+    cairo_new_path(cr);
+    LanternPaper()(cr);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The bamboo ribs, seen as curves bowing round the ball; they stay darker than the paper so the
+// lantern keeps its roundness even when the glow washes it out.
+void LanternRibs(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    LanternPaper()(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (double k : {0.38, 0.78}) {
+        cairo_new_sub_path(cr);
+        EllipsePath(cr, 0, 0, kLanternRx * k, kLanternRy);
+    }
+    cairo_move_to(cr, 0, -kLanternRy);
+    cairo_line_to(cr, 0, kLanternRy);
+    StrokeOutline(cr, 0.8, WithAlpha(palette::tomatoShade, 0.75));
+    cairo_restore(cr);
+}
+
+// The dark lacquered caps the paper is gathered into, and the loop it hangs from.
+void LanternCaps(cairo_t* cr) {
+    PathFn caps = [](cairo_t* c) {
+        RoundedRectPath(c, -3.2, -kLanternRy - 1.6, 6.4, 2.6, 1);
+        RoundedRectPath(c, -3.2, kLanternRy - 1, 6.4, 2.6, 1);
+    };
+    OutlinedShape(cr, caps, Tones{palette::woodShade, palette::outlineSoft, palette::outline}, 0.6);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -kLanternRy - 2.6, 1.3, kPi, 2 * kPi);
+    StrokeOutline(cr, 0.9);
+}
+
+void Lantern(cairo_t* cr, double phase) {
+    const double flicker = kLanternFlicker[static_cast<int>(phase * 4 + 0.5) % 4];
+    Glow(cr, 0, 0.5, 13, palette::butter, 0.3 + 0.25 * flicker);
+    cairo_new_path(cr);
+    LanternPaper()(cr);
+    StrokeOutline(cr, 2.2);
+    LanternLight(cr, flicker);
+    LanternRibs(cr);
+    Gloss(cr, LanternPaper(), -3.4, -3.6, 2.6, 1.8, 0.45);
+    LanternCaps(cr);
+    Glow(cr, 0, 1, 3.5 + 1.5 * flicker, palette::glowWarm, 0.5 * flicker);
+}
+
+// A flake of carnival confetti tumbling end over end: it narrows as it turns edge-on and shows
+// a new colour each time it comes round, so a fan of them flickers like a thrown handful. The
+// faces stay warm-rimmed like every critter shot, so even the herb one reads as danger on grass.
+// The herb face is the pale end of the green, or it would sink into the grass it flies over.
+const Tones kConfettiFaces[] = {tones::butter, tones::slime, tones::berry, tones::tomato};
+
+void Confetti(cairo_t* cr, double phase) {
+    const int face = static_cast<int>(phase * 4 + 0.5) % 4;
+    const double width = 0.45 + 0.55 * std::fabs(std::cos(2 * kPi * phase));
+    Glow(cr, 0, 0, 6.5, palette::butter, 0.45);
+    PathFn flake = [=](cairo_t* c) {
+        cairo_save(c);
+        cairo_rotate(c, 0.5 + kPi * phase);
+        cairo_scale(c, width, 1);
+        RoundedRectPath(c, -4, -2.4, 8, 4.8, 0.8);
+        cairo_restore(c);
+    };
+    WarmBody(cr, flake, kConfettiFaces[face], 0.8);
+    Gloss(cr, flake, -1, -1, 2, 1.2, 0.5 * width);
+}
+
 void JamBlob(cairo_t* cr, double phase) {
     World(cr, world::Thing::JamBlob, 30, phase);
 }
@@ -474,6 +563,8 @@ const BulletArt kBullets[] = {
     {"bl_jamDrop", 20, 4, 3, JamDrop, kCritters},
     {"bl_ember", 24, 4, 2, Ember, kCritters},
     {"bl_scaldDrop", 20, 4, 2, ScaldDrop, kCritters},
+    {"bl_lantern", 28, 4, 4, Lantern, kCritters},
+    {"bl_confetti", 14, 4, 2, Confetti, kCritters},
     {"bl_dangerHalo", 32, 1, 1, DangerHalo, ShotSide::Halo},
 };
 
