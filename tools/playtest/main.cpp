@@ -120,7 +120,7 @@ void PrintTsv(const std::vector<GameRun>& runs) {
         "peakBullets\tpeakUnits\ttavinWeapon\tviruzWeapon\n");
     for (const GameRun& r : runs)
         std::printf("%s\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", r.stage.c_str(), r.seed,
-                    EndName(r.end), r.frames, r.score, r.defeats, r.tavinLowest, r.viruzLowest, r.viruzFalls,
+                    EndName(r.end), r.frames, r.score, r.defeats, r.tavinWounds.lowest, r.viruzWounds.lowest, r.viruzFalls,
                     r.loveGathered, r.foodEaten, r.peakBullets, r.peakUnits, r.tavinWeaponLevel,
                     r.viruzWeaponLevel);
 }
@@ -136,8 +136,8 @@ std::string Lowest(bool plays, int lowest) {
 
 void PrintRow(const char* seed, const char* end, const GameRun& r) {
     std::printf("%6s  %-10s %8d %8d %8d %10s %10s %12s %6d %5d %4d/%-3d %8d %6d\n", seed, end, r.frames,
-                r.score, r.defeats, Lowest(r.tavinPlays, r.tavinLowest).c_str(),
-                Lowest(r.viruzPlays, r.viruzLowest).c_str(),
+                r.score, r.defeats, Lowest(r.tavinPlays, r.tavinWounds.lowest).c_str(),
+                Lowest(r.viruzPlays, r.viruzWounds.lowest).c_str(),
                 r.viruzPlays ? std::to_string(r.viruzFalls).c_str() : "-", r.loveGathered, r.foodEaten,
                 r.tavinWeaponLevel, r.viruzWeaponLevel, r.peakBullets, r.peakUnits);
 }
@@ -154,8 +154,8 @@ GameRun Summary(const std::vector<const GameRun*>& runs) {
         tavinWeapon += r->tavinWeaponLevel, viruzWeapon += r->viruzWeaponLevel;
         all.tavinPlays = all.tavinPlays || r->tavinPlays;
         all.viruzPlays = all.viruzPlays || r->viruzPlays;
-        all.tavinLowest = std::min(all.tavinLowest, r->tavinLowest);
-        all.viruzLowest = std::min(all.viruzLowest, r->viruzLowest);
+        all.tavinWounds.lowest = std::min(all.tavinWounds.lowest, r->tavinWounds.lowest);
+        all.viruzWounds.lowest = std::min(all.viruzWounds.lowest, r->viruzWounds.lowest);
         all.peakBullets = std::max(all.peakBullets, r->peakBullets);
         all.peakUnits = std::max(all.peakUnits, r->peakUnits);
     }
@@ -219,9 +219,11 @@ int main(int argc, char** argv) {
         PrintTsv(runs);
     } else {
         std::printf(
-            "end: cleared/lost/unfinished; lows in hundredths of the maximum hit points; weapons: the "
-            "levels\n"
-            "of tavin's/viruz's weapons at the end; bullets and units: the most alive at once\n");
+            "end: cleared/lost/unfinished; lows: how low hits brought each hero, in hundredths of the "
+            "maximum\n"
+            "hit points (the gap a level-up opens is not a hit); weapons: the levels of tavin's/viruz's "
+            "weapons\n"
+            "at the end; bullets and units: the most alive at once\n");
         for (const std::string& stage : options.stages) PrintStage(options, stage, runs);
         std::printf("\n%zu games in %.1f s\n", runs.size(), seconds);
     }

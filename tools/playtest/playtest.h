@@ -20,6 +20,14 @@ bool ReadSnapshot(const std::string& line, GameSnapshot& snapshot);
 
 enum class RunEnd { Unfinished = 0, Cleared = 1, Lost = 2, Failed = 3 };
 
+// How low hits brought one hero. A level-up raises the maximum but not the hit points, and
+// that gap is not a wound: it is kept apart and shrinks as healing fills it.
+struct WoundTally {
+    int lastMaxHp = 0;
+    int levelGap = 0;
+    int lowest = 100;  // hit points less the level gap, in hundredths of the maximum
+};
+
 // One game: a stage, a seed, and what happened.
 struct GameRun {
     std::string stage;
@@ -29,7 +37,7 @@ struct GameRun {
     int frames = 0;       // the stage's frames at the end (or when the limit stopped it)
     int score = 0, defeats = 0;
     bool tavinPlays = false, viruzPlays = false;  // present in the game (not in the alone modes)
-    int tavinLowest = 100, viruzLowest = 100;     // hit points, in hundredths of the maximum
+    WoundTally tavinWounds, viruzWounds;
     int viruzFalls = 0;
     bool viruzDown = false;  // at the last line read
     int loveGathered = 0, foodEaten = 0;

@@ -34,6 +34,15 @@ int Hundredths(int part, int whole) {
     return static_cast<int>(std::clamp(100LL * part / whole, 0LL, 100LL));
 }
 
+void FoldHealth(int hp, int maxHp, WoundTally& tally) {
+    if (tally.lastMaxHp > 0 && maxHp > tally.lastMaxHp) tally.levelGap += maxHp - tally.lastMaxHp;
+    tally.lastMaxHp = maxHp;
+    const int missing = std::max(0, maxHp - hp);
+    tally.levelGap = std::min(tally.levelGap, missing);
+    const int standing = hp <= 0 ? 0 : maxHp - (missing - tally.levelGap);
+    tally.lowest = std::min(tally.lowest, Hundredths(standing, maxHp));
+}
+
 }  // namespace
 
 bool ReadSnapshot(const std::string& line, GameSnapshot& s) {
@@ -79,8 +88,8 @@ bool FoldSnapshot(const GameSnapshot& s, GameRun& run) {
     run.peakUnits = std::max(run.peakUnits, s.units);
     run.tavinWeaponLevel = s.tavinWeaponLevel;
     run.viruzWeaponLevel = s.viruzWeaponLevel;
-    if (s.tavinPresent) run.tavinLowest = std::min(run.tavinLowest, Hundredths(s.tavinHp, s.tavinMaxHp));
-    if (s.viruzPresent) run.viruzLowest = std::min(run.viruzLowest, Hundredths(s.viruzHp, s.viruzMaxHp));
+    if (s.tavinPresent) FoldHealth(s.tavinHp, s.tavinMaxHp, run.tavinWounds);
+    if (s.viruzPresent) FoldHealth(s.viruzHp, s.viruzMaxHp, run.viruzWounds);
     if (s.gameState == 1) run.end = RunEnd::Cleared;
     if (s.gameState == 2) run.end = RunEnd::Lost;
     return s.gameState != 0;
