@@ -63,12 +63,8 @@ int LoadEffectType(EffectType& record, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     ResetEffectType(record);
-    const int file = OpenDataFile(kEffectDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kEffectDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     NameRecord animationName;
     NameRecord soundName;
     ReadTextLine(file, animationName);
