@@ -67,12 +67,8 @@ int LoadBoss(BossUnit& boss, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     ResetBoss(boss);
-    const int file = OpenDataFile(kBossDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kBossDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     BossNames names;
     ReadTextLine(file, names.body);
     boss.routine = ChooseBossRoutine(ReadIntLine(file));

@@ -67,12 +67,8 @@ int LoadBulletType(BulletType& record, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     ResetBulletType(record);
-    const int file = OpenDataFile(kBulletDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kBulletDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     NameRecord animationName;
     NameRecord soundName;
     ReadMainSection(file, record, animationName);

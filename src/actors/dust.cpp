@@ -121,12 +121,8 @@ void EmptyDustLists() {
 }
 
 void LoadDust(const char* name) {
-    const int file = OpenDataFile(kDustDirectory, name, ".txt");
+    const int file = OpenDefinition(kDustDirectory, name);
     if (file == 0) return;
-    if (FindSection(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return;
-    }
     DustSettings& settings = gDust.settings;
     NameRecord pictures;
     ReadSettings(file, settings, pictures);

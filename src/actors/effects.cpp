@@ -63,17 +63,13 @@ int LoadEffectType(EffectType& record, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     ResetEffectType(record);
-    const int file = OpenDataFile(kEffectDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kEffectDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     NameRecord animationName;
     NameRecord soundName;
     ReadTextLine(file, animationName);
-    record.motionRoutine = FindRoutine(kMotionRoutines, ReadIntLine(file));
-    record.endRoutine = FindRoutine(kEndRoutines, ReadIntLine(file), EffectEndOnce);
+    record.motionRoutine = ChooseEffectMotion(ReadIntLine(file));
+    record.endRoutine = ChooseEffectEnding(ReadIntLine(file));
     record.randomAngle = FindSectionFromStart(file, "#OK_randomAngle") == 0;
     record.fixedAngle = FindSectionFromStart(file, "#OK_fixAngle") == 0;
     if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
@@ -89,6 +85,14 @@ int LoadEffectType(EffectType& record, const char* name) {
     record.name = fileName;
     record.inUse = true;
     return 0;
+}
+
+EffectRoutine ChooseEffectMotion(int code) {
+    return FindRoutine(kMotionRoutines, code);
+}
+
+EffectRoutine ChooseEffectEnding(int code) {
+    return FindRoutine(kEndRoutines, code, EffectEndOnce);
 }
 
 void LoadEffectSlotList() {

@@ -61,6 +61,10 @@ void ClearEffects();
 void EmptyLiveEffects();
 // The first type named `name`, looking no further than the last type in use; null if none.
 const EffectType* FindEffectType(const char* name);
+// The routines an effect file chooses by number: how it moves (null: it stays still) and how
+// it ends (every number without a row ends it after one play).
+EffectRoutine ChooseEffectMotion(int code);
+EffectRoutine ChooseEffectEnding(int code);
 
 // Creates an effect of `type` (a fan of copies for a spread type) from `motion`, its position
 // scattered by up to `scatter` / 2 each way; plays no sound. Returns the last one created.

@@ -79,12 +79,8 @@ int LoadUnitType(UnitType& record, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     ResetUnitType(record);
-    const int file = OpenDataFile(kUnitDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kUnitDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     NameRecord animationName;
     ReadMainSection(file, record, animationName);
     ReadOptionalSections(file, record);

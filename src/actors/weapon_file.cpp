@@ -56,12 +56,8 @@ int LoadWeaponType(WeaponType& record, const char* name) {
     // The name may sit in the line buffer that reading overwrites.
     const NameRecord fileName = MediaName(name);
     record = WeaponType{};
-    const int file = OpenDataFile(kWeaponDirectory, fileName, ".txt");
+    const int file = OpenDefinition(kWeaponDirectory, fileName);
     if (file == 0) return -1;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     NameRecord soundName;
     ReadMainSection(file, record);
     ReadOptionalSections(file, record, soundName);

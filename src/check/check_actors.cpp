@@ -137,9 +137,7 @@ void CheckEffectFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    const std::vector<std::string> tags = {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND",
-                                           "#EXTRA_SPREAD_EFFECT"};
-    CheckTags(check, text, tags, tags);
+    CheckTags(check, text, kEffectKeys);
     const Section data = FirstSection(check, text, "#DATA", 3);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the effect does not load");
@@ -166,11 +164,7 @@ void CheckBulletFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text,
-              {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_ROUTINE_DATA", "#EXTRA_DATA_EXTRABULLET",
-               "#EXTRA_DATA_EXTRABULLET_MULTIWAYS", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"},
-              {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_EXTRABULLET", "#EXTRA_DATA_EXTRABULLET_MULTIWAYS",
-               "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"});
+    CheckTags(check, text, kBulletKeys);
     const Section data = FirstSection(check, text, "#DATA", 9);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the bullet does not load");
@@ -223,13 +217,7 @@ void CheckWeaponFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    const std::vector<std::string> tags = {"#DATA",
-                                           "#EXTRA_DATA_USE_RELOAD",
-                                           "#EXTRA_DATA_MULTIWAYSSHOT",
-                                           "#EXTRA_DATA_EFFECT",
-                                           "#EXTRA_DATA_SOUND",
-                                           "#EXTRA_DATA_ITEM_MARK"};
-    CheckTags(check, text, tags, tags);
+    CheckTags(check, text, kWeaponKeys);
     const Section data = FirstSection(check, text, "#DATA", 7);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the weapon does not load");
@@ -278,11 +266,7 @@ void CheckUnitFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(
-        check, text,
-        {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
-         "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
-        {"#DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST", "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"});
+    CheckTags(check, text, kUnitKeys);
     const Section data = FirstSection(check, text, "#DATA", 19);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the unit does not load");
@@ -342,10 +326,7 @@ void CheckBossFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(
-        check, text,
-        {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA", "#PLUS_EXTRA_UNITDETAIL_DATA"},
-        {"#DATA"});
+    CheckTags(check, text, kBossKeys);
     const Section data = FirstSection(check, text, "#DATA", 3);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the boss does not load");
@@ -415,7 +396,7 @@ void CheckDustFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text, {"#DATA"}, {"#DATA"});
+    CheckTags(check, text, kDustKeys);
     const Section data = FirstSection(check, text, "#DATA", 9);
     if (!data.Found()) {
         ReportAt(check, text, 0, "no #DATA: the dust keeps the settings it had");

@@ -165,12 +165,7 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text,
-              {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#USE_BGM",
-               "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", kUnitListStart, kUnitListEnd, kBossListStart, kBossListEnd,
-               kGeneratorTag, kGeneratorListStart, kGeneratorListEnd, kScriptTag},
-              {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW",
-               "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", kUnitListStart, kBossListStart});
+    CheckTags(check, text, kStageKeys);
     ScriptScope scope;
     const Section field = FirstSection(check, text, "#USE_FIELD", 1);
     if (!field.Found())

@@ -248,6 +248,10 @@ void CheckTags(DataCheck& check, const CheckedText& text, const std::vector<std:
     }
 }
 
+void CheckTags(DataCheck& check, const CheckedText& text, const FormatKeys& keys) {
+    CheckTags(check, text, keys.known, keys.readOnce);
+}
+
 int FindTag(const CheckedText& text, const std::string& tag, int from) {
     for (int i = std::max(from, 0); i < static_cast<int>(text.lines.size()); ++i)
         if (text.lines[i] == tag) return i;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "check/format_keys.h"
+
 struct Problem {
     std::string file;  // below the checked folder, with forward slashes: "data/gameDetail/unit/ant.txt"
     int line = 1;
@@ -70,6 +72,7 @@ bool IsTagLine(const std::string& line);
 // sections that the format reads once but the file holds twice.
 void CheckTags(DataCheck& check, const CheckedText& text, const std::vector<std::string>& known,
                const std::vector<std::string>& readOnce);
+void CheckTags(DataCheck& check, const CheckedText& text, const FormatKeys& keys);
 
 // The first line from `from` on that is exactly `tag`, or -1 (the game's section search).
 int FindTag(const CheckedText& text, const std::string& tag, int from = 0);

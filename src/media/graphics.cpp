@@ -176,13 +176,8 @@ void ClearDivided(DividedGraphic& record) {
 
 int LoadDividedGraphic(DividedGraphic& record, const char* name) {
     const NameRecord wanted = MediaName(name);
-    const int file = OpenDataFile(kDividedGraphicDirectory, wanted, ".txt");
+    const int file = OpenDefinition(kDividedGraphicDirectory, wanted);
     if (file == 0) {
-        record.loaded = 0;
-        return -1;
-    }
-    if (FindSection(file, "#DATA") != 0) {
-        KitCloseFile(file);
         record.loaded = 0;
         return -1;
     }
@@ -254,12 +249,8 @@ namespace {
 
 // Reads "#DIR_DATA" into a direction mode; -1 when the file, the section or the count is wrong.
 int ReadDirectionMode(const NameRecord& name) {
-    const int file = OpenDataFile(kAnimationDirectory, name, ".txt");
+    const int file = OpenDefinition(kAnimationDirectory, name, "#DIR_DATA");
     if (file == 0) return -1;
-    if (FindSection(file, "#DIR_DATA") != 0) {
-        KitCloseFile(file);
-        return -1;
-    }
     const int count = ReadIntLine(file);
     const int quadrants = ReadIntLine(file);
     KitCloseFile(file);

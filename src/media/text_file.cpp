@@ -88,6 +88,24 @@ int OpenDataFile(const char* directory, const NameRecord& name, const char* exte
     return KitOpenFile(gLineBuffer, 0);
 }
 
+namespace {
+
+int FoundOrClosed(int file, const char* tag) {
+    if (file == 0 || FindSectionFromStart(file, tag) == 0) return file;
+    KitCloseFile(file);
+    return 0;
+}
+
+}  // namespace
+
+int OpenDefinition(const char* directory, const NameRecord& name, const char* tag) {
+    return FoundOrClosed(OpenDataFile(directory, name, ".txt"), tag);
+}
+
+int OpenDefinition(const char* directory, const char* name, const char* tag) {
+    return FoundOrClosed(OpenDataFile(directory, name, ".txt"), tag);
+}
+
 int ReadValueLine(int file) {
     int count = KitReadLine(gLineBuffer, kLineBufferSize, file);
     if (count < 0) gLineBuffer[0] = '\0';

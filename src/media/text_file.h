@@ -17,6 +17,11 @@ extern char gLineBuffer[kLineBufferSize];
 // Returns the file handle, 0 when it cannot be opened (or the name is not a bare name).
 int OpenDataFile(const char* directory, const NameRecord& name, const char* extension);
 int OpenDataFile(const char* directory, const char* name, const char* extension);
+// Opens a definition file (directory, name, ".txt") and finds its `tag` section, so the next
+// line read is the section's first value. Returns the file handle, or 0 when the file cannot
+// be opened or has no such section (the file is closed again then).
+int OpenDefinition(const char* directory, const NameRecord& name, const char* tag = "#DATA");
+int OpenDefinition(const char* directory, const char* name, const char* tag = "#DATA");
 
 // Reads the next line into the line buffer; at the end of the file the buffer is emptied,
 // so a short file gives 0 (or an empty text) for the values it lacks.

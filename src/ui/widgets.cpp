@@ -51,12 +51,8 @@ void ReadBandRange(int file, Widget& widget) {
 
 // Reads the file into the widget; false when it cannot be opened or has no "#DATA".
 bool ReadWidgetFile(Widget& widget, const char* name, NameRecord (&lookNames)[kWidgetLookCount]) {
-    const int file = OpenDataFile(kWidgetDirectory, name, ".txt");
+    const int file = OpenDefinition(kWidgetDirectory, name);
     if (file == 0) return false;
-    if (FindSectionFromStart(file, "#DATA") != 0) {
-        KitCloseFile(file);
-        return false;
-    }
     widget.kind = ReadIntLine(file);
     widget.area.width = ReadIntLine(file);
     widget.area.height = ReadIntLine(file);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
+#include "assetgen/png_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -39,57 +40,22 @@ Cut ReadCut(const fs::path& file) {
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char* At(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
-};
-
-bool ReadPng(const fs::path& file, Image& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-}
+using Image = Rgba;
 
 // One cell of a picture cut as the game cuts it.
 struct Cell {
     const Image* image;
     int x0, y0, w, h;
 
-    int Alpha(int x, int y) const { return image->At(x0 + x, y0 + y)[3]; }
+    int Alpha(int x, int y) const { return image->Alpha(x0 + x, y0 + y); }
     // The most opaque pixel on the cell's outermost ring: a drawing too big is cut there.
-    int EdgeAlpha() const {
-        int most = 0;
-        for (int x = 0; x < w; ++x) most = std::max({most, Alpha(x, 0), Alpha(x, h - 1)});
-        for (int y = 0; y < h; ++y) most = std::max({most, Alpha(0, y), Alpha(w - 1, y)});
-        return most;
-    }
+    int EdgeAlpha() const { return ::EdgeAlpha(*image, x0, y0, w, h); }
     // The width and height of what is clearly drawn (alpha at least half).
     void Solid(int& width, int& height) const {
-        int left = w, right = -1, top = h, bottom = -1;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (Alpha(x, y) < 128) continue;
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-        width = right - left + 1, height = bottom - top + 1;
+        const Box box = Ink(*image, x0, y0, w, h, 128);
+        width = box.Width(), height = box.Height();
     }
-    std::string Bytes() const {
-        std::string bytes;
-        for (int y = 0; y < h; ++y)
-            bytes.append(reinterpret_cast<const char*>(image->At(x0, y0 + y)),
-                         static_cast<std::size_t>(w) * 4);
-        return bytes;
-    }
+    std::string Bytes() const { return CellBytes(*image, x0, y0, w, h); }
 };
 
 struct Picture {

@@ -12,33 +12,13 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
+#include "assetgen/png_pixels.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kData = fs::path(QUORVANE_GAME_DIR) / "data";
-
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    int Alpha(int x, int y) const { return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
-    int Luma(int x, int y) const {
-        const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-    }
-};
-
-bool ReadPng(const fs::path& file, Rgba& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.pixels.resize(PNG_IMAGE_SIZE(image));
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-}
 
 // The lines after `tag`, up to `count`.
 std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& tag,
@@ -64,41 +44,6 @@ Grid ReadGrid(const fs::path& txt) {
     const std::vector<std::string> dir = Section(lines, "#DIR_DATA", 1);
     if (!dir.empty()) g.directions = static_cast<int>(ValueAfterLastEquals(dir[0]));
     return g;
-}
-
-// The box of clearly drawn pixels in a cell, in the cell's own coordinates.
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    bool Empty() const { return right < 0; }
-};
-
-Box Ink(const Rgba& image, int x0, int y0, int w, int h, int threshold = 48) {
-    Box box;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            if (image.Alpha(x, y) < threshold) continue;
-            box.left = std::min(box.left, x - x0);
-            box.right = std::max(box.right, x - x0);
-            box.top = std::min(box.top, y - y0);
-            box.bottom = std::max(box.bottom, y - y0);
-        }
-    return box;
-}
-
-int EdgeAlpha(const Rgba& image, int x0, int y0, int w, int h) {
-    int most = 0;
-    for (int x = x0; x < x0 + w; ++x) most = std::max({most, image.Alpha(x, y0), image.Alpha(x, y0 + h - 1)});
-    for (int y = y0; y < y0 + h; ++y) most = std::max({most, image.Alpha(x0, y), image.Alpha(x0 + w - 1, y)});
-    return most;
-}
-
-std::string CellBytes(const Rgba& image, int x0, int y0, int w, int h) {
-    std::string bytes;
-    for (int y = y0; y < y0 + h; ++y) {
-        const auto* row = &image.pixels[(static_cast<std::size_t>(y) * image.width + x0) * 4];
-        bytes.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(w) * 4);
-    }
-    return bytes;
 }
 
 struct Meter {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
+#include "assetgen/png_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -58,25 +59,6 @@ const char* const kLookTags[] = {"#ANIGRAPHIC_MAINCLICK",          "#ANIGRAPHIC_
                                  "#ANIGRAPHIC_MAINCLICK_HOVER",    "#ANIGRAPHIC_MAINCLICK_PUSH",
                                  "#ANIGRAPHIC_MAINCLICK_TOGGLEON", "#ANIGRAPHIC_SLIDERBAND",
                                  "#ANIGRAPHIC_SLIDERBAND_UNABLE"};
-
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    const unsigned char* At(int x, int y) const {
-        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
-};
-
-bool ReadPng(const fs::path& file, Rgba& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.pixels.resize(PNG_IMAGE_SIZE(image));
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-}
 
 // Pixels in columns [from, to) that differ between two pictures of one size.
 int DifferingPixels(const Rgba& a, const Rgba& b, int from, int to) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
+#include "assetgen/png_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -102,60 +103,6 @@ std::set<std::string> SlotList() {
     return {names.begin(), names.end()};
 }
 
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    int Alpha(int x, int y) const { return pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
-};
-
-bool ReadPng(const fs::path& file, Rgba& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.pixels.resize(PNG_IMAGE_SIZE(image));
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-}
-
-// The box of clearly opaque pixels in one cell.
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    int Width() const { return right - left + 1; }
-    int Height() const { return bottom - top + 1; }
-};
-
-Box Opaque(const Rgba& image, int x0, int y0, int w, int h) {
-    Box box;
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
-            if (image.Alpha(x, y) < 128) continue;
-            box.left = std::min(box.left, x - x0);
-            box.right = std::max(box.right, x - x0);
-            box.top = std::min(box.top, y - y0);
-            box.bottom = std::max(box.bottom, y - y0);
-        }
-    }
-    return box;
-}
-
-int EdgeAlpha(const Rgba& image, int x0, int y0, int w, int h) {
-    int most = 0;
-    for (int x = x0; x < x0 + w; ++x) most = std::max({most, image.Alpha(x, y0), image.Alpha(x, y0 + h - 1)});
-    for (int y = y0; y < y0 + h; ++y) most = std::max({most, image.Alpha(x0, y), image.Alpha(x0 + w - 1, y)});
-    return most;
-}
-
-std::string CellBytes(const Rgba& image, int x0, int y0, int w, int h) {
-    std::string bytes;
-    for (int y = y0; y < y0 + h; ++y) {
-        const auto* row = &image.pixels[(static_cast<std::size_t>(y) * image.width + x0) * 4];
-        bytes.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(w) * 4);
-    }
-    return bytes;
-}
-
 }  // namespace
 
 TEST(PlayContent, EveryEffectFileNamesAPictureAndSoundThatExist) {
@@ -175,7 +122,7 @@ TEST(PlayContent, EveryEffectFileNamesAPictureAndSoundThatExist) {
         // Something shows from the first frame, and nothing is cut off by the cell's edge.
         Rgba image;
         ASSERT_TRUE(ReadPng(kData / "graphic/animation" / (data[0] + ".png"), image));
-        EXPECT_GT(Opaque(image, 0, 0, layout.width, layout.height).Width(), 2) << data[0] << " starts empty";
+        EXPECT_GT(Ink(image, 0, 0, layout.width, layout.height, 128).Width(), 2) << data[0] << " starts empty";
         for (int i = 0; i < layout.cells; ++i) {
             const int x = (i % layout.columns) * layout.width, y = (i / layout.columns) * layout.height;
             EXPECT_LE(EdgeAlpha(image, x, y, layout.width, layout.height), 40) << data[0] << " cell " << i;
@@ -336,7 +283,7 @@ TEST(PlayContent, SpritesTurnEightWaysWithRealFramesAndFairHitCircles) {
                 if (k == 0) firsts.insert(CellBytes(image, x, y, l.width, l.height));
                 EXPECT_LE(EdgeAlpha(image, x, y, l.width, l.height), 16)
                     << "direction " << g << " frame " << k << " is cut off at the cell's edge";
-                const Box box = Opaque(image, x, y, l.width, l.height);
+                const Box box = Ink(image, x, y, l.width, l.height, 128);
                 widest = std::max(widest, box.Width());
                 tallest = std::max(tallest, box.Height());
             }

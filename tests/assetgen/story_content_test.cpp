@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
+#include "assetgen/png_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -36,42 +37,6 @@ std::vector<std::string> Section(const std::vector<std::string>& lines, const st
         return values;
     }
     return {};
-}
-
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    const unsigned char* At(int x, int y) const {
-        return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
-};
-
-bool ReadPng(const fs::path& file, Rgba& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.pixels.resize(PNG_IMAGE_SIZE(image));
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-}
-
-std::string CellBytes(const Rgba& image, int x0, int y0, int w, int h) {
-    std::string bytes;
-    for (int y = y0; y < y0 + h; ++y)
-        bytes.append(reinterpret_cast<const char*>(image.At(x0, y)), static_cast<std::size_t>(w) * 4);
-    return bytes;
-}
-
-// The most opaque pixel on the outermost ring of a cell: a figure drawn too big is cut there.
-int EdgeAlpha(const Rgba& image, int x0, int y0, int w, int h) {
-    int most = 0;
-    for (int x = x0; x < x0 + w; ++x)
-        most = std::max({most, int(image.At(x, y0)[3]), int(image.At(x, y0 + h - 1)[3])});
-    for (int y = y0; y < y0 + h; ++y)
-        most = std::max({most, int(image.At(x0, y)[3]), int(image.At(x0 + w - 1, y)[3])});
-    return most;
 }
 
 }  // namespace

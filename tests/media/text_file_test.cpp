@@ -93,6 +93,31 @@ TEST(Sections, TagsMatchWholeLinesOnly) {
     EXPECT_EQ(OpenDataFile("data\\t\\", "..\\t\\a", ".txt"), 0);
 }
 
+// Every definition loader opens its file this way: standing on the section's first value, or
+// nothing, with no handle left open by a file that lacks the section.
+TEST(Sections, ADefinitionOpensAtItsSectionOrNotAtAll) {
+    ScratchDir dir;
+    WriteFile("data/d/whole.txt", "about it\r\n#DIR_DATA\r\n8\r\n#DATA\r\n5\r\n");
+    WriteFile("data/d/untagged.txt", "about it\r\n#DATA \r\n5\r\n");
+    int file = OpenDefinition("data\\d\\", "whole");
+    ASSERT_NE(file, 0);
+    EXPECT_EQ(ReadIntLine(file), 5);
+    KitCloseFile(file);
+    NameRecord name;
+    SetName(name, "whole");
+    file = OpenDefinition("data\\d\\", name, "#DIR_DATA");
+    ASSERT_NE(file, 0);
+    EXPECT_EQ(ReadIntLine(file), 8);
+    KitCloseFile(file);
+    EXPECT_EQ(OpenDefinition("data\\d\\", "missing"), 0);
+    EXPECT_EQ(OpenDefinition("data\\d\\", "..\\d\\whole"), 0);
+    // More tries than the kit has handles: each one is closed again.
+    for (int i = 0; i < 600; ++i) ASSERT_EQ(OpenDefinition("data\\d\\", "untagged"), 0);
+    file = OpenDefinition("data\\d\\", "whole");
+    EXPECT_NE(file, 0);
+    KitCloseFile(file);
+}
+
 TEST(Lists, OneNamePerLineUpToCapacity) {
     ScratchDir dir;
     NameRecord names[4];

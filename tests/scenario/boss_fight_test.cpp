@@ -47,15 +47,11 @@ BossView FirstBoss(const std::string& line) {
     if (at == std::string::npos) return view;
     const std::string boss = line.substr(at, line.find('}', at) - at + 1);
     view.present = true;
-    view.state = std::atoi(JsonField(boss, "state").c_str());
-    view.defeated = std::atoi(JsonField(boss, "defeated").c_str());
-    view.hp = std::atoi(JsonField(boss, "hp").c_str());
-    view.maxHp = std::atoi(JsonField(boss, "maxHp").c_str());
+    view.state = JsonInt(boss, "state");
+    view.defeated = JsonInt(boss, "defeated");
+    view.hp = JsonInt(boss, "hp");
+    view.maxHp = JsonInt(boss, "maxHp");
     return view;
-}
-
-int Field(const std::string& line, const char* key) {
-    return std::atoi(JsonField(line, key).c_str());
 }
 
 // The heroes fight as a player would: tavin steps up and down the path in front of the boss to
@@ -114,9 +110,9 @@ TEST_F(BossScenario, QueenJamRunsHerWholeCycleAndHerFallClearsTheMeadow) {
     EXPECT_EQ(fight.states, (std::set<int>{0, 10, 11, 20, 21, 30, 31})) << "every phase of her cycle";
     ASSERT_GT(fight.fellAt, 0) << "the heroes beat her";
     const std::string& fall = fight.lines.at(static_cast<std::size_t>(fight.fellAt - 1));
-    EXPECT_EQ(Field(fall, "enemies"), 0) << "every critter fell with her";
-    EXPECT_EQ(Field(fall, "gameState"), 1);
-    EXPECT_EQ(Field(fall, "activeGenerators"), 0);
+    EXPECT_EQ(JsonInt(fall, "enemies"), 0) << "every critter fell with her";
+    EXPECT_EQ(JsonInt(fall, "gameState"), 1);
+    EXPECT_EQ(JsonInt(fall, "activeGenerators"), 0);
 }
 
 TEST_F(BossScenario, TheKettleTyrantSummonsFiresAndLeavesItsShellBehind) {
@@ -126,14 +122,14 @@ TEST_F(BossScenario, TheKettleTyrantSummonsFiresAndLeavesItsShellBehind) {
     // Its first whistle comes after the first quiet phase: steamlings boil in from the right.
     int mostEnemies = 0;
     for (int pass = 30; pass < 900; ++pass)
-        mostEnemies = std::max(mostEnemies, Field(fight.lines.at(static_cast<std::size_t>(pass)), "enemies"));
+        mostEnemies = std::max(mostEnemies, JsonInt(fight.lines.at(static_cast<std::size_t>(pass)), "enemies"));
     EXPECT_GE(mostEnemies, 3);
     ASSERT_GT(fight.fellAt, 0) << "the heroes beat it";
     const std::string& fall = fight.lines.at(static_cast<std::size_t>(fight.fellAt - 1));
-    EXPECT_EQ(Field(fall, "enemies"), 0);
-    EXPECT_EQ(Field(fall, "gameState"), 1);
+    EXPECT_EQ(JsonInt(fall, "enemies"), 0);
+    EXPECT_EQ(JsonInt(fall, "gameState"), 1);
     // The units left: tavin and the cracked kettle.
-    EXPECT_EQ(Field(fight.lines.at(static_cast<std::size_t>(fight.fellAt)), "units"), 2);
+    EXPECT_EQ(JsonInt(fight.lines.at(static_cast<std::size_t>(fight.fellAt)), "units"), 2);
 }
 
 }  // namespace

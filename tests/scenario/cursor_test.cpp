@@ -6,12 +6,6 @@
 
 #include "support/test_support.h"
 
-namespace {
-int Field(const std::string& line, const std::string& key) {
-    return std::atoi(JsonField(line, key).c_str());
-}
-}  // namespace
-
 TEST(MenuCursor, PressPlaysTheClickAnimationThenReturnsToIdle) {
     ScratchDir dir;
     // Only the pictures: with no story show to play, the program goes straight to the title,
@@ -30,14 +24,14 @@ TEST(MenuCursor, PressPlaysTheClickAnimationThenReturnsToIdle) {
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 400u);
     auto at = [&](int pass) { return lines[static_cast<std::size_t>(pass - 1)]; };
-    ASSERT_EQ(Field(at(230), "scene"), 1);
-    EXPECT_EQ(Field(at(239), "cursor"), 0);
-    EXPECT_EQ(Field(at(240), "cursor"), 1);
+    ASSERT_EQ(JsonInt(at(230), "scene"), 1);
+    EXPECT_EQ(JsonInt(at(239), "cursor"), 0);
+    EXPECT_EQ(JsonInt(at(240), "cursor"), 1);
     int settled = 0;
     for (int pass = 241; pass <= 299 && !settled; ++pass)
-        if (Field(at(pass), "cursor") == 0) settled = pass;
+        if (JsonInt(at(pass), "cursor") == 0) settled = pass;
     EXPECT_GT(settled, 242) << "the click plays for a few frames";
-    EXPECT_EQ(Field(at(300), "cursor"), 1);  // a press and release within one pass still clicks
-    EXPECT_EQ(Field(at(399), "cursor"), 0);
+    EXPECT_EQ(JsonInt(at(300), "cursor"), 1);  // a press and release within one pass still clicks
+    EXPECT_EQ(JsonInt(at(399), "cursor"), 0);
     EXPECT_EQ(ReadFile("click.png").substr(1, 3), "PNG");
 }

@@ -63,7 +63,7 @@ void MakeFixtureGame() {
 struct Trace {
     std::vector<std::string> lines;
     const std::string& At(int pass) const { return lines.at(static_cast<std::size_t>(pass - 1)); }
-    int Int(int pass, const std::string& key) const { return std::atoi(JsonField(At(pass), key).c_str()); }
+    int Int(int pass, const std::string& key) const { return JsonInt(At(pass), key); }
     // A field of a nested object such as "tavin":{...}.
     float In(int pass, const std::string& object, const std::string& key) const {
         const std::string& line = At(pass);

@@ -47,7 +47,7 @@ struct Script {
 struct Trace {
     std::vector<std::string> lines;
     const std::string& At(int pass) const { return lines.at(static_cast<std::size_t>(pass - 1)); }
-    int Int(int pass, const std::string& key) const { return std::atoi(JsonField(At(pass), key).c_str()); }
+    int Int(int pass, const std::string& key) const { return JsonInt(At(pass), key); }
     float Float(int pass, const std::string& key) const {
         return static_cast<float>(std::atof(JsonField(At(pass), key).c_str()));
     }

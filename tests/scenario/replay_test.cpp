@@ -16,68 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shipped game without its story shows (the menus then start at a fixed pass), and with
-// one stage of its own: the heroes armed, `ants` marching ants, cleared once none is left.
-void WriteGameWithWave(int ants) {
-    fs::create_directories("data/gameDetail/stage");
-    const fs::path shipped = fs::path(QUORVANE_GAME_DIR) / "data";
-    for (const auto& entry : fs::directory_iterator(shipped)) {
-        const fs::path link = fs::path("data") / entry.path().filename();
-        if (entry.path().filename() != "gameDetail" && entry.path().filename() != "storyShow" &&
-            !fs::exists(link))
-            fs::create_symlink(entry.path(), link);
-    }
-    for (const auto& entry : fs::directory_iterator(shipped / "gameDetail")) {
-        const fs::path link = fs::path("data/gameDetail") / entry.path().filename();
-        if (entry.path().filename() != "stage" && !fs::exists(link)) fs::create_symlink(entry.path(), link);
-    }
-    const std::vector<std::string> lines = {"#USE_FIELD",
-                                            "hill",
-                                            "#UNIT_LIST_DATA_START",
-                                            "ant_march",
-                                            "#UNIT_LIST_DATA_END",
-                                            "#NEW_UNIT_GENERATOR_POSITON",
-                                            "wave",
-                                            "512",
-                                            "420",
-                                            "200",
-                                            "40",
-                                            "0",
-                                            "1000",
-                                            "100000",
-                                            std::to_string(ants),
-                                            "#THIS_GENERATOR_UNIT_LIST_START",
-                                            "ant_march",
-                                            "#THIS_GENERATOR_UNIT_LIST_END",
-                                            "#NEW_STAGESCRIPT",
-                                            "0",
-                                            "110",
-                                            "tavin",
-                                            "ladle",
-                                            "-",
-                                            "#NEW_STAGESCRIPT",
-                                            "0",
-                                            "110",
-                                            "viruz",
-                                            "whisk",
-                                            "-",
-                                            "#NEW_STAGESCRIPT",
-                                            "10",
-                                            "9",
-                                            "wave",
-                                            "ant_march",
-                                            "-",
-                                            "#NEW_STAGESCRIPT",
-                                            "20",
-                                            "500",
-                                            "1",
-                                            "-",
-                                            "-"};
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    WriteFile("data/gameDetail/stage/stage1_normal.txt", text);
-}
-
 std::vector<std::string> Replays() {
     std::vector<std::string> found;
     std::error_code error;
@@ -101,11 +39,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The scene of each trace line.
-int Scene(const std::string& line) {
-    return std::atoi(JsonField(line, "scene").c_str());
-}
-
 // Scripted input built pass by pass.
 struct Script {
     std::string text;
@@ -124,7 +57,7 @@ constexpr int kFadeSteps = 22;
 
 class Replay : public ::testing::Test {
 protected:
-    void SetUp() override { WriteGameWithWave(3); }
+    void SetUp() override { WriteGameWithWave(3, StoryShows::LeftOut); }
     ScratchDir dir_;
 };
 
@@ -154,8 +87,8 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     ASSERT_GT(passes, 800);
     ASSERT_LT(passes, static_cast<int>(played.size()));
     // A pass's trace line shows the scene it ended in: the game is left in the replay's last pass.
-    EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 2)]), 20);
-    EXPECT_EQ(Scene(played[static_cast<std::size_t>(passes - 1)]), 10)
+    EXPECT_EQ(JsonInt(played[static_cast<std::size_t>(passes - 2)], "scene"), 20);
+    EXPECT_EQ(JsonInt(played[static_cast<std::size_t>(passes - 1)], "scene"), 10)
         << "kept to the pass that leaves the game";
 
     // Played back where the game had no records yet, so the bests it shows are the same too,
@@ -202,10 +135,8 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
                             " --input input.txt --trace t.jsonl"),
               0);
     const std::vector<std::string> first = ReadLines("t.jsonl");
-    ASSERT_EQ(Scene(first.at(static_cast<std::size_t>(game - 1))), 20);
-    int back = 0;
-    for (int pass = game; pass <= static_cast<int>(first.size()) && back == 0; ++pass)
-        if (Scene(first[static_cast<std::size_t>(pass - 1)]) == 10) back = pass;
+    ASSERT_EQ(JsonInt(first.at(static_cast<std::size_t>(game - 1)), "scene"), 20);
+    const int back = FirstPass(first, "scene", 10, game);
     ASSERT_GT(back, 0) << "the first game ends";
     EXPECT_EQ(JsonField(first.at(static_cast<std::size_t>(game + 60)), "pauseOpen"), "1");
     EXPECT_EQ(JsonField(first.at(static_cast<std::size_t>(game + 110)), "pauseOpen"), "0");
@@ -221,8 +152,8 @@ TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
                             " --input input.txt --trace t.jsonl"),
               0);
     const std::vector<std::string> both = ReadLines("t.jsonl");
-    ASSERT_EQ(Scene(both.at(static_cast<std::size_t>(second - 1))), 20);
-    ASSERT_EQ(Scene(both.back()), 10) << "the second game ends too";
+    ASSERT_EQ(JsonInt(both.at(static_cast<std::size_t>(second - 1)), "scene"), 20);
+    ASSERT_EQ(JsonInt(both.back(), "scene"), 10) << "the second game ends too";
     const std::vector<std::string> kept = Replays();
     ASSERT_EQ(kept.size(), 2u) << "two games in one minute, two files";
     EXPECT_NE(Header(ReadFile(kept[0]), "seed"), Header(ReadFile(kept[1]), "seed"));
@@ -254,7 +185,7 @@ TEST_F(Replay, AReplayThatGoesDifferentlySaysHow) {
     EXPECT_NE(errors.find("ended at pass " + std::to_string(passes)), std::string::npos) << errors;
 
     // The stage's data changed since: a fourth ant to beat.
-    WriteGameWithWave(4);
+    WriteGameWithWave(4, StoryShows::LeftOut);
     EXPECT_EQ(RunGameBinary("--headless --replay " + Replays()[0] + " --verify", &errors), 1);
     EXPECT_NE(errors.find("went differently"), std::string::npos) << errors;
     EXPECT_NE(errors.find("defeats"), std::string::npos) << errors;

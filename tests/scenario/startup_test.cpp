@@ -12,9 +12,6 @@
 #include "support/test_support.h"
 
 namespace {
-int Field(const std::string& line, const std::string& key) {
-    return std::atoi(JsonField(line, key).c_str());
-}
 float FieldF(const std::string& line, const std::string& key) {
     return static_cast<float>(std::atof(JsonField(line, key).c_str()));
 }
@@ -34,8 +31,8 @@ TEST(Startup, HeadlessRunTracesEveryPassAndSavesBothFiles) {
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 300u);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(Field(lines[i], "pass"), static_cast<int>(i) + 1);
-    EXPECT_EQ(Field(lines[0], "scene"), 30);  // the program opens with the story show
+        EXPECT_EQ(JsonInt(lines[i], "pass"), static_cast<int>(i) + 1);
+    EXPECT_EQ(JsonInt(lines[0], "scene"), 30);  // the program opens with the story show
     EXPECT_EQ(ReadFile("config.ini"),
               "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\n"
               "USE_DUST_EFFECT   = 1\r\n");
@@ -74,11 +71,11 @@ TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
     const int expectedLeft[][2] = {{2, 0}, {3, 1},  {4, 2},   {5, 3}, {6, -1},
                                    {7, 0}, {12, 1}, {13, -1}, {14, 0}};
     for (const auto& [pass, left] : expectedLeft) {
-        EXPECT_EQ(Field(at(pass), "left"), left) << "pass " << pass;
-        EXPECT_EQ(Field(at(pass), "aMouse"), left) << "pass " << pass;
+        EXPECT_EQ(JsonInt(at(pass), "left"), left) << "pass " << pass;
+        EXPECT_EQ(JsonInt(at(pass), "aMouse"), left) << "pass " << pass;
     }
-    EXPECT_EQ(Field(at(3), "x"), 700);
-    EXPECT_EQ(Field(at(3), "y"), 500);
+    EXPECT_EQ(JsonInt(at(3), "x"), 700);
+    EXPECT_EQ(JsonInt(at(3), "y"), 500);
 
     struct Direction {
         int pass, has;
@@ -92,14 +89,14 @@ TEST(Startup, ScriptedKeysAndButtonsGiveHoldCountersAndDirections) {
         {25, 0, 4.712389f},                 // nothing held: the last direction stays
     };
     for (const auto& d : directions) {
-        EXPECT_EQ(Field(at(d.pass), "hasDir"), d.has) << "pass " << d.pass;
+        EXPECT_EQ(JsonInt(at(d.pass), "hasDir"), d.has) << "pass " << d.pass;
         EXPECT_NEAR(FieldF(at(d.pass), "dir"), d.angle, 1e-4) << "pass " << d.pass;
     }
-    EXPECT_EQ(Field(at(30), "a"), 1);
-    EXPECT_EQ(Field(at(31), "a"), 2);
-    EXPECT_EQ(Field(at(32), "a"), -1);
-    EXPECT_EQ(Field(at(41), "esc"), -1);
-    EXPECT_EQ(Field(at(45), "b"), 1);
+    EXPECT_EQ(JsonInt(at(30), "a"), 1);
+    EXPECT_EQ(JsonInt(at(31), "a"), 2);
+    EXPECT_EQ(JsonInt(at(32), "a"), -1);
+    EXPECT_EQ(JsonInt(at(41), "esc"), -1);
+    EXPECT_EQ(JsonInt(at(45), "b"), 1);
 }
 
 TEST(Startup, ClosingTheWindowStillSavesAndShotsAreWritten) {
@@ -147,16 +144,16 @@ TEST(Startup, AMissingStoryLeadsToTheTitleThroughTheFade) {
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 60u);
     auto at = [&](int pass) { return lines[static_cast<std::size_t>(pass - 1)]; };
-    EXPECT_EQ(Field(at(1), "fade"), 1);  // the request starts the fade in the first pass
-    EXPECT_EQ(Field(at(21), "fade"), 1);
-    EXPECT_EQ(Field(at(22), "fade"), 2);  // covered on the 22nd step
-    EXPECT_EQ(Field(at(22), "scene"), 30);
-    EXPECT_EQ(Field(at(23), "scene"), 1);  // switched in the next pass, under the full cover
-    EXPECT_EQ(Field(at(23), "fade"), 3);
+    EXPECT_EQ(JsonInt(at(1), "fade"), 1);  // the request starts the fade in the first pass
+    EXPECT_EQ(JsonInt(at(21), "fade"), 1);
+    EXPECT_EQ(JsonInt(at(22), "fade"), 2);  // covered on the 22nd step
+    EXPECT_EQ(JsonInt(at(22), "scene"), 30);
+    EXPECT_EQ(JsonInt(at(23), "scene"), 1);  // switched in the next pass, under the full cover
+    EXPECT_EQ(JsonInt(at(23), "fade"), 3);
     EXPECT_FLOAT_EQ(FieldF(at(23), "fadeLevel"), 1.0f);
     EXPECT_EQ(static_cast<int>(FieldF(at(24), "fadeLevel") * 255), 243);
-    EXPECT_EQ(Field(at(45), "fade"), 0);
-    EXPECT_EQ(Field(at(60), "scene"), 1);
+    EXPECT_EQ(JsonInt(at(45), "fade"), 0);
+    EXPECT_EQ(JsonInt(at(60), "scene"), 1);
 }
 
 // A copy of the game installed in a folder of its own, started from another folder: it plays
@@ -182,7 +179,7 @@ TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
     ASSERT_EQ(run(), 0);
     const auto lines = ReadLines("elsewhere/t.jsonl");
     ASSERT_EQ(lines.size(), 30u);
-    EXPECT_EQ(Field(lines[29], "scene"), 30);  // the opening show plays
+    EXPECT_EQ(JsonInt(lines[29], "scene"), 30);  // the opening show plays
     EXPECT_EQ(Entries("elsewhere"), (std::set<std::string>{"t.jsonl", "five.png"}));
     EXPECT_EQ(Entries("install"), (std::set<std::string>{"quorvane", "data", "config.ini", "scoreNote.dat"}));
 

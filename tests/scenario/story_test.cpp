@@ -11,22 +11,10 @@
 
 namespace {
 
-int Field(const std::string& line, const std::string& key) {
-    return std::atoi(JsonField(line, key).c_str());
-}
-
-// The first pass (from 1) whose trace has `key` at `value`; 0 when none has.
-int FirstPass(const std::vector<std::string>& lines, const std::string& key, int value) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!JsonField(lines[i], key).empty() && Field(lines[i], key) == value)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
 int MostParticles(const std::vector<std::string>& lines) {
     int most = 0;
     for (const std::string& line : lines)
-        if (Field(line, "scene") == 30) most = std::max(most, Field(line, "particles"));
+        if (JsonInt(line, "scene") == 30) most = std::max(most, JsonInt(line, "particles"));
     return most;
 }
 
@@ -40,9 +28,9 @@ TEST(OpeningShow, OpensTheGameAndEndsOnTheTitle) {
     ASSERT_EQ(RunGameBinary("--headless --frames 4000 --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 4000u);
-    EXPECT_EQ(Field(lines[0], "scene"), 30);
-    EXPECT_EQ(Field(lines[0], "frame"), 1);
-    EXPECT_EQ(Field(lines[0], "requested"), 0) << "the opening show must be readable";
+    EXPECT_EQ(JsonInt(lines[0], "scene"), 30);
+    EXPECT_EQ(JsonInt(lines[0], "frame"), 1);
+    EXPECT_EQ(JsonInt(lines[0], "requested"), 0) << "the opening show must be readable";
 
     // The end line asks for the title; the fade covers the screen and the title follows.
     const int ends = FirstPass(lines, "requested", 1);
@@ -51,12 +39,12 @@ TEST(OpeningShow, OpensTheGameAndEndsOnTheTitle) {
     EXPECT_LE(ends, 61 * kPassesPerSecond) << "the show should last 30 to 60 seconds";
     const int title = FirstPass(lines, "scene", 1);
     EXPECT_EQ(title, ends + 22);
-    EXPECT_EQ(Field(lines.back(), "scene"), 1);
+    EXPECT_EQ(JsonInt(lines.back(), "scene"), 1);
 
     // The show raises dust, pulses and flashes as it goes.
     EXPECT_GT(MostParticles(lines), 0);
     int flashes = 0;
-    for (int pass = 1; pass < ends; ++pass) flashes += Field(lines[pass - 1], "flash") > 0;
+    for (int pass = 1; pass < ends; ++pass) flashes += JsonInt(lines[pass - 1], "flash") > 0;
     EXPECT_GT(flashes, 0);
 }
 
@@ -67,14 +55,14 @@ TEST(OpeningShow, ReleasingEscapeSkipsToTheTitle) {
     ASSERT_EQ(RunGameBinary("--headless --frames 120 --input input.txt --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 120u);
-    EXPECT_EQ(Field(lines[58], "scene"), 30);
-    EXPECT_EQ(Field(lines[58], "requested"), 0);  // holding Escape down does nothing
-    EXPECT_EQ(Field(lines[59], "esc"), -1);
-    EXPECT_EQ(Field(lines[59], "requested"), 1);
+    EXPECT_EQ(JsonInt(lines[58], "scene"), 30);
+    EXPECT_EQ(JsonInt(lines[58], "requested"), 0);  // holding Escape down does nothing
+    EXPECT_EQ(JsonInt(lines[59], "esc"), -1);
+    EXPECT_EQ(JsonInt(lines[59], "requested"), 1);
     const int title = FirstPass(lines, "scene", 1);
     ASSERT_GT(title, 60);
     EXPECT_LE(title, 90);
-    EXPECT_EQ(Field(lines[89], "scene"), 1);
+    EXPECT_EQ(JsonInt(lines[89], "scene"), 1);
 }
 
 TEST(OpeningShow, NoDustWhenTheConfigurationSwitchesItOff) {
@@ -100,18 +88,18 @@ TEST(WinningShows, EachPlaysToItsEndAndLeadsToTheStageSelect) {
         ASSERT_EQ(RunGameBinary(std::string("--headless --story ") + show + " --frames 2700 --trace t.jsonl"), 0);
         const auto lines = ReadLines("t.jsonl");
         ASSERT_EQ(lines.size(), 2700u);
-        EXPECT_EQ(Field(lines[0], "scene"), 30);
-        EXPECT_EQ(Field(lines[0], "requested"), 0) << "the show must be readable";
-        EXPECT_EQ(Field(lines[0], "skip"), 10) << "Escape must lead where the show ends";
+        EXPECT_EQ(JsonInt(lines[0], "scene"), 30);
+        EXPECT_EQ(JsonInt(lines[0], "requested"), 0) << "the show must be readable";
+        EXPECT_EQ(JsonInt(lines[0], "skip"), 10) << "Escape must lead where the show ends";
         const int ends = FirstPass(lines, "requested", 10);
         ASSERT_GT(ends, 0) << "the show never asked for the stage select";
         EXPECT_GE(ends, 20 * kPassesPerSecond);
         EXPECT_LE(ends, 40 * kPassesPerSecond);
         EXPECT_EQ(FirstPass(lines, "scene", 10), ends + 22);
-        EXPECT_EQ(Field(lines.back(), "scene"), 10);
+        EXPECT_EQ(JsonInt(lines.back(), "scene"), 10);
         EXPECT_GT(MostParticles(lines), 0);
         int flashes = 0;
-        for (int pass = 1; pass < ends; ++pass) flashes += Field(lines[pass - 1], "flash") > 0;
+        for (int pass = 1; pass < ends; ++pass) flashes += JsonInt(lines[pass - 1], "flash") > 0;
         EXPECT_GT(flashes, 0);
     }
 }
@@ -123,8 +111,8 @@ TEST(WinningShows, AShowThatCannotBeReadLeadsToTheTitle) {
     ASSERT_EQ(RunGameBinary("--headless --story noSuchShow --frames 40 --trace t.jsonl"), 0);
     const auto lines = ReadLines("t.jsonl");
     ASSERT_EQ(lines.size(), 40u);
-    EXPECT_EQ(Field(lines[0], "requested"), 1);
-    EXPECT_EQ(Field(lines.back(), "scene"), 1);
+    EXPECT_EQ(JsonInt(lines[0], "requested"), 1);
+    EXPECT_EQ(JsonInt(lines.back(), "scene"), 1);
     std::string errors;
     EXPECT_EQ(RunGameBinary("--headless --story", &errors), 2);
     EXPECT_NE(errors.find("--story"), std::string::npos) << errors;

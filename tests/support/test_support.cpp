@@ -71,6 +71,60 @@ std::string JsonField(const std::string& line, const std::string& key) {
     return line.substr(start, end - start);
 }
 
+int JsonInt(const std::string& line, const std::string& key) {
+    return std::atoi(JsonField(line, key).c_str());
+}
+
+int FirstPass(const std::vector<std::string>& trace, const std::string& key, int value, int from) {
+    for (std::size_t i = from > 1 ? static_cast<std::size_t>(from - 1) : 0; i < trace.size(); ++i)
+        if (!JsonField(trace[i], key).empty() && JsonInt(trace[i], key) == value) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void WriteGameWithWave(int ants, StoryShows shows) {
+    fs::create_directories("data/gameDetail/stage");
+    const fs::path shipped = fs::path(QUORVANE_GAME_DIR) / "data";
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        const fs::path name = entry.path().filename();
+        const bool leftOut = name == "gameDetail" || (shows == StoryShows::LeftOut && name == "storyShow");
+        if (!leftOut && !fs::exists(fs::path("data") / name)) fs::create_symlink(entry.path(), fs::path("data") / name);
+    }
+    for (const auto& entry : fs::directory_iterator(shipped / "gameDetail")) {
+        const fs::path link = fs::path("data/gameDetail") / entry.path().filename();
+        if (entry.path().filename() != "stage" && !fs::exists(link)) fs::create_symlink(entry.path(), link);
+    }
+    std::vector<std::string> lines = {"#USE_FIELD",
+                                      "hill",
+                                      "#UNIT_LIST_DATA_START",
+                                      "ant_march",
+                                      "#UNIT_LIST_DATA_END",
+                                      "#NEW_UNIT_GENERATOR_POSITON",
+                                      "wave",
+                                      "512",
+                                      "420",
+                                      "200",
+                                      "40",
+                                      "0",
+                                      "1000",
+                                      "100000",
+                                      std::to_string(ants),
+                                      "#THIS_GENERATOR_UNIT_LIST_START",
+                                      "ant_march",
+                                      "#THIS_GENERATOR_UNIT_LIST_END"};
+    auto script = [&lines](int time, int command, const std::string& a, const std::string& b) {
+        for (const std::string& line : {std::string("#NEW_STAGESCRIPT"), std::to_string(time),
+                                        std::to_string(command), a, b, std::string("-")})
+            lines.push_back(line);
+    };
+    script(0, 110, "tavin", "ladle");
+    script(0, 110, "viruz", "whisk");
+    script(10, 9, "wave", "ant_march");
+    script(20, 500, "1", "-");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    WriteFile("data/gameDetail/stage/stage1_normal.txt", text);
+}
+
 // A record is 116 bytes: the name from byte 4, the best score at 104, the best defeat count at
 // 108 and the cleared flag at 112.
 SavedRecord ReadSavedRecord(const std::string& stage) {

@@ -33,6 +33,18 @@ int RunGameBinary(const std::string& args, std::string* errors = nullptr, const 
 
 // A value of a flat JSON field such as "scene" or "left" in one trace line ("" when absent).
 std::string JsonField(const std::string& line, const std::string& key);
+// The same field as a whole number (0 when absent).
+int JsonInt(const std::string& line, const std::string& key);
+// The first pass (from 1, looking from pass `from` on) whose trace line has `key` at `value`;
+// 0 when none has.
+int FirstPass(const std::vector<std::string>& trace, const std::string& key, int value, int from = 1);
+
+// The shipped game in the current folder, its stage folder holding only the test's
+// stage1_normal: on the hill, the heroes armed (tavin a ladle, viruz a whisk), `ants` marching
+// ants put down at frame 10, cleared once none is left. Called again, it rewrites the stage.
+// Without the story shows the program opens on the title, so the menus come at a fixed pass.
+enum class StoryShows { Shipped, LeftOut };
+void WriteGameWithWave(int ants, StoryShows shows = StoryShows::Shipped);
 
 // One stage's record as scoreNote.dat in the current directory holds it (found false when the
 // stage has none).

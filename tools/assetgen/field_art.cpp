@@ -135,6 +135,34 @@ void Cottage(cairo_t* cr, double x, double groundY, double size, double haze) {
     cairo_fill(cr);
 }
 
+void LitWindows(cairo_t* cr, double x, double groundY, double size, double glowRadius, double glowStrength) {
+    for (double wx : {x + size * 0.2, x + size * 0.8}) {
+        double wy = groundY - size * 0.62 * 0.58;
+        Glow(cr, wx, wy, glowRadius, palette::glowWarm, glowStrength);
+        cairo_new_path(cr);
+        cairo_arc(cr, wx, wy, size * 0.08, 0, 2 * kPi);
+        SetColour(cr, palette::butterLight);
+        cairo_fill(cr);
+    }
+}
+
+void SunRays(cairo_t* cr, double sx, double sy, const RayFan& fan) {
+    for (int i = 0; i < fan.count; ++i) {
+        double a = fan.firstAngle + i * fan.step, half = fan.halfWidth + fan.halfStep * (i % 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + std::cos(a - half) * fan.length, sy + std::sin(a - half) * fan.length);
+        cairo_line_to(cr, sx + std::cos(a + half) * fan.length, sy + std::sin(a + half) * fan.length);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_radial(sx, sy, fan.inner, sx, sy, fan.outer);
+        AddStop(p, 0, WithAlpha(palette::glowWarm, fan.alpha));
+        AddStop(p, 1, WithAlpha(palette::glowWarm, 0));
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
 // Tufts of grass: a fan of three blades.
 void Tuft(cairo_t* cr, double x, double y, double size, Colour colour) {
     cairo_new_path(cr);

@@ -41,6 +41,17 @@ void Tree(cairo_t* cr, double x, double groundY, double size, Colour leaves, Col
 // The cook's cottage: cream walls, a tomato roof, round windows and a chimney, hazed toward the
 // sky by `haze`.
 void Cottage(cairo_t* cr, double x, double groundY, double size, double haze);
+// The cottage's two round windows lit from inside, where Cottage(x, groundY, size) puts them: a
+// warm glow round each and the pane bright butter.
+void LitWindows(cairo_t* cr, double x, double groundY, double size, double glowRadius, double glowStrength);
+// Long rays of a low sun fanning out from it: `count` warm wedges from `firstAngle`, `step`
+// apart, each `halfWidth` radians either side (`halfStep` wider for the second and third of every
+// three), `length` long, their light fading from `alpha` at `inner` to nothing at `outer`.
+struct RayFan {
+    int count;
+    double firstAngle, step, halfWidth, halfStep, length, inner, outer, alpha;
+};
+void SunRays(cairo_t* cr, double sx, double sy, const RayFan& fan);
 // Tufts of grass: a fan of three blades.
 void Tuft(cairo_t* cr, double x, double y, double size, Colour colour);
 // A meadow flower: five petals round a butter centre.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "characters.h"
+#include "light_art.h"
 #include "menu_art.h"
 #include "pictures.h"
 
@@ -55,15 +56,6 @@ double Pop(double t) {
     return a < 1 ? 0.5 + 0.7 * EaseOut(a) : 1.2 - 0.2 * Span(t, 0.35, 0.6);
 }
 
-// A small deterministic hash, so the debris of every frame of one effect flies the same way.
-double Hash(int seed, int i) {
-    unsigned x = static_cast<unsigned>(seed) * 747796405u + static_cast<unsigned>(i) * 2891336453u + 1u;
-    x ^= x >> 16;
-    x *= 2246822519u;
-    x ^= x >> 13;
-    return (x & 0xffffu) / 65535.0;
-}
-
 void Dot(cairo_t* cr, double x, double y, double r, Colour c) {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -71,23 +63,9 @@ void Dot(cairo_t* cr, double x, double y, double r, Colour c) {
     cairo_fill(cr);
 }
 
-// An additive ring of light: a soft wide band under a bright thin line.
-void LightRing(cairo_t* cr, double r, double width, Colour colour, double strength) {
-    if (r <= 0 || strength <= 0) return;
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    SetColour(cr, WithAlpha(colour, 0.35 * strength));
-    cairo_set_line_width(cr, width * 2.2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    SetColour(cr, WithAlpha(Mix(colour, palette::white, 0.6), 0.9 * strength));
-    cairo_set_line_width(cr, width * 0.7);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
+// Light here: a ring is a wide faint band under a thin line, a flash's glow reaches far.
+constexpr RingLook kRing{0.35, 2.2, 0.6, 0.7};
+constexpr FlashLook kFlash{1.6, 0.38, 0.9};
 
 // Tapered rays from r0 to r1, additive.
 void Rays(cairo_t* cr, int count, double r0, double r1, double width, Colour colour, double strength,
@@ -113,24 +91,6 @@ void Rays(cairo_t* cr, int count, double r0, double r1, double width, Colour col
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    cairo_restore(cr);
-}
-
-// A bright flash: a white core in a coloured glow, with a spiky star over it.
-void Flash(cairo_t* cr, double r, Colour colour, double strength, int spikes, double turn) {
-    if (r <= 0 || strength <= 0) return;
-    Glow(cr, 0, 0, r * 1.6, colour, 0.7 * strength);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_new_path(cr);
-    StarPath(cr, 0, 0, r, r * 0.38, spikes, turn);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, strength);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, strength * 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, strength * 0.5);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
@@ -198,7 +158,7 @@ void LoveHeart(cairo_t* cr, const Frame& f, int level) {
     double size = (12 + 5 * level) * Pop(f.t);
     double y = 4 - rise;
     Glow(cr, 0, y, size * 1.3, palette::glowPink, 0.45 + 0.15 * level);
-    if (level == 2) LightRing(cr, 6 + 22 * EaseOut(f.t), 3, palette::glowPink, 1 - f.t);
+    if (level == 2) LightRing(cr, 6 + 22 * EaseOut(f.t), 3, palette::glowPink, 1 - f.t, kRing);
     double sway = std::sin(f.t * 2 * kPi) * 2;
     DrawHeart(cr, sway, y, size, kHeart);
     for (int i = 0; i < level; ++i) {
@@ -223,7 +183,7 @@ void DrawLoveAura2(cairo_t* cr, const Frame& f) {
 // Charge flowing into a weapon: a golden twinkle that shrinks to a point as it is drawn in.
 void DrawWeaponExpCharge(cairo_t* cr, const Frame& f) {
     double size = 11 * (1 - 0.7 * f.t);
-    LightRing(cr, 12 * (1 - f.t), 1.6, palette::butter, 0.8 * (1 - f.t));
+    LightRing(cr, 12 * (1 - f.t), 1.6, palette::butter, 0.8 * (1 - f.t), kRing);
     Sparkle(cr, 0, 0, size, palette::butter, 1);
     Sparkle(cr, 0, 0, size * 0.6, palette::glowWarm, 0.8);
 }
@@ -252,7 +212,7 @@ void DrawPlayerLevelUp(cairo_t* cr, const Frame& f) {
     double fade = 1 - Span(f.t, 0.6, 1);
     Glow(cr, 0, 6, 60 * (0.5 + burst * 0.5), palette::glowWarm, 0.55 * fade);
     Rays(cr, 12, 14, 30 + 50 * burst, 5, palette::butter, 0.8 * fade, f.t * 0.8);
-    LightRing(cr, 14 + 62 * burst, 4, palette::butter, 1 - Span(f.t, 0.2, 0.8));
+    LightRing(cr, 14 + 62 * burst, 4, palette::butter, 1 - Span(f.t, 0.2, 0.8), kRing);
     for (int i = 0; i < 10; ++i) {
         double a = Hash(11, i) * 2 * kPi, d = 20 + 55 * burst * (0.6 + 0.4 * Hash(12, i));
         double twinkle = 0.5 + 0.5 * std::sin((f.t * 3 + Hash(13, i)) * 2 * kPi);
@@ -274,9 +234,9 @@ void DrawPlayerLevelUp(cairo_t* cr, const Frame& f) {
 void DrawWeaponLevelUp(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(Span(f.t, 0, 0.7));
     double fade = 1 - Span(f.t, 0.6, 1);
-    Flash(cr, 16 * (1 - 0.6 * f.t), palette::sky, fade, 4, f.t);
+    Flash(cr, 16 * (1 - 0.6 * f.t), palette::sky, fade, 4, f.t, kFlash);
     Rays(cr, 8, 10, 20 + 30 * burst, 4, palette::skyLight, 0.9 * fade, kPi / 8);
-    LightRing(cr, 10 + 38 * burst, 3, palette::skyLight, 1 - Span(f.t, 0.3, 0.9));
+    LightRing(cr, 10 + 38 * burst, 3, palette::skyLight, 1 - Span(f.t, 0.3, 0.9), kRing);
     const Tones cool{palette::white, palette::skyLight, palette::sky};
     double s = Pop(f.t);
     cairo_save(cr);
@@ -320,10 +280,10 @@ void DrawViruzDeath(cairo_t* cr, const Frame& f) {
 void DrawViruzComeBack(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(f.t);
     double fade = 1 - Span(f.t, 0.5, 1);
-    Flash(cr, 22 * (1 - 0.5 * f.t), palette::glowMint, fade, 6, 0);
+    Flash(cr, 22 * (1 - 0.5 * f.t), palette::glowMint, fade, 6, 0, kFlash);
     Rays(cr, 10, 12, 22 + 38 * burst, 4, palette::sky, fade, 0.2);
-    LightRing(cr, 10 + 44 * burst, 4, palette::sky, 1 - Span(f.t, 0.3, 1));
-    LightRing(cr, 6 + 30 * burst, 2.5, palette::glowMint, 1 - Span(f.t, 0.2, 0.8));
+    LightRing(cr, 10 + 44 * burst, 4, palette::sky, 1 - Span(f.t, 0.3, 1), kRing);
+    LightRing(cr, 6 + 30 * burst, 2.5, palette::glowMint, 1 - Span(f.t, 0.2, 0.8), kRing);
     for (int i = 0; i < 8; ++i) {
         double a = i * 2 * kPi / 8 + 0.4, d = 18 + 38 * burst;
         Sparkle(cr, std::cos(a) * d, std::sin(a) * d, 6 * fade, palette::white, 0.9);
@@ -373,13 +333,13 @@ void DrawGetWeaponItem(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     cairo_save(cr);
     cairo_scale(cr, 1, 0.45);
-    LightRing(cr, 8 + 30 * burst, 3.5, palette::sky, 1 - Span(f.t, 0.3, 1));
+    LightRing(cr, 8 + 30 * burst, 3.5, palette::sky, 1 - Span(f.t, 0.3, 1), kRing);
     cairo_restore(cr);
     for (int i = 0; i < 6; ++i) {
         double x = (Hash(31, i) - 0.5) * 40, y = 10 - (10 + 40 * Hash(32, i)) * burst;
         Sparkle(cr, x, y, (6 + 4 * Hash(33, i)) * fade, palette::sky, 1);
     }
-    Flash(cr, 12 * (1 - f.t), palette::sky, fade, 4, kPi / 4);
+    Flash(cr, 12 * (1 - f.t), palette::sky, fade, 4, kPi / 4, kFlash);
 }
 
 // A weapon thrown away: a puff of dust with a whoosh of speed lines.
@@ -408,7 +368,7 @@ void DrawDumpWeaponItem(cairo_t* cr, const Frame& f) {
 void DrawBreakTavin(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(f.t);
     double fade = 1 - Span(f.t, 0.5, 1);
-    Flash(cr, 30 * (1 - 0.7 * Span(f.t, 0, 0.4)), palette::butter, 1 - Span(f.t, 0.2, 0.6), 8, 0.2);
+    Flash(cr, 30 * (1 - 0.7 * Span(f.t, 0, 0.4)), palette::butter, 1 - Span(f.t, 0.2, 0.6), 8, 0.2, kFlash);
     // The dust kicked up where tavin lands, spreading along the ground.
     std::vector<Lump> dust;
     for (int i = 0; i < 8; ++i) {
@@ -447,16 +407,16 @@ void DrawShard(cairo_t* cr, const Frame& f) {
 // A character's shot landing: a white star in a sky-blue ring.
 void DrawHitSpark(cairo_t* cr, const Frame& f) {
     double fade = 1 - Span(f.t, 0.3, 1);
-    Flash(cr, 14 * (1 - 0.5 * f.t), palette::sky, fade, 4, 0);
-    LightRing(cr, 5 + 12 * EaseOut(f.t), 2, palette::skyLight, 1 - f.t);
+    Flash(cr, 14 * (1 - 0.5 * f.t), palette::sky, fade, 4, 0, kFlash);
+    LightRing(cr, 5 + 12 * EaseOut(f.t), 2, palette::skyLight, 1 - f.t, kRing);
 }
 
 // A critter's shot landing on a hero: a hot butter star with a tomato rim.
 void DrawHitStar(cairo_t* cr, const Frame& f) {
     double fade = 1 - Span(f.t, 0.3, 1);
-    Flash(cr, 18 * (1 - 0.4 * f.t), palette::tomato, fade, 6, 0.3);
-    Flash(cr, 10 * (1 - 0.4 * f.t), palette::butter, fade, 6, 0);
-    LightRing(cr, 6 + 14 * EaseOut(f.t), 2.5, palette::tomatoLight, 1 - f.t);
+    Flash(cr, 18 * (1 - 0.4 * f.t), palette::tomato, fade, 6, 0.3, kFlash);
+    Flash(cr, 10 * (1 - 0.4 * f.t), palette::butter, fade, 6, 0, kFlash);
+    LightRing(cr, 6 + 14 * EaseOut(f.t), 2.5, palette::tomatoLight, 1 - f.t, kRing);
 }
 
 // A drop of jam flying along its heading, stretched by its speed.
@@ -482,7 +442,7 @@ void Muzzle(cairo_t* cr, const Frame& f, Colour colour) {
     double fade = 1 - f.t;
     cairo_save(cr);
     cairo_scale(cr, 1.5, 0.8);
-    Flash(cr, 8 * (1 - 0.3 * f.t), colour, fade, 4, kPi / 2);
+    Flash(cr, 8 * (1 - 0.3 * f.t), colour, fade, 4, kPi / 2, kFlash);
     cairo_restore(cr);
     Rays(cr, 3, 2, 14 * (0.6 + 0.4 * EaseOut(f.t)), 2.5, colour, fade, -0.5);
 }
@@ -517,9 +477,9 @@ void CoolDrop(cairo_t* cr, double x, double y, double rx, double ry, double alph
 void DrawBurstSeed(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(f.t);
     double fade = 1 - Span(f.t, 0.5, 1);
-    Flash(cr, 14 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::tomato, 1 - Span(f.t, 0.1, 0.55), 6, 0.3);
-    Flash(cr, 8 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.05, 0.45), 6, 0);
-    LightRing(cr, 4 + 16 * burst, 2, palette::tomatoLight, 1 - f.t);
+    Flash(cr, 14 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::tomato, 1 - Span(f.t, 0.1, 0.55), 6, 0.3, kFlash);
+    Flash(cr, 8 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.05, 0.45), 6, 0, kFlash);
+    LightRing(cr, 4 + 16 * burst, 2, palette::tomatoLight, 1 - f.t, kRing);
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         cairo_translate(cr, -2 * burst, side * (3.5 + 12 * burst));
@@ -558,8 +518,8 @@ void DrawBurstSeed(cairo_t* cr, const Frame& f) {
 void DrawBurstSteam(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(f.t);
     double fade = 1 - Span(f.t, 0.4, 1);
-    Flash(cr, 16 * (1 - 0.6 * f.t), palette::skyLight, 1 - Span(f.t, 0.1, 0.6), 4, kPi / 4);
-    LightRing(cr, 6 + 24 * burst, 3, palette::skyLight, 1 - Span(f.t, 0.2, 1));
+    Flash(cr, 16 * (1 - 0.6 * f.t), palette::skyLight, 1 - Span(f.t, 0.1, 0.6), 4, kPi / 4, kFlash);
+    LightRing(cr, 6 + 24 * burst, 3, palette::skyLight, 1 - Span(f.t, 0.2, 1), kRing);
     std::vector<Lump> cloud;
     for (int i = 0; i < 8; ++i) {
         double a = i * 2 * kPi / 8 + 0.2, d = 6 + 20 * burst;
@@ -596,7 +556,7 @@ void DrawSplashSoup(cairo_t* cr, const Frame& f) {
 // A puff from the kettle's spout as it fires, billowing out along +x.
 void DrawMuzzleSteam(cairo_t* cr, const Frame& f) {
     double burst = EaseOut(f.t);
-    Flash(cr, 6 * (1 - f.t), palette::skyLight, 1 - Span(f.t, 0, 0.5), 4, kPi / 4);
+    Flash(cr, 6 * (1 - f.t), palette::skyLight, 1 - Span(f.t, 0, 0.5), 4, kPi / 4, kFlash);
     std::vector<Lump> puff;
     AddPuff(puff, 2 + 7 * burst, 0, 4 + 4 * burst, f.t * 2);
     AddPuff(puff, 4 + 12 * burst, -2 - 3 * burst, 3 + 3 * burst, 1 + f.t);
@@ -719,7 +679,7 @@ void DrawAppearPoof(cairo_t* cr, const Frame& f) {
 void PopBurst(cairo_t* cr, const Frame& f, const Tones& bits, int seed) {
     double burst = EaseOut(f.t);
     double fade = 1 - Span(f.t, 0.45, 1);
-    Flash(cr, 16 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.15, 0.6), 5, 0);
+    Flash(cr, 16 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.15, 0.6), 5, 0, kFlash);
     Puff(cr, 0, 0, 8 + 10 * burst, kDust, 0.75 * fade, 0.5);
     for (int i = 0; i < 6; ++i) {
         double a = Hash(seed, i) * 2 * kPi, d = 8 + 18 * burst * (0.6 + 0.4 * Hash(seed + 1, i));

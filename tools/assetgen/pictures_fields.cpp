@@ -302,14 +302,7 @@ void NightGradient(cairo_t* cr, const std::function<double(double)>& alpha) {
 // The kitchen's windows still lit, and fireflies over the grass.
 void NightLights(cairo_t* cr) {
     double groundY = HillTop(640, kStoryHorizon - 40, 60, 1.4, 1.8) + 12;
-    for (double wx : {600 + 84 * 0.2, 600 + 84 * 0.8}) {
-        double wy = groundY - 84 * 0.62 * 0.58;
-        Glow(cr, wx, wy, 22, palette::glowWarm, 0.7);
-        cairo_new_path(cr);
-        cairo_arc(cr, wx, wy, 84 * 0.08, 0, 2 * kPi);
-        SetColour(cr, palette::butterLight);
-        cairo_fill(cr);
-    }
+    LitWindows(cr, 600, groundY, 84, 22, 0.7);
     Seeds s(91);
     for (int i = 0; i < 26; ++i) {
         double x = s.Range(20, kWidth - 20), y = s.Range(kStoryHorizon + 30, kHeight - 30);
@@ -339,20 +332,7 @@ void MakeStorySunRays(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
     const double sx = 790, sy = 300;
-    for (int i = 0; i < 9; ++i) {
-        double a = kPi * 0.62 + i * 0.27, half = 0.045 + 0.02 * (i % 3);
-        cairo_new_path(cr);
-        cairo_move_to(cr, sx, sy);
-        cairo_line_to(cr, sx + std::cos(a - half) * 1300, sy + std::sin(a - half) * 1300);
-        cairo_line_to(cr, sx + std::cos(a + half) * 1300, sy + std::sin(a + half) * 1300);
-        cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_radial(sx, sy, 40, sx, sy, 900);
-        AddStop(p, 0, WithAlpha(palette::glowWarm, 0.12));
-        AddStop(p, 1, WithAlpha(palette::glowWarm, 0));
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    }
+    SunRays(cr, sx, sy, {9, kPi * 0.62, 0.27, 0.045, 0.02, 1300, 40, 900, 0.12});
     Glow(cr, sx, sy, 260, palette::glowWarm, 0.24);
     // The sun: added to the sky, it shines white on any sky it stands in.
     cairo_new_path(cr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "light_art.h"
 #include "pictures.h"
 #include "tones.h"
 #include "world/world.h"
@@ -38,50 +39,9 @@ double Span(double t, double from, double to) {
     return std::clamp((t - from) / (to - from), 0.0, 1.0);
 }
 
-// A small deterministic hash, so every frame of one effect throws its bits the same way.
-double Hash(int seed, int i) {
-    unsigned x = static_cast<unsigned>(seed) * 747796405u + static_cast<unsigned>(i) * 2891336453u + 1u;
-    x ^= x >> 16;
-    x *= 2246822519u;
-    x ^= x >> 13;
-    return (x & 0xffffu) / 65535.0;
-}
-
-// A bright star of light: a coloured glow, a spiky white heart.
-void Flash(cairo_t* cr, double r, Colour colour, double strength, int spikes, double turn) {
-    if (r <= 0 || strength <= 0) return;
-    Glow(cr, 0, 0, r * 1.5, colour, 0.7 * strength);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_new_path(cr);
-    StarPath(cr, 0, 0, r, r * 0.4, spikes, turn);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, strength);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, strength * 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, strength * 0.5);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
-}
-
-// An expanding ring of light, additive.
-void Ring(cairo_t* cr, double r, double width, Colour colour, double strength) {
-    if (r <= 0 || strength <= 0) return;
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    SetColour(cr, WithAlpha(colour, 0.4 * strength));
-    cairo_set_line_width(cr, width * 2);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    SetColour(cr, WithAlpha(Mix(colour, palette::white, 0.5), 0.9 * strength));
-    cairo_set_line_width(cr, width * 0.6);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
+// Light on the night floor: a ring's line is thinner and less white, a flash's glow tighter.
+constexpr RingLook kRing{0.4, 2, 0.5, 0.6};
+constexpr FlashLook kFlash{1.5, 0.4, 0.85};
 
 // A soft cloud of round puffs with a thin dark rim, faded by `alpha`.
 void Smoke(cairo_t* cr, const std::vector<std::array<double, 3>>& puffs, const Tones& tones, double alpha) {
@@ -286,8 +246,8 @@ void AppearFlutter(cairo_t* cr, const EffectFrame& f) {
 // A candle wisp kindles: a match-strike flash, then its flame blooms out of a warm ring.
 void AppearKindle(cairo_t* cr, const EffectFrame& f) {
     const double strike = 1 - Span(f.t, 0, 0.35);
-    Flash(cr, 14 * (0.6 + 0.4 * strike), palette::butter, strike, 6, f.t);
-    Ring(cr, 6 + 20 * EaseOut(f.t), 2.2, palette::butter, 1 - f.t);
+    Flash(cr, 14 * (0.6 + 0.4 * strike), palette::butter, strike, 6, f.t, kFlash);
+    LightRing(cr, 6 + 20 * EaseOut(f.t), 2.2, palette::butter, 1 - f.t, kRing);
     for (int i = 0; i < 6; ++i) {
         const double a = -kPi / 2 + (Hash(11, i) - 0.5) * 2.4, d = 6 + 20 * EaseOut(f.t);
         Dot(cr, std::cos(a) * d, std::sin(a) * d - 6 * f.t, 1.8 * (1 - f.t) + 0.3,
@@ -320,7 +280,7 @@ void AppearPlop(cairo_t* cr, const EffectFrame& f) {
 template <typename BitFn>
 void PopBurst(cairo_t* cr, const EffectFrame& f, int seed, const Tones& puff, BitFn bit) {
     const double burst = EaseOut(f.t), fade = 1 - Span(f.t, 0.45, 1);
-    Flash(cr, 15 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.15, 0.6), 5, 0);
+    Flash(cr, 15 * (1 - 0.6 * Span(f.t, 0, 0.5)), palette::butter, 1 - Span(f.t, 0.15, 0.6), 5, 0, kFlash);
     std::vector<std::array<double, 3>> cloud;
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * kPi / 5 + 0.4, d = 4 + 10 * burst;
@@ -355,7 +315,7 @@ void DeathMouse(cairo_t* cr, const EffectFrame& f) {
 
 void DeathPea(cairo_t* cr, const EffectFrame& f) {
     const double fade = 1 - Span(f.t, 0.5, 1), burst = EaseOut(f.t);
-    Flash(cr, 13 * (1 - 0.5 * f.t), palette::butter, 1 - Span(f.t, 0.1, 0.55), 5, 0.3);
+    Flash(cr, 13 * (1 - 0.5 * f.t), palette::butter, 1 - Span(f.t, 0.1, 0.55), 5, 0.3, kFlash);
     // A green splat ring on the floor.
     cairo_save(cr);
     cairo_translate(cr, 0, 6);
@@ -386,7 +346,7 @@ void DeathPea(cairo_t* cr, const EffectFrame& f) {
 
 void DeathMoth(cairo_t* cr, const EffectFrame& f) {
     const double fade = 1 - Span(f.t, 0.5, 1);
-    Flash(cr, 13 * (1 - 0.6 * f.t), palette::glowPink, 1 - Span(f.t, 0.1, 0.55), 4, 0.4);
+    Flash(cr, 13 * (1 - 0.6 * f.t), palette::glowPink, 1 - Span(f.t, 0.1, 0.55), 4, 0.4, kFlash);
     // Its wings drift apart and flutter down.
     for (int side = -1; side <= 1; side += 2) {
         const double x = side * (4 + 13 * EaseOut(f.t)), y = -4 - 6 * f.t + 18 * f.t * f.t;
@@ -416,7 +376,7 @@ void DeathMoth(cairo_t* cr, const EffectFrame& f) {
 // falling.
 void DeathWisp(cairo_t* cr, const EffectFrame& f) {
     const double flame = 1 - Span(f.t, 0, 0.3);
-    Flash(cr, 14 * flame, palette::butter, flame, 6, 0.2);
+    Flash(cr, 14 * flame, palette::butter, flame, 6, 0.2, kFlash);
     std::vector<std::array<double, 3>> smoke;
     for (int i = 0; i < 4; ++i) {
         const double k = i / 3.0, rise = Span(f.t, 0.1 + k * 0.15, 1);
@@ -438,8 +398,8 @@ void DeathWisp(cairo_t* cr, const EffectFrame& f) {
 // A hot shot lands on a hero: a sizzle of sparks out of a tomato-rimmed flash.
 void HitEmber(cairo_t* cr, const EffectFrame& f) {
     const double fade = 1 - Span(f.t, 0.3, 1);
-    Flash(cr, 15 * (1 - 0.4 * f.t), palette::tomato, fade, 6, 0.3);
-    Flash(cr, 8 * (1 - 0.4 * f.t), palette::butter, fade, 6, 0);
+    Flash(cr, 15 * (1 - 0.4 * f.t), palette::tomato, fade, 6, 0.3, kFlash);
+    Flash(cr, 8 * (1 - 0.4 * f.t), palette::butter, fade, 6, 0, kFlash);
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + 0.2, d = 5 + 13 * EaseOut(f.t);
         Dot(cr, std::cos(a) * d, std::sin(a) * d, 1.9 * fade + 0.2, WithAlpha(palette::butterLight, fade));
@@ -449,8 +409,8 @@ void HitEmber(cairo_t* cr, const EffectFrame& f) {
 // Hot wax bursting into sparks: a ring of red drops round a white flash.
 void BurstWax(cairo_t* cr, const EffectFrame& f) {
     const double burst = EaseOut(f.t), fade = 1 - Span(f.t, 0.4, 1);
-    Flash(cr, 16 * (1 - 0.5 * f.t), palette::tomatoLight, 1 - Span(f.t, 0.1, 0.6), 8, 0);
-    Ring(cr, 5 + 18 * burst, 2.5, palette::tomatoLight, 1 - f.t);
+    Flash(cr, 16 * (1 - 0.5 * f.t), palette::tomatoLight, 1 - Span(f.t, 0.1, 0.6), 8, 0, kFlash);
+    LightRing(cr, 5 + 18 * burst, 2.5, palette::tomatoLight, 1 - f.t, kRing);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4, d = 6 + 17 * burst;
         Bit(
@@ -462,7 +422,7 @@ void BurstWax(cairo_t* cr, const EffectFrame& f) {
 // The cookie jar shot open: glass shards and cookie crumbs fly, a flash of candle light.
 void JarBreak(cairo_t* cr, const EffectFrame& f) {
     const double burst = EaseOut(f.t), fade = 1 - Span(f.t, 0.5, 1);
-    Flash(cr, 20 * (1 - 0.5 * f.t), palette::butter, 1 - Span(f.t, 0.1, 0.6), 6, 0);
+    Flash(cr, 20 * (1 - 0.5 * f.t), palette::butter, 1 - Span(f.t, 0.1, 0.6), 6, 0, kFlash);
     for (int i = 0; i < 9; ++i) {
         const double a = Hash(51, i) * 2 * kPi, d = 8 + 24 * burst * (0.6 + 0.4 * Hash(52, i));
         const double x = std::cos(a) * d, y = std::sin(a) * d + 14 * f.t * f.t, turn = a + f.t * 5;

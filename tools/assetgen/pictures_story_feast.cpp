@@ -149,14 +149,7 @@ void MakeFeastHills(PictureLog& log) {
     DrawTinted(
         cr, [&](cairo_t* c) { Cottage(c, cottageX, cottageGround, 72, 0.0); },
         [](cairo_t* c) { SetColour(c, WithAlpha(Mix(palette::berryShade, palette::nightShade, 0.3), 0.45)); });
-    for (double wx : {cottageX + 72 * 0.2, cottageX + 72 * 0.8}) {
-        double wy = cottageGround - 72 * 0.62 * 0.58;
-        Glow(cr, wx, wy, 18, palette::glowWarm, 0.8);
-        cairo_new_path(cr);
-        cairo_arc(cr, wx, wy, 72 * 0.08, 0, 2 * kPi);
-        SetColour(cr, palette::butterLight);
-        cairo_fill(cr);
-    }
+    LitWindows(cr, cottageX, cottageGround, 72, 18, 0.8);
     for (int i = 0; i < 6; ++i) {
         double t = i / 5.0;
         cairo_new_path(cr);
@@ -461,20 +454,7 @@ void MakeFeastSunGlare(PictureLog& log) {
     Canvas canvas = MakeCanvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr;
     // Long rays of the setting sun reaching across the meadow.
-    for (int i = 0; i < 8; ++i) {
-        double a = kPi * 0.55 + i * 0.13, half = 0.03 + 0.015 * (i % 3);
-        cairo_new_path(cr);
-        cairo_move_to(cr, kSunX, kSunY);
-        cairo_line_to(cr, kSunX + std::cos(a - half) * 1200, kSunY + std::sin(a - half) * 1200);
-        cairo_line_to(cr, kSunX + std::cos(a + half) * 1200, kSunY + std::sin(a + half) * 1200);
-        cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_radial(kSunX, kSunY, 60, kSunX, kSunY, 700);
-        AddStop(p, 0, WithAlpha(palette::glowWarm, 0.07));
-        AddStop(p, 1, WithAlpha(palette::glowWarm, 0));
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    }
+    SunRays(cr, kSunX, kSunY, {8, kPi * 0.55, 0.13, 0.03, 0.015, 1200, 60, 700, 0.07});
     Glow(cr, kSunX, kSunY, 300, palette::glowWarm, 0.22);
     SavePlain(log, "feast_sunGlare", canvas);
 }

@@ -1,0 +1,43 @@
+// The keys of the stage, unit, bullet, weapon, effect, dust and boss formats.
+#include "check/format_keys.h"
+
+const FormatKeys kStageKeys = {
+    {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#USE_BGM",
+     "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", "#UNIT_LIST_DATA_START", "#UNIT_LIST_DATA_END",
+     "#BOSSUNIT_LIST_DATA_START", "#BOSSUNIT_LIST_DATA_END", "#NEW_UNIT_GENERATOR_POSITON",
+     "#THIS_GENERATOR_UNIT_LIST_START", "#THIS_GENERATOR_UNIT_LIST_END", "#NEW_STAGESCRIPT"},
+    {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#OK_FLOW_ITEMS",
+     "#OK_DARK_STAGE", "#UNIT_LIST_DATA_START", "#BOSSUNIT_LIST_DATA_START"},
+};
+
+const FormatKeys kUnitKeys = {
+    {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
+     "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
+    {"#DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST", "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
+};
+
+const FormatKeys kBulletKeys = {
+    {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_ROUTINE_DATA", "#EXTRA_DATA_EXTRABULLET",
+     "#EXTRA_DATA_EXTRABULLET_MULTIWAYS", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"},
+    {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_EXTRABULLET", "#EXTRA_DATA_EXTRABULLET_MULTIWAYS",
+     "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"},
+};
+
+const FormatKeys kWeaponKeys = {
+    {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT", "#EXTRA_DATA_EFFECT",
+     "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK"},
+    {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT", "#EXTRA_DATA_EFFECT",
+     "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK"},
+};
+
+const FormatKeys kEffectKeys = {
+    {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND", "#EXTRA_SPREAD_EFFECT"},
+    {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND", "#EXTRA_SPREAD_EFFECT"},
+};
+
+const FormatKeys kDustKeys = {{"#DATA"}, {"#DATA"}};
+
+const FormatKeys kBossKeys = {
+    {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA", "#PLUS_EXTRA_UNITDETAIL_DATA"},
+    {"#DATA"},
+};
