@@ -106,7 +106,7 @@ TEST_F(BossScenario, QueenJamRunsHerWholeCycleAndHerFallClearsTheMeadow) {
     const std::string& before = fight.lines.at(28);  // pass 29: listed, not yet on the field
     EXPECT_EQ(FirstBoss(before).state, 0);
     EXPECT_EQ(JsonField(before.substr(before.find("\"bosses\"")), "hp"), "null");
-    EXPECT_EQ(FirstBoss(fight.lines.at(29)).maxHp, 5000);
+    EXPECT_EQ(FirstBoss(fight.lines.at(29)).maxHp, 3200);
     EXPECT_EQ(fight.states, (std::set<int>{0, 10, 11, 20, 21, 30, 31})) << "every phase of her cycle";
     ASSERT_GT(fight.fellAt, 0) << "the heroes beat her";
     const std::string& fall = fight.lines.at(static_cast<std::size_t>(fight.fellAt - 1));

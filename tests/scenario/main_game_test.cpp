@@ -263,23 +263,16 @@ TEST(ShippedStage, PicnicHillIsFoughtFedThrownAndPickedUp) {
 
 }  // namespace
 
-// The shipped Midnight Pantry as a player meets it, viruz circling the rug: the stage is dark
-// from the first frame and its night music plays; the peas roll in alone once the banner has
-// gone, the mice join them, and the last push brings every kind at once, most of them hidden in
-// the dark until they come near a hero; then the music gives way to the boss's and the stage
-// waits for the boss to be beaten.
+// The shipped Midnight Pantry as the built-in player meets it (standing still, tavin would fall
+// in the last push): the stage is dark from the first frame and its night music plays; the peas
+// roll in alone once the banner has gone, the mice join them, and the last push brings every
+// kind at once, most of them hidden in the dark until they come near a hero; then the music
+// gives way to the boss's and the stage waits for the boss to be beaten.
 TEST(ShippedStage, MidnightPantryIsDarkAndItsCrittersComeOutOfIt) {
     ScratchDir dir;
     dir.LinkGameData();
-    std::string input;
-    for (int pass = 30, k = 0; pass < 10700; pass += 12, ++k) {
-        const double a = (k % 40) * 6.2831853 / 40;
-        input += std::to_string(pass) + " mouse " +
-                 std::to_string(512 + static_cast<int>(260 * std::cos(a))) + " " +
-                 std::to_string(440 + static_cast<int>(150 * std::sin(a))) + "\n";
-    }
     const Trace trace =
-        RunGame("--seed 7 --stage stage2_normal --frames 10700 --shot 9400:pantry.png", input);
+        RunGame("--seed 7 --stage stage2_normal --autoplay --frames 10700 --shot 9400:pantry.png", "");
     ASSERT_EQ(trace.lines.size(), 10700u);
     EXPECT_EQ(trace.Int(1, "dark"), 1);
     EXPECT_EQ(trace.Int(1, "music"), 0) << "the pantry's own piece from the first frame";
