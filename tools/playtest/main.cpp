@@ -78,13 +78,29 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Where a stage name's difficulty ranks, so the tables read from easy to carnival.
+int DifficultyRank(const std::string& stage) {
+    static const char* const kOrder[] = {"_easy", "_normal", "_hard", "_carnival"};
+    for (int i = 0; i < 4; ++i)
+        if (stage.find(kOrder[i]) != std::string::npos) return i;
+    return 4;
+}
+
+// Stage by stage, each from easy to carnival; names the pattern does not know come last.
+bool StageOrder(const std::string& a, const std::string& b) {
+    const std::string stageA = a.substr(0, a.find('_')), stageB = b.substr(0, b.find('_'));
+    if (stageA != stageB) return stageA < stageB;
+    if (DifficultyRank(a) != DifficultyRank(b)) return DifficultyRank(a) < DifficultyRank(b);
+    return a < b;
+}
+
 std::vector<std::string> ShippedStages(const std::string& gameDir) {
     std::vector<std::string> stages;
     std::error_code failed;
     for (const auto& entry :
          fs::directory_iterator(fs::path(gameDir) / "data" / "gameDetail" / "stage", failed))
         if (entry.path().extension() == ".txt") stages.push_back(entry.path().stem().string());
-    std::sort(stages.begin(), stages.end());
+    std::sort(stages.begin(), stages.end(), StageOrder);
     return stages;
 }
 
