@@ -28,6 +28,7 @@
 #include "kit/kit.h"
 #include "media/text_file.h"
 #include "support/test_support.h"
+#include "support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -305,10 +306,7 @@ bool NamesWhole(const std::string& text, const std::string& label) {
 class ShippedFormat : public ::testing::TestWithParam<Format> {
 protected:
     void SetUp() override {
-        dir_.LinkGameData();
-        KitUseBackend(KitBackend::Headless);
-        ASSERT_EQ(KitStart(), 0);
-        KitHeadlessRender(false);
+        ASSERT_TRUE(StartOverShippedData(dir_));
         for (const std::string& name : FilesInOrder(GetParam())) files_.push_back(ReadShows(GetParam(), name));
         ASSERT_FALSE(files_.empty());
     }

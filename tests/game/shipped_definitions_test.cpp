@@ -23,6 +23,7 @@
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "support/test_support.h"
+#include "support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -92,10 +93,7 @@ void ExpectWeaponWhole(const WeaponType& weapon) {
 class ShippedDefinitions : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        dir_.LinkGameData();
-        KitUseBackend(KitBackend::Headless);
-        ASSERT_EQ(KitStart(), 0);
-        KitHeadlessRender(false);
+        ASSERT_TRUE(StartOverShippedData(dir_));
         MainGameSetUp();
         NameRecord name;
         SetName(name, GetParam().c_str());
@@ -188,10 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, ShippedDefinitions, ::testing::ValuesIn(Shipped
 // one in the slot list loads whole, and so does every effect its files name.
 TEST(ShippedDefinitionsTables, EveryWeaponAndEffectInTheSlotListsLoadsWhole) {
     ScratchDir dir;
-    dir.LinkGameData();
-    KitUseBackend(KitBackend::Headless);
-    ASSERT_EQ(KitStart(), 0);
-    KitHeadlessRender(false);
+    ASSERT_TRUE(StartOverShippedData(dir));
     MainGameSetUp();
     const std::vector<std::string> weapons = CrLfLines(kGameDetail / "weapon/_slotList.txt");
     for (const std::string& name : weapons) {

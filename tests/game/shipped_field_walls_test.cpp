@@ -17,6 +17,7 @@
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
+#include "support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +58,7 @@ struct FieldWalls {
 class ShippedFieldWalls : public ::testing::TestWithParam<FieldWalls> {
 protected:
     void SetUp() override {
-        dir_.LinkGameData();
-        KitUseBackend(KitBackend::Headless);
-        ASSERT_EQ(KitStart(), 0);
-        KitHeadlessRender(false);
+        ASSERT_TRUE(StartOverShippedData(dir_));
         ResetField();
         ClearMap();
         LoadField(GetParam().field);

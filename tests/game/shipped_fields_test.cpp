@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "support/test_support.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ std::set<std::string> ShippedFields() {
 
 TEST(ShippedFields, EveryFieldLoadsWhole) {
     ScratchDir dir;
-    dir.LinkGameData();
-    KitUseBackend(KitBackend::Headless);
-    ASSERT_EQ(KitStart(), 0);
-    KitHeadlessRender(false);
+    ASSERT_TRUE(StartOverShippedData(dir));
     const std::set<std::string> fields = ShippedFields();
     ASSERT_EQ(fields.count("hill"), 1u);
     for (const std::string& name : fields) {

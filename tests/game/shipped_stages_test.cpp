@@ -20,6 +20,7 @@
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
+#include "support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -151,10 +152,7 @@ protected:
     void SetUp() override {
         stage_ = ReadStage(kData / "gameDetail/stage" / (std::string(GetParam()) + ".txt"));
         ASSERT_FALSE(stage_.lines.empty());
-        dir_.LinkGameData();
-        KitUseBackend(KitBackend::Headless);
-        ASSERT_EQ(KitStart(), 0);
-        KitHeadlessRender(false);
+        ASSERT_TRUE(StartOverShippedData(dir_));
         ResetField();
         ClearMap();
         LoadField(stage_.field.c_str());

@@ -21,16 +21,14 @@
 #include "ui/title.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
+#include "support/shipped_data.h"
 
 namespace {
 
 class ShippedMenus : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_.LinkGameData();
-        KitUseBackend(KitBackend::Headless);
-        ASSERT_EQ(KitStart(), 0);
-        KitHeadlessRender(false);
+        ASSERT_TRUE(StartOverShippedData(dir_));
         ConnectWidgetInput(&gInput.mouseX, &gInput.mouseY, &gInput.left);
     }
     void TearDown() override {

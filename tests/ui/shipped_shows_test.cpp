@@ -13,6 +13,7 @@
 #include "media/sound_catalogue.h"
 #include "support/test_support.h"
 #include "ui/story_show.h"
+#include "support/shipped_data.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void CheckLine(const std::string& show, const StoryLine& line) {
 
 TEST(ShippedShows, EveryShowLoadsWholeAndTheyUseEveryCommand) {
     ScratchDir dir;
-    dir.LinkGameData();
-    KitUseBackend(KitBackend::Headless);
-    ASSERT_EQ(KitStart(), 0);
-    KitHeadlessRender(false);
+    ASSERT_TRUE(StartOverShippedData(dir));
     const std::set<std::string> shows = ShippedShows();
     ASSERT_EQ(shows.count("qeuCall"), 1u) << "the opening show is missing";
     ASSERT_EQ(shows.count("picnicFeast"), 1u) << "Picnic Hill's winning show is missing";
