@@ -571,15 +571,9 @@ const BulletArt kBullets[] = {
 }  // namespace
 
 void MakeBulletPictures(PictureLog& log) {
-    for (const BulletArt& art : kBullets) {
-        GridLayout grid{art.frames, art.frames, 1, art.size, art.size};
-        Canvas canvas = MakeGridCanvas(grid);
-        DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-            cairo_translate(cr, art.size / 2.0, art.size / 2.0);
-            art.draw(cr, static_cast<double>(i) / art.frames);
-        });
-        SaveAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndLoop});
-    }
+    for (const BulletArt& art : kBullets)
+        SaveCentredAnimation(log, art.name, art.frames, art.size, AnimationTiming{art.hold, kEndLoop},
+                             [&](cairo_t* cr, int i) { art.draw(cr, static_cast<double>(i) / art.frames); });
 }
 
 std::vector<CombatShot> CombatShots() {

@@ -797,13 +797,6 @@ void MakeSightLight(PictureLog& log) {
     SavePlain(log, "playerDarkStageSightLight", canvas);
 }
 
-// Frames are laid out in one row when they fit, otherwise in two.
-GridLayout EffectGrid(const EffectArt& art) {
-    int columns = art.frames <= 8 ? art.frames : (art.frames + 1) / 2;
-    int rows = (art.frames + columns - 1) / columns;
-    return GridLayout{art.frames, columns, rows, art.size, art.size};
-}
-
 constexpr EffectArt kEffects[] = {
     {"fx_loveAura0", 40, 8, 4, kEndStop, DrawLoveAura0},
     {"fx_loveAura1", 64, 8, 4, kEndStop, DrawLoveAura1},
@@ -846,20 +839,16 @@ constexpr EffectArt kEffects[] = {
 }  // namespace
 
 void MakeEffectPictures(PictureLog& log) {
-    for (const EffectArt& art : kEffects) {
-        GridLayout grid = EffectGrid(art);
-        Canvas canvas = MakeGridCanvas(grid);
-        DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-            Frame f;
-            f.index = i;
-            f.count = art.frames;
-            f.t = art.frames > 1 ? static_cast<double>(i) / (art.frames - 1) : 0;
-            f.size = art.size;
-            cairo_translate(cr, art.size / 2.0, art.size / 2.0);
-            art.draw(cr, f);
-        });
-        SaveAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, art.endMode});
-    }
+    for (const EffectArt& art : kEffects)
+        SaveCentredAnimation(log, art.name, art.frames, art.size, AnimationTiming{art.hold, art.endMode},
+                             [&](cairo_t* cr, int i) {
+                                 Frame f;
+                                 f.index = i;
+                                 f.count = art.frames;
+                                 f.t = art.frames > 1 ? static_cast<double>(i) / (art.frames - 1) : 0;
+                                 f.size = art.size;
+                                 art.draw(cr, f);
+                             });
     MakeSightLight(log);
 }
 

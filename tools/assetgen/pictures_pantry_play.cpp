@@ -534,27 +534,16 @@ void CookieJar(cairo_t* cr, double phase) {
 }  // namespace
 
 void MakePantryPlayPictures(PictureLog& log) {
-    for (const ShotArt& art : kShots) {
-        GridLayout grid{art.frames, art.frames, 1, art.size, art.size};
-        Canvas canvas = MakeGridCanvas(grid);
-        DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-            cairo_translate(cr, art.size / 2.0, art.size / 2.0);
-            art.draw(cr, static_cast<double>(i) / art.frames);
-        });
-        SaveAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndLoop});
-    }
-    for (const EffectArt& art : kEffects) {
-        const int columns = art.frames <= 8 ? art.frames : (art.frames + 1) / 2;
-        GridLayout grid{art.frames, columns, (art.frames + columns - 1) / columns, art.size, art.size};
-        Canvas canvas = MakeGridCanvas(grid);
-        DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
-            EffectFrame f;
-            f.t = art.frames > 1 ? static_cast<double>(i) / (art.frames - 1) : 0;
-            cairo_translate(cr, art.size / 2.0, art.size / 2.0);
-            art.draw(cr, f);
-        });
-        SaveAnimation(log, art.name, canvas, grid, AnimationTiming{art.hold, kEndStop});
-    }
+    for (const ShotArt& art : kShots)
+        SaveCentredAnimation(log, art.name, art.frames, art.size, AnimationTiming{art.hold, kEndLoop},
+                             [&](cairo_t* cr, int i) { art.draw(cr, static_cast<double>(i) / art.frames); });
+    for (const EffectArt& art : kEffects)
+        SaveCentredAnimation(log, art.name, art.frames, art.size, AnimationTiming{art.hold, kEndStop},
+                             [&](cairo_t* cr, int i) {
+                                 EffectFrame f;
+                                 f.t = art.frames > 1 ? static_cast<double>(i) / (art.frames - 1) : 0;
+                                 art.draw(cr, f);
+                             });
     const int jarCell = 64, jarFrames = 8;
     GridLayout grid{jarFrames, jarFrames, 1, jarCell, jarCell};
     Canvas canvas = MakeGridCanvas(grid);

@@ -21,6 +21,18 @@ void DrawCells(Canvas& canvas, const GridLayout& grid, const std::function<void(
     }
 }
 
+void SaveCentredAnimation(PictureLog& log, const std::string& name, int frames, int size,
+                          const AnimationTiming& timing, const std::function<void(cairo_t*, int)>& drawCell) {
+    const int columns = frames <= 8 ? frames : (frames + 1) / 2;
+    const GridLayout grid{frames, columns, (frames + columns - 1) / columns, size, size};
+    Canvas canvas = MakeGridCanvas(grid);
+    DrawCells(canvas, grid, [&](cairo_t* cr, int i) {
+        cairo_translate(cr, size / 2.0, size / 2.0);
+        drawCell(cr, i);
+    });
+    SaveAnimation(log, name, canvas, grid, timing);
+}
+
 namespace {
 
 const char* KindFolder(PictureKind kind) {

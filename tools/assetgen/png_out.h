@@ -37,6 +37,10 @@ void SavePlain(PictureLog& log, const std::string& name, Canvas& canvas);
 void SaveDivided(PictureLog& log, const std::string& name, Canvas& canvas, const GridLayout& grid);
 void SaveAnimation(PictureLog& log, const std::string& name, Canvas& canvas, const GridLayout& grid,
                    const AnimationTiming& timing);
+// A looping or once-only strip of `frames` square cells of `size` pixels, up to eight a row
+// (longer strips fold into two rows), each drawn by `drawCell` with the origin at its middle.
+void SaveCentredAnimation(PictureLog& log, const std::string& name, int frames, int size,
+                          const AnimationTiming& timing, const std::function<void(cairo_t*, int)>& drawCell);
 // An animation the game loads by direction: its layout file also says how many direction groups
 // (0, 4 or 8) its cells are split into, each a run of cells in reading order (see facing_grid.h).
 void SaveDirectionalAnimation(PictureLog& log, const std::string& name, Canvas& canvas,
