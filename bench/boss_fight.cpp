@@ -19,6 +19,7 @@
 #include "media/sound_catalogue.h"
 #include "shared/input.h"
 #include "shared/stage_choice.h"
+#include "game_in_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -67,20 +68,14 @@ void MakeFolder() {
 }
 
 void RemoveFolder() {
-    KitEnd();
-    std::error_code ignored;
-    fs::remove_all(gFolder, ignored);
+    EndKitAndRemove(gFolder);
 }
 
 void StartKit() {
     static const bool started = [] {
         MakeFolder();
         std::atexit(RemoveFolder);
-        KitUseBackend(KitBackend::Headless);
-        if (KitStart() != 0) std::abort();
-        KitSetFilter(1);
-        KitHeadlessRender(false);
-        if (chdir(gFolder) != 0) std::abort();
+        StartKitIn(gFolder);
         return true;
     }();
     (void)started;
@@ -93,13 +88,6 @@ void Enter() {
     KitInjectKey(kScanS, false);
     SetName(gPendingStage, "benchQueen");
     MainGameEnter();
-}
-
-void Leave() {
-    MainGameCleanup();
-    KitFreeAllImages(0);
-    KitFreeAllSounds(0);
-    ClearSoundEffects();
 }
 
 // The input of pass `pass`, as the frame loop reads it before the update.
@@ -139,7 +127,7 @@ int BusiestFrame() {
         }
         KitRecordDraws(false);
         KitClearRecordedDraws();
-        Leave();
+        LeaveGame();
         return frame;
     }();
     return busiest;
@@ -164,7 +152,7 @@ void BM_BossFightAverageFrame(benchmark::State& state) {
         state.PauseTiming();
         KitHeadlessRender(false);
         Counters(state);
-        Leave();
+        LeaveGame();
         state.ResumeTiming();
     }
     state.counters["frame"] = benchmark::Counter(
@@ -191,7 +179,7 @@ void BM_BossFightBusiestFrame(benchmark::State& state) {
         state.PauseTiming();
         KitHeadlessRender(false);
         Counters(state);
-        Leave();
+        LeaveGame();
         state.ResumeTiming();
     }
     state.counters["atFrame"] = busiest;

@@ -19,6 +19,7 @@
 #include "media/sound_catalogue.h"
 #include "shared/input.h"
 #include "shared/stage_choice.h"
+#include "game_in_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +38,7 @@ std::string ChooseStage() {
 }
 
 void RemoveFolder() {
-    KitEnd();
-    std::error_code ignored;
-    fs::remove_all(gFolder, ignored);
+    EndKitAndRemove(gFolder);
 }
 
 // The shipped data through a link, in a folder of its own: a game that ends writes its
@@ -50,11 +49,7 @@ void StartKit() {
         fs::create_symlink(fs::path(QUORVANE_GAME_DIR) / "data", fs::path(gFolder) / "data");
         std::atexit(RemoveFolder);
         gStageName = ChooseStage();
-        KitUseBackend(KitBackend::Headless);
-        if (KitStart() != 0) std::abort();
-        KitSetFilter(1);
-        KitHeadlessRender(false);
-        if (chdir(gFolder) != 0) std::abort();
+        StartKitIn(gFolder);
         return true;
     }();
     (void)started;
@@ -65,13 +60,6 @@ void Enter() {
     ResetAutoplay();
     SetName(gPendingStage, gStageName.c_str());
     MainGameEnter();
-}
-
-void Leave() {
-    MainGameCleanup();
-    KitFreeAllImages(0);
-    KitFreeAllSounds(0);
-    ClearSoundEffects();
 }
 
 // The built-in player's input for this pass, given as the session gives it.
@@ -105,7 +93,7 @@ int BusiestFrame() {
                 frame = i;
             }
         }
-        Leave();
+        LeaveGame();
         return frame;
     }();
     return busiest;
@@ -138,7 +126,7 @@ void BM_StageBusiestFrame(benchmark::State& state) {
         state.PauseTiming();
         KitHeadlessRender(false);
         Counters(state);
-        Leave();
+        LeaveGame();
         state.ResumeTiming();
     }
     state.SetLabel(gStageName);
@@ -163,7 +151,7 @@ void BM_StageAverageUpdate(benchmark::State& state) {
             state.ResumeTiming();
         }
         state.PauseTiming();
-        Leave();
+        LeaveGame();
         state.ResumeTiming();
     }
     state.SetLabel(gStageName);
