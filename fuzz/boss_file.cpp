@@ -38,28 +38,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
-    const std::string text = (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                                        : ExpandTags(data + 1, size - 1,
-                                                     {"#DATA",
-                                                      "#PLUS_EXTRA_ANIMATION_DATA",
-                                                      "#PLUS_EXTRA_WEAPON_DATA",
-                                                      "#PLUS_EXTRA_UNITDETAIL_DATA",
-                                                      "body",
-                                                      "wild",
-                                                      "cw",
-                                                      "object",
-                                                      "a",
-                                                      "w",
-                                                      "fan",
-                                                      "mag",
-                                                      "0",
-                                                      "1",
-                                                      "2",
-                                                      "3",
-                                                      "10",
-                                                      "-1",
-                                                      "2147483647",
-                                                      "../unit/body"});
+    const std::string text = InputText(data, size,
+                                       {"#DATA",
+                                        "#PLUS_EXTRA_ANIMATION_DATA",
+                                        "#PLUS_EXTRA_WEAPON_DATA",
+                                        "#PLUS_EXTRA_UNITDETAIL_DATA",
+                                        "body",
+                                        "wild",
+                                        "cw",
+                                        "object",
+                                        "a",
+                                        "w",
+                                        "fan",
+                                        "mag",
+                                        "0",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "10",
+                                        "-1",
+                                        "2147483647",
+                                        "../unit/body"});
     WriteText("data/gameDetail/bossUnit/b.txt", text);
 
     Connect();

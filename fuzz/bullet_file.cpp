@@ -15,28 +15,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
-    const std::string text = (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                                        : ExpandTags(data + 1, size - 1,
-                                                     {"#DATA",
-                                                      "#OK_fixedDispAngle",
-                                                      "#EXTRA_DATA_ROUTINE_DATA",
-                                                      "#EXTRA_DATA_EXTRABULLET",
-                                                      "#EXTRA_DATA_EXTRABULLET_MULTIWAYS",
-                                                      "#EXTRA_DATA_EFFECT",
-                                                      "#EXTRA_DATA_SOUND",
-                                                      "a",
-                                                      "f",
-                                                      "burst",
-                                                      "hit",
-                                                      "s",
-                                                      "0",
-                                                      "1",
-                                                      "5",
-                                                      "16",
-                                                      "20",
-                                                      "100",
-                                                      "-1",
-                                                      "1e30"});
+    const std::string text = InputText(data, size,
+                                       {"#DATA",
+                                        "#OK_fixedDispAngle",
+                                        "#EXTRA_DATA_ROUTINE_DATA",
+                                        "#EXTRA_DATA_EXTRABULLET",
+                                        "#EXTRA_DATA_EXTRABULLET_MULTIWAYS",
+                                        "#EXTRA_DATA_EFFECT",
+                                        "#EXTRA_DATA_SOUND",
+                                        "a",
+                                        "f",
+                                        "burst",
+                                        "hit",
+                                        "s",
+                                        "0",
+                                        "1",
+                                        "5",
+                                        "16",
+                                        "20",
+                                        "100",
+                                        "-1",
+                                        "1e30"});
     WriteText("data/gameDetail/bullet/f.txt", text);
     RunCombat(mode >> 1);
     return 0;

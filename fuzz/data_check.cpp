@@ -80,9 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t places = sizeof kPlaces / sizeof kPlaces[0];
     const char* place = kPlaces[(data[0] >> 1) % places];
-    const bool raw = (data[0] & 1) != 0;
-    const std::string text = raw ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                                 : ExpandTags(data + 1, size - 1, kTags);
+    const std::string text = InputText(data, size, kTags);
     // The good tree stays as it was for the next input.
     std::ifstream in(place, std::ios::binary);
     const bool existed = static_cast<bool>(in);

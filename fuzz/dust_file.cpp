@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
-    const std::string text = (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                                        : ExpandTags(data + 1, size - 1, {"#DATA", "d", "a"});
+    const std::string text = InputText(data, size, {"#DATA", "d", "a"});
     WriteText("data/gameDetail/effectDust/f.txt", text);
 
     gDustEnabled = (mode & 2) == 0;

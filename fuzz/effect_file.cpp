@@ -16,12 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         prepared = true;
     }
     if (size == 0) return 0;
-    const std::uint8_t mode = data[0];
     const std::string text =
-        (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                   : ExpandTags(data + 1, size - 1,
-                                {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND",
-                                 "#EXTRA_SPREAD_EFFECT", "a", "s", "1", "2", "-1", "99999999999", "3e38"});
+        InputText(data, size,
+                  {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND", "#EXTRA_SPREAD_EFFECT",
+                   "a", "s", "1", "2", "-1", "99999999999", "3e38"});
     WriteText("data/gameDetail/effectGraphic/f.txt", text);
 
     LoadEffectSlotList();

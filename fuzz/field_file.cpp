@@ -30,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     const std::string text =
-        (mode & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-                   : ExpandTags(data + 1, size - 1,
-                                {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA", "p", "d"});
+        InputText(data, size, {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA", "p", "d"});
     WriteText((mode & 2) ? "data/gameDetail/field/f.matData" : "data/gameDetail/field/f.txt", text);
 
     LoadField("f");

@@ -81,4 +81,12 @@ inline std::string ExpandTags(const std::uint8_t* data, std::size_t size,
     return text;
 }
 
+// The text a fuzz input stands for: after its first byte (the mode), the bytes as they are when
+// the mode's lowest bit is set, else expanded with `tags` as above. `size` is at least 1.
+inline std::string InputText(const std::uint8_t* data, std::size_t size,
+                             const std::vector<std::string>& tags) {
+    return (data[0] & 1) ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
+                         : ExpandTags(data + 1, size - 1, tags);
+}
+
 }  // namespace scenery_fuzz

@@ -18,12 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         prepared = true;
     }
     if (size == 0) return 0;
-    const bool raw = (data[0] & 1) != 0;
     gDustEnabled = (data[0] & 2) == 0;
     const std::string text =
-        raw ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-            : ExpandTags(data + 1, size - 1,
-                         {"#NEW_STORYSHOWSCRIPT", "#USE_BGM", "#USE_FIELD", "g", "a", "s", "m"});
+        InputText(data, size, {"#NEW_STORYSHOWSCRIPT", "#USE_BGM", "#USE_FIELD", "g", "a", "s", "m"});
     WriteText("data/storyShow/f.txt", text);
 
     SetName(gPendingStory, "f");

@@ -57,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     const std::string text =
-        (mode & 1)
-            ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-            : ExpandTags(data + 1, size - 1,
-                         {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
-                          "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT", "walk", "e", "1", "10", "-1"});
+        InputText(data, size,
+                  {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
+                   "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT", "walk", "e", "1", "10", "-1"});
     WriteText("data/gameDetail/unit/f.txt", text);
 
     Connect();

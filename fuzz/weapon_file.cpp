@@ -18,12 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::uint8_t mode = data[0];
     const std::string text =
-        (mode & 1)
-            ? std::string(reinterpret_cast<const char*>(data + 1), size - 1)
-            : ExpandTags(data + 1, size - 1,
-                         {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT",
-                          "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK", "f", "burst",
-                          "trail", "nothing", "hit", "s", "0", "1", "2", "10", "-1", "99999999", "1e30"});
+        InputText(data, size,
+                  {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT", "#EXTRA_DATA_EFFECT",
+                   "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK", "f", "burst", "trail", "nothing", "hit", "s",
+                   "0", "1", "2", "10", "-1", "99999999", "1e30"});
     WriteText("data/gameDetail/weapon/w.txt", text);
     RunCombat(mode >> 1);
     return 0;
