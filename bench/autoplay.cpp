@@ -14,7 +14,7 @@
 #include "actors/unit_routines.h"
 #include "actors/units.h"
 #include "game/characters.h"
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 

@@ -14,7 +14,7 @@
 
 #include "actors/dust.h"
 #include "app/scenes.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "kit/png_image.h"

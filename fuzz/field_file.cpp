@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "actors/dust.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "scenery_fixture.h"
 
 using namespace scenery_fuzz;
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         InputText(data, size, {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA", "p", "d"});
     WriteText((mode & 2) ? "data/gameDetail/field/f.matData" : "data/gameDetail/field/f.txt", text);
 
-    LoadField("f");
+    LoadGround("f");
     for (int frame = 0; frame < 40; ++frame) {
         if (frame == 5) SetFlashOpacity(static_cast<int>(size) * 7 - 300);
         if (frame == 9) SetPulsePhase("top", static_cast<int>(mode % 7) - 1, 1.0f);

@@ -9,7 +9,7 @@
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/units.h"
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 #include "scenery_fixture.h"
 
 using namespace scenery_fuzz;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
@@ -129,6 +130,11 @@ void LoadDust(const char* name) {
     KitCloseFile(file);
     FreeDividedGraphic(settings.pictures);
     LoadDividedGraphic(settings.pictures, pictures.text);
+}
+
+void LoadGround(const char* fieldName) {
+    LoadField(fieldName);
+    if (gField.dustName.set) LoadDust(gField.dustName.text);
 }
 
 void ReleaseDust(float x, float y, float amount, float f1, float f2) {

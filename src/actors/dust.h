@@ -63,6 +63,8 @@ void ResetDust();
 void EmptyDustLists();
 // Reads "data\gameDetail\effectDust\<name>.txt"; a missing file or "#DATA" keeps the settings.
 void LoadDust(const char* name);
+// The field `fieldName` with its wall map (LoadField), then the dust it names.
+void LoadGround(const char* fieldName);
 // A cloud of particlesPerAmount x amount x f1 particles around (x, y) and a blast of
 // strength `amount`; their opacity is (amount + up to 0.4) x f2.
 void ReleaseDust(float x, float y, float amount, float f1, float f2);

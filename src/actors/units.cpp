@@ -11,7 +11,7 @@
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/row_index.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 

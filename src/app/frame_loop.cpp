@@ -4,7 +4,7 @@
 #include "app/replay.h"
 #include "app/scenes.h"
 #include "app/session.h"
-#include "app/startup.h"
+#include "app/settings_file.h"
 #include "kit/kit.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"

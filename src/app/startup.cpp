@@ -11,6 +11,7 @@
 #include "app/frame_loop.h"
 #include "app/replay.h"
 #include "app/scenes.h"
+#include "app/settings_file.h"
 #include "build_settings.h"
 #include "check/data_check.h"
 #include "game/main_game.h"
@@ -69,21 +70,6 @@ SessionOptions FromStartingFolder(const SessionOptions& options) {
     return resolved;
 }
 
-// config.ini as loaded at start-up: a replay's volume slider moves were the recorded player's.
-GameConfig gConfigAsLoaded;
-// The window mode last seen: a change is the player's choice (the command line's is not kept).
-int gShownWindowed = 0;
-
-// Writes config.ini; while a replay plays, only the window mode may have changed it.
-void SaveSettings() {
-    GameConfig settings = gConfig;
-    if (ReplayIsPlaying()) {
-        settings.soundEffectVolume = gConfigAsLoaded.soundEffectVolume;
-        settings.musicVolume = gConfigAsLoaded.musicVolume;
-    }
-    SaveConfig(settings);
-}
-
 void PauseToStageSelect() {
     gMainGame.backToStageSelect = true;
 }
@@ -93,8 +79,7 @@ void PauseToTitle() {
 }  // namespace
 
 int StartUp(const SessionOptions& options) {
-    LoadConfig(gConfig);
-    gConfigAsLoaded = gConfig;
+    LoadSettings();
     LoadScoreNote();
     gScoreNoteFrozen = ReplayIsPlaying();
     KitSetCaption("Quorvane Limited ver1.0");
@@ -106,7 +91,7 @@ int StartUp(const SessionOptions& options) {
     if (!fullScreen) ChangeWindowMode(1);
     KitSetIcon(1001);
     if (KitStart() == -1) return -1;
-    gShownWindowed = KitWindowed();
+    NoteWindowShown();
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     KitSetFilter(1);
@@ -142,14 +127,6 @@ int StartUp(const SessionOptions& options) {
     SetName(gPendingStory, options.story.empty() ? "qeuCall" : options.story.c_str());
     SwitchScene(kSceneStoryShow);
     return 0;
-}
-
-void KeepWindowChoice() {
-    const int windowed = KitWindowed();
-    if (windowed == gShownWindowed) return;
-    gShownWindowed = windowed;
-    gConfig.fullScreen = windowed ? 0 : 1;
-    SaveSettings();
 }
 
 void ShutDown() {

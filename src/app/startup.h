@@ -10,6 +10,3 @@ int RunGame(const SessionOptions& options);
 
 int StartUp(const SessionOptions& options);
 void ShutDown();
-// After the window's messages: a window mode switched in play (F11, Alt+Enter) becomes the
-// one config.ini keeps, written at once.
-void KeepWindowChoice();

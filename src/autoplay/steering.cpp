@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/geometry.h"
 

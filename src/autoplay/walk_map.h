@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 
 constexpr int kWalkCells = kMapColumns * kMapRows;
 constexpr std::uint16_t kUnreachable = 0xffff;

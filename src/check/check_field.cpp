@@ -6,8 +6,8 @@
 
 #include "actors/dust.h"
 #include "check/check_formats.h"
-#include "game/collision_map.h"
-#include "game/field.h"
+#include "ground/collision_map.h"
+#include "ground/field.h"
 
 namespace {
 

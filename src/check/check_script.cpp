@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/field.h"
 #include "game/main_game.h"
 #include "game/stage.h"
+#include "ground/field.h"
 #include "media/sound_catalogue.h"
 #include "shared/scene_ids.h"
 #include "ui/story_show.h"

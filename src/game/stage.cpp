@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "actors/boss_units.h"
+#include "actors/dust.h"
 #include "actors/units.h"
-#include "game/field.h"
 #include "game/stage_script.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
@@ -140,7 +141,7 @@ void LoadBosses(const StageDefinition& stage) {
 
 // The script lines are prepared last: their generators are looked up in the filled table.
 void HandNamesOn(const StageDefinition& stage) {
-    if (stage.fieldName.set) LoadField(stage.fieldName.text);
+    if (stage.fieldName.set) LoadGround(stage.fieldName.text);
     for (int slot = 0; slot < kStageMusicCount; ++slot)
         if (stage.music[slot].set) LoadMusic(slot, stage.music[slot].text);
     LoadUnitTypes(stage);

@@ -1,7 +1,7 @@
 // The story show's command table: what each numbered script line prepares when the show is
 // read and what it does when its frame comes.
 #include "actors/dust.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"

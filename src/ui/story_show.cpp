@@ -137,7 +137,7 @@ void LoadStoryShow(const NameRecord& name) {
     for (int slot = 0; slot < kMusicSlotCount; ++slot) {
         if (music[slot].set) LoadMusic(slot, music[slot].text);
     }
-    if (fieldName.set) LoadField(fieldName.text);
+    if (fieldName.set) LoadGround(fieldName.text);
     // Load steps run in file order, so the last end-show line of the file sets the skip target.
     gStoryShow.lines.reserve(script.size());
     for (const StoryLine& line : script) {

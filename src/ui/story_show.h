@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/field.h"
+#include "ground/field.h"
 #include "media/geometry.h"
 #include "media/graphics.h"
 #include "media/name_record.h"

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "game/field.h"
+#include "actors/dust.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
@@ -123,7 +124,7 @@ void TutorialSetup() {
     LoadSoundEffect(t.hoverSound, "glass003");
     LoadSoundEffect(t.confirmSound, "glass000");
     t.requestedScene = 0;
-    LoadField("hill");
+    LoadGround("hill");
     LoadMusic(0, "tutorial003");
     PlayMusic(0);
     LoadPages();

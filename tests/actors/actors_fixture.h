@@ -11,7 +11,7 @@
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/units.h"
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 #include "media/media_fixture.h"
 
 namespace actors_test {

@@ -1,19 +1,19 @@
 // The source folders stand in one-way layers: a folder includes only folders below it.
 //
-//   kit  <-  media  <-  shared  <-  actors  <-  game  <-  autoplay  <-  app (the wiring:
-//                                       ^                                  start-up, frame loop,
-//                                       +-------  ui   <-  app             scene table, session)
+//   kit  <-  media  <-  shared  <-  ground  <-  actors  <-  game  <-  autoplay  <-  app (the
+//                                                  ^                                 wiring: start-up,
+//                                                  +-------  ui   <-  app            frame loop, scene
+//                                                                                    table, session)
 //
 // check (the data checker) stands over game and ui and under app: it reads every definition
 // as their loaders do and asks their routine and command tables what exists.
 //
 // kit is the platform; media reads files, pictures and sounds; shared holds the records every
 // scene reads (input, scene ids, fade, cursor, config, score note, stage choice) and small
-// helpers (live lists, routine tables, trace writer). Actors call up into the game only
-// through the links the game connects (actors/game_links.h). The field and its wall map are
-// the ground that actors move on and story shows draw, so actors and ui may include those
-// two headers of game/. The built-in player (autoplay) reads the game and the actors and is
-// driven by the session.
+// helpers (live lists, routine tables, trace writer); ground is the field and its wall map,
+// which actors move on and story shows draw. Actors call up into the game only through the
+// links the game connects (actors/game_links.h). The built-in player (autoplay) reads the game
+// and the actors and is driven by the session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,16 +35,14 @@ const LayerRule kLayers[] = {
     {"kit", {"kit"}},
     {"media", {"kit", "media"}},
     {"shared", {"kit", "media", "shared"}},
-    {"actors", {"kit", "media", "shared", "actors"}},
-    {"game", {"kit", "media", "shared", "actors", "game"}},
-    {"ui", {"kit", "media", "shared", "actors", "ui"}},
-    {"check", {"kit", "media", "shared", "actors", "game", "ui", "check"}},
-    {"autoplay", {"kit", "media", "shared", "actors", "game", "autoplay"}},
-    {"app", {"kit", "media", "shared", "actors", "game", "ui", "check", "autoplay", "app"}},
+    {"ground", {"kit", "media", "shared", "ground"}},
+    {"actors", {"kit", "media", "shared", "ground", "actors"}},
+    {"game", {"kit", "media", "shared", "ground", "actors", "game"}},
+    {"ui", {"kit", "media", "shared", "ground", "actors", "ui"}},
+    {"check", {"kit", "media", "shared", "ground", "actors", "game", "ui", "check"}},
+    {"autoplay", {"kit", "media", "shared", "ground", "actors", "game", "autoplay"}},
+    {"app", {"kit", "media", "shared", "ground", "actors", "game", "ui", "check", "autoplay", "app"}},
 };
-
-const std::set<std::string> kGroundHeaders = {"game/field.h", "game/collision_map.h"};
-const std::set<std::string> kMayStandOnGround = {"actors", "ui"};
 
 // The folder of a path below src/ ("ui/title.cpp" -> "ui"); "" for files at the top.
 std::string FolderOf(const std::string& path) {
@@ -72,7 +70,6 @@ std::vector<std::string> LayerViolations(const std::string& path, const std::str
         if (target.empty()) continue;   // generated settings beside the sources
         if (rule == nullptr) continue;  // the entry point stands above everything
         if (rule->mayInclude.count(target)) continue;
-        if (kGroundHeaders.count(included) && kMayStandOnGround.count(folder)) continue;
         found.push_back(path + " includes " + included);
     }
     return found;
@@ -96,8 +93,10 @@ TEST(Layers, PlantedBackArrowsAreFound) {
         {"autoplay/sight.cpp", "#include \"ui/pause_menu.h\"\n", true},
         {"autoplay/sight.cpp", "#include \"game/items.h\"\n#include \"actors/bullets.h\"\n", false},
         {"app/session.cpp", "#include \"autoplay/autoplay.h\"\n", false},
-        {"actors/units.cpp", "#include \"game/field.h\"\n#include \"shared/live_list.h\"\n", false},
-        {"ui/story_show.cpp", "#include \"game/collision_map.h\"\n#include \"actors/dust.h\"\n", false},
+        {"actors/units.cpp", "#include \"ground/field.h\"\n#include \"shared/live_list.h\"\n", false},
+        {"ui/story_show.cpp", "#include \"ground/collision_map.h\"\n#include \"actors/dust.h\"\n", false},
+        {"actors/units.cpp", "#include \"game/field.h\"\n", true},
+        {"ground/field.cpp", "#include \"actors/dust.h\"\n", true},
         {"app/startup.cpp", "#include \"ui/title.h\"\n#include \"game/main_game.h\"\n", false},
         {"check/check_stage.cpp", "#include \"game/stage_script.h\"\n#include \"ui/story_show.h\"\n", false},
         {"ui/story_show.cpp", "#include \"check/data_check.h\"\n", true},

@@ -10,7 +10,7 @@
 
 #include "actors/bullets.h"
 #include "actors/game_links.h"
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 #include "media/media_fixture.h"
 
 namespace {

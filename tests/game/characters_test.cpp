@@ -8,8 +8,8 @@
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/units.h"
-#include "game/collision_map.h"
 #include "game/game_fixture.h"
+#include "ground/collision_map.h"
 #include "media/geometry.h"
 
 namespace {

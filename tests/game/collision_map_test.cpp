@@ -1,10 +1,10 @@
 // The wall map file (short, long and ragged maps) and the push-out that holds ground units
 // beside walls and player-side units on the screen.
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 
 #include <string>
 
-#include "game/field.h"
+#include "ground/field.h"
 #include "media/media_fixture.h"
 
 namespace {

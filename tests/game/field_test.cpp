@@ -1,6 +1,6 @@
 // The field: layer and flash loading, pulsing and drawing, the script setters, and how a
 // broken or missing field file leaves the field.
-#include "game/field.h"
+#include "ground/field.h"
 
 #include <cmath>
 #include <string>
@@ -66,7 +66,7 @@ TEST_F(FieldTest, LoadsLayersFlashAndDustAndDropsBadIndices) {
                           {"#EFFECTDUST_DATA", "soot"},
                           {"#TOP_FLASH_DATA", "3", "255", "128", "0", "1"}});
     const int imagesBefore = KitLiveImageCount();
-    LoadField("meadow");
+    LoadGround("meadow");
 
     const FieldLayer& bottom = gField.bottom[0];
     EXPECT_TRUE(bottom.inUse);
@@ -99,7 +99,7 @@ TEST_F(FieldTest, LoadsLayersFlashAndDustAndDropsBadIndices) {
 }
 
 TEST_F(FieldTest, MissingOrBrokenFilesLeaveAnEmptyField) {
-    LoadField("nowhere");
+    LoadGround("nowhere");
     for (int i = 0; i < kFieldLayerCount; ++i) EXPECT_FALSE(gField.bottom[i].inUse || gField.top[i].inUse);
     EXPECT_EQ(gField.flash.decay, 1);
 
@@ -107,7 +107,7 @@ TEST_F(FieldTest, MissingOrBrokenFilesLeaveAnEmptyField) {
     // middle of a block reads empty values.
     WriteBytes(kFieldDir + "cut.txt", {'#',  'L', 'A',  'Y',  'E', 'R',  '_',  'D', 'A', 'T', 'A', '\r',
                                        '\n', '1', '\r', '\n', '2', '\r', '\n', 'g', 'o', 'n', 'e'});
-    LoadField("cut");
+    LoadGround("cut");
     EXPECT_TRUE(gField.top[2].inUse);
     EXPECT_FALSE(gField.top[2].picture.loaded);
     EXPECT_EQ(gField.top[2].blendMode, 0);
@@ -128,7 +128,7 @@ TEST_F(FieldTest, LayerOpacityFollowsTheCosineOfItsPhase) {
     for (const Case& c : cases) {
         WriteField("pulse", {Layer(0, 1, "sky", c.blend, "0", c.phase)});
         ResetField();
-        LoadField("pulse");
+        LoadGround("pulse");
         const auto draws = DrawsOf(DrawBottomLayers);
         if (c.drawnOpacity == 0) {
             EXPECT_TRUE(draws.empty()) << c.phase;
@@ -149,7 +149,7 @@ TEST_F(FieldTest, LayerOpacityFollowsTheCosineOfItsPhase) {
 TEST_F(FieldTest, StepWrapsThePhaseAndSurvivesWildSpeeds) {
     WriteField("wrap", {Layer(0, 0, "sky", 0, "4.0", "0"), Layer(1, 0, "sky", 0, "-1.0", "0.5"),
                         Layer(0, 1, "sky", 0, "3e38", "3e38"), Layer(1, 1, "sky", 0, "-3e38", "0")});
-    LoadField("wrap");
+    LoadGround("wrap");
     FieldStep();
     // Above half a turn, half a turn comes off once: 4.0 - 3.14159.
     EXPECT_NEAR(gField.bottom[0].phase, 0.85841f, 1e-5);
@@ -162,7 +162,7 @@ TEST_F(FieldTest, StepWrapsThePhaseAndSurvivesWildSpeeds) {
 
 TEST_F(FieldTest, FlashFadesByItsDecayAndIsDrawnOverTheTopLayers) {
     WriteField("flashy", {Layer(1, 0, "sky", 2, "0", "0"), {"#TOP_FLASH_DATA", "1", "10", "20", "30", "1"}});
-    LoadField("flashy");
+    LoadGround("flashy");
     SetFlashOpacity(200);
     int frames = 0;
     while (gField.flash.opacity > 0 && frames < 1000) {
@@ -197,7 +197,7 @@ TEST_F(FieldTest, FlashFadesByItsDecayAndIsDrawnOverTheTopLayers) {
 
 TEST_F(FieldTest, SettersAddressLayersByExactGroupWordAndIndex) {
     WriteField("set", {Layer(1, 2, "sky", 0, "0", "0"), Layer(0, 4, "sky", 0, "0", "0")});
-    LoadField("set");
+    LoadGround("set");
     SetPulsePhase("top", 2, 1.25f);
     SetPulseSpeed("bottom", 4, 0.125f);
     SetPulsePhase("Top", 2, 9.0f);

@@ -16,14 +16,14 @@
 #include "actors/units.h"
 #include "actors/weapons.h"
 #include "assetgen/data_lines.h"
-#include "game/field.h"
 #include "game/main_game.h"
 #include "game/stage.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
-#include "support/test_support.h"
 #include "support/shipped_data.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
-#include "support/test_support.h"
 #include "support/shipped_data.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "actors/dust.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
-#include "support/test_support.h"
 #include "support/shipped_data.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(ShippedFields, EveryFieldLoadsWhole) {
         ResetField();
         ClearMap();
         ResetDust();
-        LoadField(name.c_str());
+        LoadGround(name.c_str());
         EXPECT_TRUE(std::filesystem::exists(kFieldFolder / (name + ".matData"))) << name;
         const std::string text = ReadFile((kFieldFolder / (name + ".txt")).string());
         if (text.find("#EFFECTDUST_DATA\r\n") != std::string::npos)

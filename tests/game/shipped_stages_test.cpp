@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "assetgen/data_lines.h"
-#include "game/field.h"
 #include "game/stage_script.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
-#include "support/test_support.h"
 #include "support/shipped_data.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 
 #include "actors/units.h"
 #include "game/characters.h"
-#include "game/field.h"
 #include "game/game_fixture.h"
+#include "ground/field.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actors/units.h"
-#include "game/field.h"
 #include "game/game_fixture.h"
+#include "ground/field.h"
 #include "media/sound_catalogue.h"
 
 namespace {

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "app/scenes.h"
-#include "game/field.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "shared/config.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/pause_menu.h"
 #include "ui/stage_select.h"
 #include "ui/title.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
-#include "support/shipped_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 #include "media/graphics.h"
 
 constexpr int kFieldLayerCount = 5;  // per group: five under the actors, five over them
@@ -33,12 +33,13 @@ struct Field {
     FieldLayer bottom[kFieldLayerCount];
     FieldLayer top[kFieldLayerCount];
     TopFlash flash;
+    NameRecord dustName;  // the dust file the field names; the actors load it (LoadGround)
 };
 // Reset (with the map cleared) by the set-up and clean-up of the main game, the story show
 // and the tutorial; filled by LoadField.
 extern Field gField;
 
-// Reads "data\gameDetail\field\<name>.txt" (layers, dust, flash), then its ".matData" wall map.
+// Reads "data\gameDetail\field\<name>.txt" (layers, dust name, flash), then its ".matData" wall map.
 // A missing text file leaves the field empty; a missing map leaves every cell open.
 void LoadField(const char* name);
 // No layer in use (pictures freed), flash off with decay 1, white, additive. The map is kept.

@@ -1,13 +1,12 @@
 // Loading the field's layers and flash, pulsing and drawing them, the script setters and the
 // wall push-out.
-#include "game/field.h"
+#include "ground/field.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
-#include "actors/dust.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/geometry.h"
@@ -62,17 +61,14 @@ void ReadFlash(int file) {
     flash.blend = ReadIntLine(file);
 }
 
-// Reads the text file; the dust it names is loaded once the file is closed, since the dust
-// loader reuses the shared line buffer.
+// Reads the text file; the dust it names is kept for the actors to load.
 void LoadFieldText(const char* name) {
     const int file = OpenDataFile(kFieldDirectory, name, ".txt");
     if (file == 0) return;
     while (FindSection(file, "#LAYER_DATA") == 0) ReadLayerBlock(file);
-    NameRecord dustName;
-    if (FindSectionFromStart(file, "#EFFECTDUST_DATA") == 0) ReadTextLine(file, dustName);
+    if (FindSectionFromStart(file, "#EFFECTDUST_DATA") == 0) ReadTextLine(file, gField.dustName);
     if (FindSectionFromStart(file, "#TOP_FLASH_DATA") == 0) ReadFlash(file);
     KitCloseFile(file);
-    if (dustName.set) LoadDust(dustName.text);
 }
 
 void StepPhase(float& phase, float speed) {
@@ -110,6 +106,7 @@ void DrawFlash() {
 }  // namespace
 
 void LoadField(const char* name) {
+    gField.dustName = NameRecord{};
     LoadFieldText(name);
     LoadCollisionMap(name);
 }

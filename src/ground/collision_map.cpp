@@ -1,5 +1,5 @@
 // Reading the wall map: 96 rows of comma-separated cell values, one row per line.
-#include "game/collision_map.h"
+#include "ground/collision_map.h"
 
 #include <climits>
 #include <cstdlib>
