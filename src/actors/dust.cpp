@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actor_formats.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
@@ -11,6 +12,56 @@
 
 Dust gDust;
 bool gDustEnabled = true;
+
+// What reading a dust file fills: the settings, and the pictures it loads once it is closed.
+struct DustLoad {
+    DustSettings* record = nullptr;
+    NameRecord pictures;
+};
+
+namespace {
+
+using Line = FormatLine<DustLoad>;
+
+constexpr Line kSettingLines[] = {
+    {{.what = "pictures",
+      .kind = ValueKind::Text,
+      .names = Names::DividedPicture,
+      .noName = NoName::Reported,
+      .none = "names no pictures: the dust is invisible"},
+     [](DustLoad& load, const LineValue& value) { load.pictures = value.text; }},
+    {{.what = "wind x", .kind = ValueKind::Decimal}, Into<&DustSettings::windX>},
+    {{.what = "wind y", .kind = ValueKind::Decimal}, Into<&DustSettings::windY>},
+    {{.what = "blast push", .kind = ValueKind::Decimal, .range = {0, kLargestDecimal}},
+     Into<&DustSettings::blastPush>},
+    {{.what = "blast decay",
+      .kind = ValueKind::Decimal,
+      .range = {0, 1},
+      .belowHigh = true,
+      .note = "it never dies away"},
+     Into<&DustSettings::blastDecay>},
+    {{.what = "blast reach", .kind = ValueKind::Decimal, .range = {0, kLargestDecimal}},
+     Into<&DustSettings::blastReach>},
+    {{.what = "particle drag", .kind = ValueKind::Decimal, .range = {0, 1}},
+     Into<&DustSettings::particleDrag>},
+    {{.what = "particles per amount", .range = {0, kDustParticleCapacity}},
+     Into<&DustSettings::particlesPerAmount>},
+    {{.what = "particle fade",
+      .kind = ValueKind::Decimal,
+      .range = {0, 1},
+      .belowHigh = true,
+      .note = "it never dies away"},
+     Into<&DustSettings::particleFade>},
+};
+
+constexpr FormatSection<DustLoad> kSections[] = {
+    {.tag = "#DATA",
+     .lines = kSettingLines,
+     .required = true,
+     .missing = "the dust keeps the settings it had"},
+};
+
+}  // namespace
 
 namespace {
 
@@ -38,18 +89,6 @@ void AppendBlast(float x, float y, float strength) {
     blast.motion.y = y;
     blast.strength = strength;
     gDust.blasts.push_back(blast);
-}
-
-void ReadSettings(TextFile& file, DustSettings& settings, NameRecord& pictures) {
-    ReadTextLine(file, pictures);
-    settings.windX = ReadDecimalLine(file);
-    settings.windY = ReadDecimalLine(file);
-    settings.blastPush = ReadDecimalLine(file);
-    settings.blastDecay = ReadDecimalLine(file);
-    settings.blastReach = ReadDecimalLine(file);
-    settings.particleDrag = ReadDecimalLine(file);
-    settings.particlesPerAmount = ReadIntLine(file);
-    settings.particleFade = ReadDecimalLine(file);
 }
 
 void MoveParticles() {
@@ -121,15 +160,15 @@ void EmptyDustLists() {
     gDust.blasts.clear();
 }
 
+const FormatTable<DustLoad> kDustFormat = kSections;
+
 void LoadDust(const char* name) {
-    TextFile file = OpenDefinition(kDustDirectory, name);
-    if (file.handle == 0) return;
-    DustSettings& settings = gDust.settings;
-    NameRecord pictures;
-    ReadSettings(file, settings, pictures);
+    TextFile file = OpenDataFile(kDustDirectory, name, ".txt");
+    DustLoad load{.record = &gDust.settings};
+    if (!ReadFormat(file, kDustFormat, load)) return;
     CloseTextFile(file);
-    FreeDividedGraphic(settings.pictures);
-    LoadDividedGraphic(settings.pictures, pictures.text);
+    FreeDividedGraphic(gDust.settings.pictures);
+    LoadDividedGraphic(gDust.settings.pictures, load.pictures.text);
 }
 
 void LoadGround(const char* fieldName) {

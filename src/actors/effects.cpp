@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "actors/actor_formats.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
@@ -53,33 +54,75 @@ void ResetEffectType(EffectType& record) {
     record = EffectType{};
 }
 
-std::uint32_t SpreadCount(int value) {
-    return static_cast<std::uint32_t>(std::clamp<long long>(value, 0, kSpreadCountCap));
-}
+}  // namespace
+
+// What reading one file fills: the type, and the names it loads once the file is closed.
+struct EffectLoad {
+    EffectType* record = nullptr;
+    NameRecord animation;
+    NameRecord sound;
+};
+
+namespace {
+
+using Line = FormatLine<EffectLoad>;
+
+constexpr Line kMainLines[] = {
+    {{.what = "animation",
+      .kind = ValueKind::Text,
+      .names = Names::Animation,
+      .noName = NoName::Reported,
+      .none = "names no animation: nothing is drawn"},
+     [](EffectLoad& load, const LineValue& value) { load.animation = value.text; }},
+    {{.what = "motion routine", .range = {0, 1}, .note = "0 still, 1 along its heading"},
+     [](EffectLoad& load, const LineValue& value) {
+         load.record->motionRoutine = ChooseEffectMotion(value.whole);
+     }},
+    {{.what = "ending", .range = {0, 2}, .note = "1 after one play, 2 fading"},
+     [](EffectLoad& load, const LineValue& value) {
+         load.record->endRoutine = ChooseEffectEnding(value.whole);
+     }},
+};
+
+constexpr Line kSoundLines[] = {
+    {{.what = "sound", .kind = ValueKind::Text, .names = Names::Sound, .noName = NoName::Allowed},
+     [](EffectLoad& load, const LineValue& value) { load.sound = value.text; }},
+};
+
+constexpr Line kSpreadLines[] = {
+    {{.what = "spread count", .range = {0, kSpreadCountCap}, .clamp = {0, kSpreadCountCap}},
+     Into<&EffectType::spreadCount>},
+    {{.what = "spread angle", .kind = ValueKind::Decimal, .range = {0, kLargestDecimal}},
+     Into<&EffectType::spreadAngle>},
+    {{.what = "spread speed", .kind = ValueKind::Decimal}, Into<&EffectType::spreadBaseSpeed>},
+    {{.what = "spread speed range", .kind = ValueKind::Decimal, .range = {0, kLargestDecimal}},
+     Into<&EffectType::spreadSpeedRange>},
+};
+
+constexpr FormatSection<EffectLoad> kSections[] = {
+    {.tag = "#DATA", .lines = kMainLines, .required = true, .missing = "the effect does not load"},
+    {.tag = "#OK_randomAngle",
+     .use = SectionUse::Flag,
+     .done = [](EffectLoad& load) { load.record->randomAngle = true; }},
+    {.tag = "#OK_fixAngle",
+     .use = SectionUse::Flag,
+     .done = [](EffectLoad& load) { load.record->fixedAngle = true; }},
+    {.tag = "#EXTRA_DATA_SOUND", .lines = kSoundLines},
+    {.tag = "#EXTRA_SPREAD_EFFECT", .lines = kSpreadLines},
+};
 
 }  // namespace
 
+const FormatTable<EffectLoad> kEffectFormat = kSections;
+
 int LoadEffectType(EffectType& record, const char* name) {
     ResetEffectType(record);
-    TextFile file = OpenDefinition(kEffectDirectory, name);
-    if (file.handle == 0) return -1;
-    NameRecord animationName;
-    NameRecord soundName;
-    ReadTextLine(file, animationName);
-    record.motionRoutine = ChooseEffectMotion(ReadIntLine(file));
-    record.endRoutine = ChooseEffectEnding(ReadIntLine(file));
-    record.randomAngle = FindSectionFromStart(file, "#OK_randomAngle") == 0;
-    record.fixedAngle = FindSectionFromStart(file, "#OK_fixAngle") == 0;
-    if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
-    if (FindSectionFromStart(file, "#EXTRA_SPREAD_EFFECT") == 0) {
-        record.spreadCount = SpreadCount(ReadIntLine(file));
-        record.spreadAngle = ReadDecimalLine(file);
-        record.spreadBaseSpeed = ReadDecimalLine(file);
-        record.spreadSpeedRange = ReadDecimalLine(file);
-    }
+    TextFile file = OpenDataFile(kEffectDirectory, name, ".txt");
+    EffectLoad load{.record = &record};
+    if (!ReadFormat(file, kEffectFormat, load)) return -1;
     CloseTextFile(file);
-    if (animationName.set) LoadAnimation(animationName.text, record.animation);
-    if (soundName.set) BindSoundEffect(record.sound, soundName.text);
+    if (load.animation.set) LoadAnimation(load.animation.text, record.animation);
+    if (load.sound.set) BindSoundEffect(record.sound, load.sound.text);
     SetName(record.name, name);
     record.inUse = true;
     return 0;

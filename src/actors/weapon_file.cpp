@@ -1,52 +1,97 @@
 // Reading weapon definitions: data\gameDetail\weapon\<name>.txt and the slot list that names
 // them.
-#include <algorithm>
 #include <cstring>
 
+#include "actors/actor_formats.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/weapons.h"
-#include "kit/kit.h"
 #include "media/text_file.h"
+#include "shared/routine_table.h"
 
 WeaponType gWeaponTypes[kWeaponTypeCapacity];
 
+// What reading one file fills: the type, and the sound it binds once the file is closed.
+struct WeaponLoad {
+    WeaponType* record = nullptr;
+    NameRecord sound;
+};
+
 namespace {
 
-void ReadMainSection(TextFile& file, WeaponType& record) {
-    NameRecord bullet;
-    ReadTextLine(file, bullet);
-    record.bulletType = bullet.set ? FindBulletType(bullet.text) : nullptr;
-    record.fireInterval = ReadIntLine(file);
-    record.range = ReadDecimalLine(file);
-    record.spread = ReadDecimalLine(file);
-    record.experienceBase = ReadIntLine(file);
-    record.experienceStep = ReadIntLine(file);
-    record.firingRoutine = ChooseFiringRoutine(ReadIntLine(file));
-}
+using Line = FormatLine<WeaponLoad>;
 
-void ReadOptionalSections(TextFile& file, WeaponType& record, NameRecord& soundName) {
-    if (FindSectionFromStart(file, "#EXTRA_DATA_USE_RELOAD") == 0) {
-        record.usesReload = true;
-        record.reloadTime = std::clamp(ReadIntLine(file), 0, kReloadTimeCap);
-        record.magazineSize = std::clamp(ReadIntLine(file), 0, kMagazineCap);
-    }
-    if (FindSectionFromStart(file, "#EXTRA_DATA_MULTIWAYSSHOT") == 0) {
-        record.multiWaySection = true;
-        record.wayCount =
-            static_cast<std::uint32_t>(std::clamp(ReadIntLine(file), 0, static_cast<int>(kWayCountCap)));
-        record.waySpacing = ReadDecimalLine(file);
-    }
-    if (FindSectionFromStart(file, "#EXTRA_DATA_EFFECT") == 0) {
-        NameRecord effect;
-        ReadTextLine(file, effect);
-        if (effect.set) record.muzzleEffect = FindEffectType(effect.text);
-    }
-    if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
-    if (FindSectionFromStart(file, "#EXTRA_DATA_ITEM_MARK") == 0) record.itemMark = ReadIntLine(file);
-}
+constexpr Line kMainLines[] = {
+    {{.what = "bullet",
+      .kind = ValueKind::Text,
+      .names = Names::Bullet,
+      .noName = NoName::Reported,
+      .none = "names no bullet: the weapon fires nothing"},
+     [](WeaponLoad& load, const LineValue& value) {
+         load.record->bulletType = value.text.set ? FindBulletType(value.text.text) : nullptr;
+     }},
+    {{.what = "fire interval", .range = {0, kLargestWhole}}, Into<&WeaponType::fireInterval>},
+    {{.what = "range", .kind = ValueKind::Decimal, .range = {0, kLargestDecimal}}, Into<&WeaponType::range>},
+    {{.what = "spread", .kind = ValueKind::Decimal, .range = {0, 6.28318}}, Into<&WeaponType::spread>},
+    {{.what = "experience base", .range = {0, kLargestWhole}}, Into<&WeaponType::experienceBase>},
+    {{.what = "experience step", .range = {0, kLargestWhole}}, Into<&WeaponType::experienceStep>},
+    {{.what = "firing routine",
+      .known = ChoosesOrNone<ChooseFiringRoutine>,
+      .unknown = "unknown firing routine %d"},
+     [](WeaponLoad& load, const LineValue& value) {
+         load.record->firingRoutine = ChooseFiringRoutine(value.whole);
+     }},
+};
+
+constexpr Line kReloadLines[] = {
+    {{.what = "reload time", .range = {0, kReloadTimeCap}, .clamp = {0, kReloadTimeCap}},
+     Into<&WeaponType::reloadTime>},
+    {{.what = "magazine",
+      .range = {1, kMagazineCap},
+      .noteFor = [](long long size) { return size == 0 ? "an empty magazine never fires" : nullptr; },
+      .clamp = {0, kMagazineCap}},
+     Into<&WeaponType::magazineSize>},
+};
+
+constexpr Line kWayLines[] = {
+    {{.what = "way count", .range = {0, kWayCountCap}, .clamp = {0, kWayCountCap}},
+     Into<&WeaponType::wayCount>},
+    {{.what = "spacing", .kind = ValueKind::Decimal}, Into<&WeaponType::waySpacing>},
+};
+
+constexpr Line kEffectLines[] = {
+    {{.what = "effect", .kind = ValueKind::Text, .names = Names::Effect, .noName = NoName::Allowed},
+     [](WeaponLoad& load, const LineValue& value) {
+         if (value.text.set) load.record->muzzleEffect = FindEffectType(value.text.text);
+     }},
+};
+
+constexpr Line kSoundLines[] = {
+    {{.what = "sound", .kind = ValueKind::Text, .names = Names::Sound, .noName = NoName::Allowed},
+     [](WeaponLoad& load, const LineValue& value) { load.sound = value.text; }},
+};
+
+// A cell of the itemMarks picture, or -1 for none: the checker counts the cells.
+constexpr Line kItemMarkLines[] = {
+    {{.what = "item mark"}, Into<&WeaponType::itemMark>},
+};
+
+constexpr FormatSection<WeaponLoad> kSections[] = {
+    {.tag = "#DATA", .lines = kMainLines, .required = true, .missing = "the weapon does not load"},
+    {.tag = "#EXTRA_DATA_USE_RELOAD",
+     .lines = kReloadLines,
+     .done = [](WeaponLoad& load) { load.record->usesReload = true; }},
+    {.tag = "#EXTRA_DATA_MULTIWAYSSHOT",
+     .lines = kWayLines,
+     .done = [](WeaponLoad& load) { load.record->multiWaySection = true; }},
+    {.tag = "#EXTRA_DATA_EFFECT", .lines = kEffectLines},
+    {.tag = "#EXTRA_DATA_SOUND", .lines = kSoundLines},
+    {.tag = "#EXTRA_DATA_ITEM_MARK", .lines = kItemMarkLines},
+};
 
 }  // namespace
+
+const FormatTable<WeaponLoad> kWeaponFormat = kSections;
 
 void ResetWeaponTable() {
     for (WeaponType& type : gWeaponTypes) type = WeaponType{};
@@ -54,13 +99,11 @@ void ResetWeaponTable() {
 
 int LoadWeaponType(WeaponType& record, const char* name) {
     record = WeaponType{};
-    TextFile file = OpenDefinition(kWeaponDirectory, name);
-    if (file.handle == 0) return -1;
-    NameRecord soundName;
-    ReadMainSection(file, record);
-    ReadOptionalSections(file, record, soundName);
+    TextFile file = OpenDataFile(kWeaponDirectory, name, ".txt");
+    WeaponLoad load{.record = &record};
+    if (!ReadFormat(file, kWeaponFormat, load)) return -1;
     CloseTextFile(file);
-    if (soundName.set) BindSoundEffect(record.fireSound, soundName.text);
+    if (load.sound.set) BindSoundEffect(record.fireSound, load.sound.text);
     SetName(record.name, name);
     record.inUse = true;
     return 0;

@@ -4,56 +4,34 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "actors/dust.h"
+#include "check/check_format.h"
 #include "check/check_formats.h"
+#include "check/format_keys.h"
 #include "ground/collision_map.h"
 #include "ground/field.h"
+#include "ground/field_format.h"
 
 namespace {
 
-void CheckLayers(DataCheck& check, const CheckedText& text, FieldSummary& summary) {
+// A later layer for the same group and index replaces an earlier one; a layer placed at all
+// is one the scripts may address.
+void CheckLayers(DataCheck& check, const CheckedText& text, CheckedFile& file, FieldSummary& summary) {
     int firstLine[2][kFieldLayerCount];
     for (auto& group : firstLine)
         for (int& line : group) line = -1;
-    for (const Section& layer : EverySection(check, text, "#LAYER_DATA", 6)) {
-        const auto group = IntAt(check, text, layer, 0);
-        const auto index = IntAt(check, text, layer, 1);
-        if (group) ExpectRange(check, text, LineOf(layer, 0), "group", *group, 0, 1, "0 bottom, 1 top");
-        const bool placed = index && ExpectRange(check, text, LineOf(layer, 1), "layer index", *index, 0,
-                                                 kFieldLayerCount - 1, "the layer is dropped");
-        if (const auto picture = NameAt(check, text, layer, 2)) {
-            if (IsNone(*picture))
-                ReportAt(check, text, LineOf(layer, 2), "names no picture: the layer shows nothing");
-            else
-                NamesPlainPicture(check, text, LineOf(layer, 2), *picture);
-        }
-        if (const auto blend = IntAt(check, text, layer, 3))
-            ExpectRange(check, text, LineOf(layer, 3), "blend", *blend, 0, 2, "0 none, 1 alpha, 2 additive");
-        DecimalAt(check, text, layer, 4);
-        DecimalAt(check, text, layer, 5);
-        if (!group || !placed) continue;
+    for (const FoundSection& layer : file.Every("#LAYER_DATA")) {
+        const auto group = layer.Whole("group");
+        const auto index = layer.Whole("layer index");
+        if (!group || !layer.Inside("layer index")) continue;
         const int g = *group != 0 ? 1 : 0;
         int& first = firstLine[g][*index];
         if (first >= 0)
-            ReportAt(check, text, layer.tag,
+            ReportAt(check, text, layer.lines.tag,
                      "replaces the layer of line " + std::to_string(first + 1) + " (same group and index)");
         else
-            first = layer.tag;
+            first = layer.lines.tag;
         summary.layerInUse[g][*index] = true;
     }
-}
-
-void CheckFlash(DataCheck& check, const CheckedText& text) {
-    const Section flash = FirstSection(check, text, "#TOP_FLASH_DATA", 5);
-    if (const auto decay = IntAt(check, text, flash, 0))
-        ExpectRange(check, text, LineOf(flash, 0), "flash decay", *decay, 1, 255,
-                    "below 1 the flash never fades");
-    const char* colours[] = {"red", "green", "blue"};
-    for (int i = 0; i < 3; ++i)
-        if (const auto colour = IntAt(check, text, flash, 1 + i))
-            ExpectRange(check, text, LineOf(flash, 1 + i), colours[i], *colour, 0, 255);
-    if (const auto blend = IntAt(check, text, flash, 4))
-        ExpectRange(check, text, LineOf(flash, 4), "flash blend", *blend, 1, 2, "1 alpha, 2 additive");
 }
 
 // One row of the map: numbers split at commas (runs of commas are one), each 0 or 1. The
@@ -118,14 +96,10 @@ const FieldSummary& CheckFieldFile(DataCheck& check, const std::string& name) {
     const CheckedText& text = Text(check, kFieldFolder + name + ".txt");
     if (!text.found) return summary;
     summary.loads = true;
-    CheckTags(check, text, {"#LAYER_DATA", "#EFFECTDUST_DATA", "#TOP_FLASH_DATA"},
-              {"#EFFECTDUST_DATA", "#TOP_FLASH_DATA"});
-    CheckLayers(check, text, summary);
-    const Section dust = FirstSection(check, text, "#EFFECTDUST_DATA", 1);
-    if (const auto dustName = NameAt(check, text, dust, 0); dustName && !IsNone(*dustName))
-        NamesDefinition(check, text, LineOf(dust, 0), *dustName, CheckFolder(kDustDirectory), "dust",
-                        "#DATA");
-    CheckFlash(check, text);
+    CheckTags(check, text, KeysOf(kFieldFormat));
+    CheckedFile file = CheckFormat(check, text, kFieldFormat);
+    ResolveNames(check, text, file);
+    CheckLayers(check, text, file, summary);
     CheckMap(check, name);
     return summary;
 }

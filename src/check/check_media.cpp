@@ -2,8 +2,11 @@
 // against their music, stretch meters and the tutorial's page list.
 #include <cstdint>
 
+#include "check/check_format.h"
 #include "check/check_formats.h"
+#include "check/format_keys.h"
 #include "media/graphics.h"
+#include "media/media_formats.h"
 #include "media/meters.h"
 #include "media/sound_catalogue.h"
 #include "ui/tutorial.h"
@@ -14,34 +17,35 @@ struct Grid {
     int cells = 0, columns = 0, rows = 0, cellWidth = 0, cellHeight = 0;
 };
 
-// The five grid lines every layout starts with, and whether the game can cut such a grid.
-bool CheckGrid(DataCheck& check, const CheckedText& text, const Section& data, Grid& grid, int capacity) {
-    const auto cells = IntAt(check, text, data, 0);
-    const auto columns = IntAt(check, text, data, 1);
-    const auto rows = IntAt(check, text, data, 2);
-    const auto width = IntAt(check, text, data, 3);
-    const auto height = IntAt(check, text, data, 4);
+// The five grid lines every layout starts with, and whether the game can cut such a grid. Their
+// ranges are judged only once all five are numbers.
+bool CheckGrid(DataCheck& check, const CheckedText& text, const FoundSection& data, Grid& grid,
+               int capacity) {
+    const auto cells = data.Whole("cell count");
+    const auto columns = data.Whole("columns");
+    const auto rows = data.Whole("rows");
+    const auto width = data.Whole("cell width");
+    const auto height = data.Whole("cell height");
     if (!cells || !columns || !rows || !width || !height) return false;
     grid = Grid{*cells, *columns, *rows, *width, *height};
-    bool usable = ExpectRange(check, text, LineOf(data, 0), "cell count", grid.cells, 1, capacity,
-                              grid.cells > capacity ? "the rest are not cut" : "nothing can be cut");
+    bool usable = ExpectRow(check, text, data, "cell count");
     if (grid.cells > capacity) {
         grid.cells = capacity;
         usable = true;
     }
-    usable &= ExpectRange(check, text, LineOf(data, 1), "columns", grid.columns, 1, 100000);
-    usable &= ExpectRange(check, text, LineOf(data, 2), "rows", grid.rows, 1, 100000);
-    usable &= ExpectRange(check, text, LineOf(data, 3), "cell width", grid.cellWidth, 1, 100000);
-    usable &= ExpectRange(check, text, LineOf(data, 4), "cell height", grid.cellHeight, 1, 100000);
+    usable &= ExpectRow(check, text, data, "columns");
+    usable &= ExpectRow(check, text, data, "rows");
+    usable &= ExpectRow(check, text, data, "cell width");
+    usable &= ExpectRow(check, text, data, "cell height");
     return usable;
 }
 
 // The cut reaches no further than the picture: the columns and rows the cells fill.
-bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& data,
+bool CheckPictureFits(DataCheck& check, const CheckedText& text, const FoundSection& data,
                       const std::string& picture, const Grid& grid) {
     int width = 0, height = 0;
     if (!PictureSize(check, picture, width, height)) {
-        ReportAt(check, text, data.tag,
+        ReportAt(check, text, data.lines.tag,
                  FileExists(check, picture) ? picture + " is not a PNG picture"
                                             : "its picture " + picture + " is missing");
         return false;
@@ -49,7 +53,7 @@ bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& 
     const long long usedColumns = std::min(grid.columns, grid.cells);
     const long long usedRows = (static_cast<long long>(grid.cells) + grid.columns - 1) / grid.columns;
     if (usedColumns * grid.cellWidth <= width && usedRows * grid.cellHeight <= height) return true;
-    ReportAt(check, text, data.tag,
+    ReportAt(check, text, data.lines.tag,
              "the grid (" + std::to_string(usedColumns) + " x " + std::to_string(grid.cellWidth) + " by " +
                  std::to_string(usedRows) + " x " + std::to_string(grid.cellHeight) +
                  " pixels) is larger than " + picture + " (" + std::to_string(width) + " x " +
@@ -57,23 +61,20 @@ bool CheckPictureFits(DataCheck& check, const CheckedText& text, const Section& 
     return false;
 }
 
-// "#DIR_DATA": the facings the images split into; the direction mode, or -1.
+// "#DIR_DATA": the facings the images split into; the direction mode, or -1. The quadrant flag
+// counts only with a direction count the game knows.
 int CheckDirections(DataCheck& check, const CheckedText& text, int images) {
-    const Section dir = FirstSection(check, text, "#DIR_DATA", 2);
-    if (!dir.Found()) return -1;
-    const auto count = IntAt(check, text, dir, 0);
-    const auto quadrants = IntAt(check, text, dir, 1);
-    if (!count) return -1;
-    if (*count != 0 && *count != 4 && *count != 8) {
-        ReportAt(check, text, LineOf(dir, 0),
-                 "direction count " + std::to_string(*count) +
-                     " is not 0, 4 or 8: the animation does not load with facings");
-        return -1;
-    }
-    if (quadrants) ExpectRange(check, text, LineOf(dir, 1), "quadrant flag", *quadrants, 0, 1);
+    const std::vector<FoundSection> found =
+        CheckSection(check, text, RulesOf(SectionOf(kAnimationFormat, "#DIR_DATA")));
+    if (found.empty()) return -1;
+    const FoundSection& dir = found.front();
+    const auto count = dir.Whole("direction count");
+    if (!count || !dir.Rule("direction count").known(*count)) return -1;
+    const auto quadrants = dir.Whole("quadrant flag");
+    if (quadrants) ExpectRow(check, text, dir, "quadrant flag");
     if (*count == 0) return kOneDirection;
     if (images < *count || images % *count != 0)
-        ReportAt(check, text, LineOf(dir, 0),
+        ReportAt(check, text, dir.Line("direction count"),
                  std::to_string(images) + " images do not split evenly into " + std::to_string(*count) +
                      " facings");
     if (images < *count) return -1;
@@ -117,34 +118,26 @@ const LayoutInfo& CheckLayout(DataCheck& check, LayoutKind kind, const std::stri
     const CheckedText& text = Text(check, path);
     info.found = text.found;
     if (!text.found) return info;
-    CheckTags(check, text,
-              animation ? std::vector<std::string>{"#DATA", "#DIR_DATA"} : std::vector<std::string>{"#DATA"},
-              {"#DATA", "#DIR_DATA"});
-    const Section data = FirstSection(check, text, "#DATA", animation ? 7 : 5);
-    if (!data.Found()) {
-        ReportAt(check, text, 0, "no #DATA: the picture does not load");
-        return info;
-    }
+    const FormatTable<LayoutLoad> format = animation ? kAnimationFormat : kDividedFormat;
+    // A divided picture's layout that holds #DIR_DATA twice is told so too.
+    CheckTags(check, text, KeysOf(format).known, KeysOf(kAnimationFormat).readOnce);
+    // The facings are read only from an animation that loads.
+    const SectionRules dataRules = RulesOf(SectionOf(format, "#DATA"));
+    CheckedFile file = CheckFormat(check, text, {dataRules});
+    if (!file.loads) return info;
+    const FoundSection& data = file.First("#DATA");
     Grid grid;
     bool usable =
         CheckGrid(check, text, data, grid, animation ? kAnimationImageCapacity : kDividedCellCapacity);
     if (!animation && usable && static_cast<long long>(grid.columns) * grid.rows < grid.cells) {
-        ReportAt(check, text, LineOf(data, 0),
+        ReportAt(check, text, data.Line("cell count"),
                  std::to_string(grid.columns) + " columns by " + std::to_string(grid.rows) +
                      " rows hold fewer than " + std::to_string(grid.cells) +
                      " cells: the picture does not load");
         usable = false;
     }
     if (animation) {
-        const auto hold = IntAt(check, text, data, 5);
-        const auto endMode = IntAt(check, text, data, 6);
-        if (!hold || !ExpectRange(check, text, LineOf(data, 5), "hold", *hold, 1, 1000000,
-                                  "an animation with no hold does not load"))
-            usable = false;
-        if (endMode && *endMode != kEndLoop && *endMode != kEndStopOnLast)
-            ReportAt(check, text, LineOf(data, 6),
-                     "end mode " + std::to_string(*endMode) +
-                         " is neither 1 (loop) nor 4 (stop on the last image)");
+        if (!data.Inside("hold")) usable = false;
     }
     const bool fits = usable && CheckPictureFits(check, text, data, folder + name + ".png", grid);
     info.loads = animation ? usable : fits;
@@ -159,26 +152,24 @@ void CheckLoopPoint(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text, {"#DATA"}, {"#DATA"});
-    const Section data = FirstSection(check, text, "#DATA", 1);
-    if (!data.Found()) {
-        ReportAt(check, text, 0, "no #DATA: the music loops from its beginning");
-        return;
-    }
-    const auto loop = IntAt(check, text, data, 0);
+    CheckTags(check, text, KeysOf(kLoopFormat));
+    const CheckedFile file = CheckFormat(check, text, kLoopFormat);
+    const FoundSection& data = file.First("#DATA");
+    if (!data.Found()) return;
     const std::optional<std::string> music = ReadBytes(check, folder + name + ".ogg");
     if (!music) {
-        ReportAt(check, text, data.tag, "no " + folder + name + ".ogg beside it");
+        ReportAt(check, text, data.lines.tag, "no " + folder + name + ".ogg beside it");
         return;
     }
     const long long length = MusicLength(*music);
     if (length < 0) {
-        ReportAt(check, text, data.tag, folder + name + ".ogg is not Ogg Vorbis music");
+        ReportAt(check, text, data.lines.tag, folder + name + ".ogg is not Ogg Vorbis music");
         return;
     }
-    if (loop)
-        ExpectRange(check, text, LineOf(data, 0), "loop start (ms)", *loop, 0, length > 0 ? length - 1 : 0,
-                    "it must lie inside the music");
+    const LineRule& rule = *data.rows[0];
+    if (const auto loop = data.Whole(rule.what))
+        ExpectRange(check, text, data.Line(rule.what), rule.what, *loop,
+                    static_cast<long long>(rule.range.low), length > 0 ? length - 1 : 0, rule.note);
 }
 
 void CheckMeterFile(DataCheck& check, const std::string& name) {
@@ -186,32 +177,29 @@ void CheckMeterFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    CheckTags(check, text, {"#DATA"}, {"#DATA"});
-    const Section data = FirstSection(check, text, "#DATA", 7);
-    if (!data.Found()) {
-        ReportAt(check, text, 0, "no #DATA: the meter shows nothing");
-        return;
-    }
-    const auto frame = NameAt(check, text, data, 0);
-    const auto bar = NameAt(check, text, data, 1);
+    CheckTags(check, text, KeysOf(kMeterFormat));
+    CheckedFile file = CheckFormat(check, text, kMeterFormat);
+    const FoundSection& data = file.First("#DATA");
+    if (!data.Found()) return;
+    ResolveNames(check, text, file);
+    // The meter takes its size from the frame, or from the bar when there is no frame.
     int width = 0, height = 0;
     bool sized = false;
-    if (frame && !IsNone(*frame) && NamesPlainPicture(check, text, LineOf(data, 0), *frame))
-        sized = PictureSize(check, CheckFolder(kPlainGraphicDirectory) + *frame + ".png", width, height);
-    if (bar && NamesPlainPicture(check, text, LineOf(data, 1), *bar) && !sized)
-        sized = PictureSize(check, CheckFolder(kPlainGraphicDirectory) + *bar + ".png", width, height);
+    for (const char* picture : {"frame", "bar"})
+        if (!sized && data.Resolved(picture))
+            sized = PictureSize(check, CheckFolder(kPlainGraphicDirectory) + *data.Text(picture) + ".png",
+                                width, height);
+    // Once one margin is wrong the bar's room is not judged, nor are the margins after it.
     const char* sides[] = {"right margin", "bottom margin", "left margin", "top margin"};
     int margins[4] = {};
     bool all = true;
     for (int i = 0; i < 4; ++i) {
-        const auto margin = IntAt(check, text, data, 2 + i);
-        all = all && margin && ExpectRange(check, text, LineOf(data, 2 + i), sides[i], *margin, 0, 100000);
+        const auto margin = data.Whole(sides[i]);
+        all = all && margin && ExpectRow(check, text, data, sides[i]);
         if (margin) margins[i] = *margin;
     }
-    if (const auto direction = IntAt(check, text, data, 6))
-        ExpectRange(check, text, LineOf(data, 6), "direction", *direction, kFillRightward, kFillUpward);
     if (sized && all && (margins[0] + margins[2] >= width || margins[1] + margins[3] >= height))
-        ReportAt(check, text, LineOf(data, 2),
+        ReportAt(check, text, data.Line("right margin"),
                  "the margins leave no room for the bar inside the " + std::to_string(width) + " x " +
                      std::to_string(height) + " meter");
 }

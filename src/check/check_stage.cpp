@@ -1,20 +1,15 @@
 // Checking a stage file: its field, music, unit and boss lists, generators and script.
 #include "actors/units.h"
+#include "check/check_format.h"
 #include "check/check_formats.h"
 #include "check/check_script.h"
 #include "game/stage.h"
+#include "game/stage_format.h"
 #include "game/stage_script.h"
 #include "ui/story_show.h"
 
 namespace {
 
-constexpr char kUnitListStart[] = "#UNIT_LIST_DATA_START";
-constexpr char kUnitListEnd[] = "#UNIT_LIST_DATA_END";
-constexpr char kBossListStart[] = "#BOSSUNIT_LIST_DATA_START";
-constexpr char kBossListEnd[] = "#BOSSUNIT_LIST_DATA_END";
-constexpr char kGeneratorTag[] = "#NEW_UNIT_GENERATOR_POSITON";
-constexpr char kGeneratorListStart[] = "#THIS_GENERATOR_UNIT_LIST_START";
-constexpr char kGeneratorListEnd[] = "#THIS_GENERATOR_UNIT_LIST_END";
 constexpr char kScriptTag[] = "#NEW_STAGESCRIPT";
 
 // The name lines after `start` up to `endTag`, as the game reads them: at most `capacity`
@@ -40,68 +35,63 @@ int ReadNameList(DataCheck& check, const CheckedText& text, int start, const cha
     return at;
 }
 
-void CheckUnitList(DataCheck& check, const CheckedText& text, std::set<std::string>& units) {
-    const int start = FindTag(text, kUnitListStart);
-    if (start < 0) return;
+constexpr char kUnitList[] = "#UNIT_LIST_DATA_START";
+constexpr char kBossList[] = "#BOSSUNIT_LIST_DATA_START";
+
+// A list section's names, read as the game reads them.
+std::vector<std::pair<std::string, int>> ListNames(DataCheck& check, const CheckedText& text,
+                                                   const CheckedFile& file, const char* tag,
+                                                   const char* what) {
     std::vector<std::pair<std::string, int>> names;
-    ReadNameList(check, text, start, kUnitListEnd, kStageUnitCapacity, "units", names);
-    for (const auto& [name, line] : names) {
+    const FoundSection& list = file.First(tag);
+    if (list.Found()) {
+        const FormatSection<StageLoad>& section = SectionOf(kStageFormat, tag);
+        ReadNameList(check, text, list.lines.tag, section.end, section.capacity, what, names);
+    }
+    return names;
+}
+
+// A list's name, looked up where its row says.
+bool ListedName(DataCheck& check, const CheckedText& text, const char* tag, const std::string& name,
+                int line) {
+    return CheckTextLength(check, text, line, name) &&
+           LookUp(check, text, line, name, SectionOf(kStageFormat, tag).lines[0].names);
+}
+
+void CheckUnitList(DataCheck& check, const CheckedText& text, const CheckedFile& file,
+                   std::set<std::string>& units) {
+    for (const auto& [name, line] : ListNames(check, text, file, kUnitList, "units")) {
         if (name.empty()) {
             ReportAt(check, text, line,
                      "an empty line ends the unit list for the game: the names after it are not loaded");
             return;
         }
-        if (CheckTextLength(check, text, line, name) &&
-            NamesDefinition(check, text, line, name, CheckFolder(kUnitDirectory), "unit", "#DATA"))
-            units.insert(name);
+        if (ListedName(check, text, kUnitList, name, line)) units.insert(name);
     }
 }
 
-void CheckBossList(DataCheck& check, const CheckedText& text, ScriptScope& scope) {
-    const int start = FindTag(text, kBossListStart);
-    if (start < 0) return;
-    std::vector<std::pair<std::string, int>> names;
-    ReadNameList(check, text, start, kBossListEnd, kStageBossCapacity, "bosses", names);
-    for (const auto& [name, line] : names)
-        if (CheckTextLength(check, text, line, name) &&
-            NamesDefinition(check, text, line, name, kBossFolder, "boss", "#DATA"))
-            scope.bosses.insert(name);
-}
-
-void CheckGeneratorNumbers(DataCheck& check, const CheckedText& text, const Section& block) {
-    if (const auto name = NameAt(check, text, block, 0); name && name->empty())
-        ReportAt(check, text, LineOf(block, 0), "the generator has no name: no script line can find it");
-    DecimalAt(check, text, block, 1);
-    DecimalAt(check, text, block, 2);
-    for (int i = 3; i <= 4; ++i)
-        if (const auto spread = IntAt(check, text, block, i))
-            ExpectRange(check, text, LineOf(block, i), i == 3 ? "spread width" : "spread height", *spread, 0,
-                        kSpreadLimit);
-    DecimalAt(check, text, block, 5);
-    if (const auto interval = IntAt(check, text, block, 6))
-        ExpectRange(check, text, LineOf(block, 6), "spawn interval", *interval, 0, INT32_MAX,
-                    "a negative interval never comes round");
-    if (const auto interval = IntAt(check, text, block, 7))
-        ExpectRange(check, text, LineOf(block, 7), "level interval", *interval, 0, INT32_MAX,
-                    "a negative interval never comes round");
-    if (const auto count = IntAt(check, text, block, 8))
-        ExpectRange(check, text, LineOf(block, 8), "units a spawn", *count, 0, kUnitsPerSpawnLimit);
+void CheckBossList(DataCheck& check, const CheckedText& text, const CheckedFile& file, ScriptScope& scope) {
+    for (const auto& [name, line] : ListNames(check, text, file, kBossList, "bosses"))
+        if (ListedName(check, text, kBossList, name, line)) scope.bosses.insert(name);
 }
 
 // Every generator block and its unit list, read as the game reads them.
 void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<std::string>& units,
                      ScriptScope& scope) {
+    const SectionRules rules = RulesOf(kGeneratorSection);
     int entries = 0;
-    for (int at = FindTag(text, kGeneratorTag); at >= 0;) {
-        const Section block = ReadSection(check, text, at, 9);
-        CheckGeneratorNumbers(check, text, block);
-        const int list = FindTag(text, kGeneratorListStart, block.next);
+    for (int at = FindTag(text, kGeneratorSection.tag); at >= 0;) {
+        const FoundSection block = CheckSectionAt(check, text, rules, at);
+        if (const auto name = block.Text("generator"); name && name->empty())
+            ReportAt(check, text, block.Line("generator"),
+                     "the generator has no name: no script line can find it");
+        const int list = FindTag(text, kGeneratorListStart, block.lines.next);
         if (list < 0) {
             ReportAt(check, text, at,
                      std::string("has no ") + kGeneratorListStart + " after it: it makes no generator");
             return;
         }
-        const int nextBlock = FindTag(text, kGeneratorTag, block.next);
+        const int nextBlock = FindTag(text, kGeneratorSection.tag, block.lines.next);
         if (nextBlock >= 0 && nextBlock < list)
             ReportAt(check, text, at,
                      std::string("has no unit list of its own: it takes the list of line ") +
@@ -110,7 +100,7 @@ void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<s
         std::vector<std::pair<std::string, int>> names;
         const int after =
             ReadNameList(check, text, list, kGeneratorListEnd, kGeneratorCapacity, "units", names);
-        const std::string generator = block.Has(0) ? text.lines[block.values[0]] : "";
+        const std::string generator = block.Text("generator").value_or("");
         for (const auto& [name, line] : names) {
             if (entries++ == kGeneratorCapacity)
                 ReportAt(check, text, line,
@@ -124,7 +114,7 @@ void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<s
             scope.generatorNames.insert(generator);
             scope.generatorUnits.insert(name);
         }
-        at = FindTag(text, kGeneratorTag, after);
+        at = FindTag(text, kGeneratorSection.tag, after);
     }
 }
 
@@ -167,37 +157,25 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
     if (!text.found) return;
     CheckTags(check, text, kStageKeys);
     ScriptScope scope;
-    const Section field = FirstSection(check, text, "#USE_FIELD", 1);
-    if (!field.Found())
-        ReportAt(check, text, 0, "no #USE_FIELD: the stage is played on an empty black field");
-    if (const auto fieldName = NameAt(check, text, field, 0)) {
+    CheckedFile file = CheckFormat(check, text, kStageFormat);
+    ResolveNames(check, text, file);
+    const FoundSection& field = file.First("#USE_FIELD");
+    if (const auto fieldName = field.Text("field")) {
         scope.fieldName = *fieldName;
-        scope.field = NamesField(check, text, LineOf(field, 0), *fieldName);
+        if (field.Resolved("field")) scope.field = &CheckFieldFile(check, *fieldName);
         const std::string map = kFieldFolder + *fieldName + ".matData";
         if (scope.field && !FileExists(check, map))
-            ReportAt(check, text, LineOf(field, 0),
+            ReportAt(check, text, field.Line("field"),
                      "the field has no wall map " + map + ": every cell is open ground");
     }
-    const Section story = FirstSection(check, text, "#USE_WIN_STORYSHOW", 1);
-    if (const auto storyName = NameAt(check, text, story, 0); storyName && !IsNone(*storyName))
-        NamesDefinition(check, text, LineOf(story, 0), *storyName, CheckFolder(kStoryDirectory), "story show",
-                        nullptr);
-    for (const Section& music : EverySection(check, text, "#USE_BGM", 2)) {
-        const auto slot = IntAt(check, text, music, 0);
-        const bool used = slot && ExpectRange(check, text, LineOf(music, 0), "music slot", *slot, 0,
-                                              kStageMusicCount - 1, "the block is ignored");
-        // The slot counts as filled even when its music is missing: that is reported at its name.
-        if (const auto piece = NameAt(check, text, music, 1)) {
-            NamesMusic(check, text, LineOf(music, 1), *piece);
-            if (used) scope.musicSlots.insert(*slot);
-        }
+    // The slot counts as filled even when its music is missing: that is reported at its name.
+    for (const FoundSection& music : file.Every("#USE_BGM")) {
+        if (music.Inside("music slot") && music.Text("music"))
+            scope.musicSlots.insert(*music.Whole("music slot"));
     }
-    const Section flow = FirstSection(check, text, "#OK_FLOW_ITEMS", 2);
-    DecimalAt(check, text, flow, 0);
-    DecimalAt(check, text, flow, 1);
     std::set<std::string> units;
-    CheckUnitList(check, text, units);
-    CheckBossList(check, text, scope);
+    CheckUnitList(check, text, file, units);
+    CheckBossList(check, text, file, scope);
     CheckGenerators(check, text, units, scope);
     CheckScript(check, text, scope);
 }

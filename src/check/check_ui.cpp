@@ -1,11 +1,13 @@
 // Checking the menus' and shows' definitions: clickable widgets and story shows.
 #include <algorithm>
-#include <iterator>
 
+#include "check/check_format.h"
 #include "check/check_formats.h"
 #include "check/check_script.h"
+#include "check/format_keys.h"
 #include "media/sound_catalogue.h"
 #include "ui/story_show.h"
+#include "ui/widget_format.h"
 #include "ui/widget_kinds.h"
 #include "ui/widgets.h"
 
@@ -16,23 +18,23 @@ constexpr char kStoryField[] = "#USE_FIELD";
 constexpr char kStoryLine[] = "#NEW_STORYSHOWSCRIPT";
 constexpr int kEndShow = 500;
 
-// The looks a widget file may name, in the order of the widget's animations.
-constexpr const char* kLookTags[kWidgetLookCount] = {
-    "#ANIGRAPHIC_MAINCLICK",         "#ANIGRAPHIC_MAINCLICK_UNABLE",   "#ANIGRAPHIC_MAINCLICK_HOVER",
-    "#ANIGRAPHIC_MAINCLICK_PUSH",    "#ANIGRAPHIC_MAINCLICK_TOGGLEON", "#ANIGRAPHIC_SLIDERBAND",
-    "#ANIGRAPHIC_SLIDERBAND_UNABLE",
-};
+// The looks a widget of a kind cannot show itself without.
+constexpr char kMainLook[] = "#ANIGRAPHIC_MAINCLICK";
+constexpr char kToggleOnLook[] = "#ANIGRAPHIC_MAINCLICK_TOGGLEON";
 
-void CheckGrow(DataCheck& check, const CheckedText& text) {
-    const Section grow = FirstSection(check, text, "#GRAPHIC_HOVER_EXTEND_RATE_DATA", 3);
-    const auto target = DecimalAt(check, text, grow, 0);
-    const auto rate = DecimalAt(check, text, grow, 1);
-    const auto factor = DecimalAt(check, text, grow, 2);
-    if (target) ExpectRangeF(check, text, LineOf(grow, 0), "target scale", *target, 0.01f, 100);
-    // Each frame the scale closes rate x factor of the way: outside 0..2 it never settles.
+// Each frame the scale closes rate x factor of the way: outside 0..2 it never settles.
+void CheckGrow(DataCheck& check, const CheckedText& text, const FoundSection& grow) {
+    const auto rate = grow.Decimal("rate");
+    const auto factor = grow.Decimal("factor");
     if (rate && factor && !(*rate * *factor > 0 && *rate * *factor < 2))
-        ReportAt(check, text, LineOf(grow, 1),
+        ReportAt(check, text, grow.Line("rate"),
                  "rate x factor must lie between 0 and 2, or the scale never settles on its target");
+}
+
+// A look the file names, whether or not it loads.
+bool Named(const CheckedFile& file, const char* look) {
+    const auto animation = file.First(look).Text("animation");
+    return animation && !IsNone(*animation);
 }
 
 void CheckStoryMusic(DataCheck& check, const CheckedText& text, ScriptScope& scope) {
@@ -59,47 +61,19 @@ void CheckWidgetFile(DataCheck& check, const std::string& name) {
     if (!FirstLook(check, path)) return;
     const CheckedText& text = Text(check, path);
     if (!text.found) return;
-    std::vector<std::string> tags = {"#DATA", "#HOVER_MOVE_DIST_DATA", "#PUSH_MOVE_DIST_DATA",
-                                     "#GRAPHIC_HOVER_EXTEND_RATE_DATA", "#SLIDER_BAND_RANGE"};
-    tags.insert(tags.end(), std::begin(kLookTags), std::end(kLookTags));
-    CheckTags(check, text, tags, tags);
-    const Section data = FirstSection(check, text, "#DATA", 3);
-    if (!data.Found()) {
-        ReportAt(check, text, 0, "no #DATA: the widget is neither drawn nor clicked");
-        return;
-    }
-    const auto kind = IntAt(check, text, data, 0);
-    if (kind && WidgetUpdateRoutine(*kind) == nullptr)
-        ReportAt(
-            check, text, LineOf(data, 0),
-            "unknown kind " + std::to_string(*kind) + " (1 button, 5 toggle, 10 slider, 15 still picture)");
-    for (int i = 1; i <= 2; ++i)
-        if (const auto size = IntAt(check, text, data, i))
-            ExpectRange(check, text, LineOf(data, i), i == 1 ? "width" : "height", *size, 1, 100000);
-    for (const char* offset : {"#HOVER_MOVE_DIST_DATA", "#PUSH_MOVE_DIST_DATA"}) {
-        const Section section = FirstSection(check, text, offset, 2);
-        IntAt(check, text, section, 0);
-        IntAt(check, text, section, 1);
-    }
-    CheckGrow(check, text);
-    const Section band = FirstSection(check, text, "#SLIDER_BAND_RANGE", 1);
-    if (const auto range = DecimalAt(check, text, band, 0))
-        ExpectRangeF(check, text, LineOf(band, 0), "band range", *range, 1, 100000);
-    bool named[kWidgetLookCount] = {};
-    for (int look = 0; look < kWidgetLookCount; ++look) {
-        const Section section = FirstSection(check, text, kLookTags[look], 1);
-        const auto animation = NameAt(check, text, section, 0);
-        if (!animation || IsNone(*animation)) continue;
-        NamesAnimation(check, text, LineOf(section, 0), *animation, false);
-        named[look] = true;
-    }
+    CheckTags(check, text, KeysOf(kWidgetFormat));
+    CheckedFile file = CheckFormat(check, text, kWidgetFormat);
+    if (!file.loads) return;
+    ResolveNames(check, text, file);
+    CheckGrow(check, text, file.First("#GRAPHIC_HOVER_EXTEND_RATE_DATA"));
+    const FoundSection& data = file.First("#DATA");
+    const auto kind = data.Whole("kind");
     if (kind && (*kind == kWidgetButton || *kind == kWidgetToggle || *kind == kWidgetSlider) &&
-        !named[kLookMain])
-        ReportAt(check, text, data.tag,
-                 std::string("no ") + kLookTags[kLookMain] + ": the widget shows nothing");
-    if (kind && *kind == kWidgetToggle && !named[kLookToggleOn])
-        ReportAt(check, text, data.tag,
-                 std::string("no ") + kLookTags[kLookToggleOn] + ": the toggle shows nothing while it is on");
+        !Named(file, kMainLook))
+        ReportAt(check, text, data.lines.tag, std::string("no ") + kMainLook + ": the widget shows nothing");
+    if (kind && *kind == kWidgetToggle && !Named(file, kToggleOnLook))
+        ReportAt(check, text, data.lines.tag,
+                 std::string("no ") + kToggleOnLook + ": the toggle shows nothing while it is on");
 }
 
 void CheckStoryFile(DataCheck& check, const std::string& name) {

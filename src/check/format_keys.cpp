@@ -1,43 +1,33 @@
 // The keys of the stage, unit, bullet, weapon, effect, dust and boss formats.
 #include "check/format_keys.h"
 
-const FormatKeys kStageKeys = {
-    {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#USE_BGM",
-     "#OK_FLOW_ITEMS", "#OK_DARK_STAGE", "#UNIT_LIST_DATA_START", "#UNIT_LIST_DATA_END",
-     "#BOSSUNIT_LIST_DATA_START", "#BOSSUNIT_LIST_DATA_END", "#NEW_UNIT_GENERATOR_POSITON",
-     "#THIS_GENERATOR_UNIT_LIST_START", "#THIS_GENERATOR_UNIT_LIST_END", "#NEW_STAGESCRIPT"},
-    {"#OK_USE_PLAYER_TAVIN", "#OK_USE_PLAYER_VIRUZ", "#USE_FIELD", "#USE_WIN_STORYSHOW", "#OK_FLOW_ITEMS",
-     "#OK_DARK_STAGE", "#UNIT_LIST_DATA_START", "#BOSSUNIT_LIST_DATA_START"},
-};
+#include "actors/actor_formats.h"
+#include "game/stage_format.h"
 
-const FormatKeys kUnitKeys = {
-    {"#DATA", "#EXTRA_DATA_AI_ROUTINE_DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST",
-     "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
-    {"#DATA", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_DUST", "#EXTRA_WEAPON_DROP_UNIT", "#OK_FLOATING_UNIT"},
-};
+namespace {
 
-const FormatKeys kBulletKeys = {
-    {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_ROUTINE_DATA", "#EXTRA_DATA_EXTRABULLET",
-     "#EXTRA_DATA_EXTRABULLET_MULTIWAYS", "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"},
-    {"#DATA", "#OK_fixedDispAngle", "#EXTRA_DATA_EXTRABULLET", "#EXTRA_DATA_EXTRABULLET_MULTIWAYS",
-     "#EXTRA_DATA_EFFECT", "#EXTRA_DATA_SOUND"},
-};
+// The stage's table, and the tags it reads apart from it: the generator blocks with their unit
+// lists, and the script.
+FormatKeys StageKeys() {
+    FormatKeys keys = KeysOf(kStageFormat);
+    for (const char* tag :
+         {kGeneratorSection.tag, kGeneratorListStart, kGeneratorListEnd, "#NEW_STAGESCRIPT"})
+        keys.known.push_back(tag);
+    return keys;
+}
 
-const FormatKeys kWeaponKeys = {
-    {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT", "#EXTRA_DATA_EFFECT",
-     "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK"},
-    {"#DATA", "#EXTRA_DATA_USE_RELOAD", "#EXTRA_DATA_MULTIWAYSSHOT", "#EXTRA_DATA_EFFECT",
-     "#EXTRA_DATA_SOUND", "#EXTRA_DATA_ITEM_MARK"},
-};
+}  // namespace
 
-const FormatKeys kEffectKeys = {
-    {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND", "#EXTRA_SPREAD_EFFECT"},
-    {"#DATA", "#OK_randomAngle", "#OK_fixAngle", "#EXTRA_DATA_SOUND", "#EXTRA_SPREAD_EFFECT"},
-};
+const FormatKeys kStageKeys = StageKeys();
 
-const FormatKeys kDustKeys = {{"#DATA"}, {"#DATA"}};
+const FormatKeys kUnitKeys = KeysOf(kUnitFormat);
 
-const FormatKeys kBossKeys = {
-    {"#DATA", "#PLUS_EXTRA_ANIMATION_DATA", "#PLUS_EXTRA_WEAPON_DATA", "#PLUS_EXTRA_UNITDETAIL_DATA"},
-    {"#DATA"},
-};
+const FormatKeys kBulletKeys = KeysOf(kBulletFormat);
+
+const FormatKeys kWeaponKeys = KeysOf(kWeaponFormat);
+
+const FormatKeys kEffectKeys = KeysOf(kEffectFormat);
+
+const FormatKeys kDustKeys = KeysOf(kDustFormat);
+
+const FormatKeys kBossKeys = KeysOf(kBossFormat);

@@ -5,10 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "media/format_table.h"
+
 struct FormatKeys {
     std::vector<std::string> known;     // every key the loader looks for
     std::vector<std::string> readOnce;  // those only read at their first place in a file
 };
+
+// Every tag of a format's table (and the end tags of its lists); all but the repeated sections
+// are read once.
+template <class Load>
+FormatKeys KeysOf(FormatTable<Load> format) {
+    FormatKeys keys;
+    for (const FormatSection<Load>& section : format) {
+        keys.known.push_back(section.tag);
+        if (section.end) keys.known.push_back(section.end);
+        if (section.use != SectionUse::Every) keys.readOnce.push_back(section.tag);
+    }
+    return keys;
+}
 
 extern const FormatKeys kStageKeys;
 extern const FormatKeys kUnitKeys;

@@ -7,6 +7,7 @@
 #include "actors/boss_units.h"
 #include "actors/dust.h"
 #include "actors/units.h"
+#include "game/stage_format.h"
 #include "game/stage_script.h"
 #include "ground/field.h"
 #include "kit/kit.h"
@@ -23,64 +24,116 @@ bool SameText(const NameRecord& name, const char* text) {
     return text != nullptr && std::strncmp(name.text, text, sizeof name.text) == 0;
 }
 
-// A list of names up to its end line (or the end of the file), at most `capacity` of them.
-void ReadListUntil(TextFile& file, const char* endTag, NameRecord* names, int capacity) {
-    for (int count = 0; count < capacity;) {
-        if (ReadValueLine(file) < 0 || std::strcmp(file.line, endTag) == 0) return;
-        SetName(names[count++], file.line);
-    }
+}  // namespace
+
+// What reading a stage file fills: the stage, a music block while it is read, and the two
+// characters the file allows (neither named: both play).
+struct StageLoad {
+    StageDefinition* record = nullptr;
+    bool tavin = false;
+    bool viruz = false;
+    int slot = 0;
+    NameRecord music;
+};
+
+struct GeneratorLoad {
+    Generator* record = nullptr;
+};
+
+namespace {
+
+using Line = FormatLine<StageLoad>;
+
+constexpr Line kFieldLines[] = {
+    {{.what = "field", .kind = ValueKind::Text, .names = Names::Field}, Into<&StageDefinition::fieldName>},
+};
+
+constexpr Line kStoryLines[] = {
+    {{.what = "story show", .kind = ValueKind::Text, .names = Names::Story, .noName = NoName::Allowed},
+     Into<&StageDefinition::storyName>},
+};
+
+// Every block; a later one for a slot replaces an earlier one.
+constexpr Line kMusicLines[] = {
+    {{.what = "music slot",
+      .range = {0, kStageMusicCount - 1},
+      .note = "the block is ignored",
+      .dropsSection = true},
+     [](StageLoad& load, const LineValue& value) { load.slot = value.whole; }},
+    {{.what = "music", .kind = ValueKind::Text, .names = Names::Music},
+     [](StageLoad& load, const LineValue& value) { load.music = value.text; }},
+};
+
+constexpr Line kFlowLines[] = {
+    {{.what = "flow x", .kind = ValueKind::Decimal}, Into<&StageDefinition::flowX>},
+    {{.what = "flow y", .kind = ValueKind::Decimal}, Into<&StageDefinition::flowY>},
+};
+
+constexpr Line kUnitListLines[] = {
+    {{.what = "unit", .kind = ValueKind::Text, .names = Names::Unit},
+     [](StageLoad& load, const LineValue& value) { load.record->units[value.index] = value.text; }},
+};
+
+constexpr Line kBossListLines[] = {
+    {{.what = "boss", .kind = ValueKind::Text, .names = Names::Boss},
+     [](StageLoad& load, const LineValue& value) { load.record->bosses[value.index] = value.text; }},
+};
+
+constexpr FormatSection<StageLoad> kSections[] = {
+    {.tag = "#OK_USE_PLAYER_TAVIN",
+     .use = SectionUse::Flag,
+     .done = [](StageLoad& load) { load.tavin = true; }},
+    {.tag = "#OK_USE_PLAYER_VIRUZ",
+     .use = SectionUse::Flag,
+     .done = [](StageLoad& load) { load.viruz = true; }},
+    {.tag = "#USE_FIELD", .lines = kFieldLines, .missing = "the stage is played on an empty black field"},
+    {.tag = "#USE_WIN_STORYSHOW", .lines = kStoryLines},
+    {.tag = "#USE_BGM",
+     .use = SectionUse::Every,
+     .lines = kMusicLines,
+     .done = [](StageLoad& load) { load.record->music[load.slot] = load.music; }},
+    {.tag = "#OK_FLOW_ITEMS",
+     .lines = kFlowLines,
+     .done = [](StageLoad& load) { load.record->flowItems = 1; }},
+    {.tag = "#OK_DARK_STAGE",
+     .use = SectionUse::Flag,
+     .done = [](StageLoad& load) { load.record->darkStage = 1; }},
+    {.tag = "#UNIT_LIST_DATA_START",
+     .use = SectionUse::List,
+     .lines = kUnitListLines,
+     .end = "#UNIT_LIST_DATA_END",
+     .capacity = kStageUnitCapacity},
+    {.tag = "#BOSSUNIT_LIST_DATA_START",
+     .use = SectionUse::List,
+     .lines = kBossListLines,
+     .end = "#BOSSUNIT_LIST_DATA_END",
+     .capacity = kStageBossCapacity},
+};
+
+void SetPosition(GeneratorLoad& load, const LineValue& value, float Motion::*field) {
+    load.record->spawnPosition.*field = value.decimal;
 }
 
-void ReadCharactersAndNames(TextFile& file, StageDefinition& stage) {
-    stage.tavinAllowed = FindSectionFromStart(file, "#OK_USE_PLAYER_TAVIN") == 0;
-    stage.viruzAllowed = FindSectionFromStart(file, "#OK_USE_PLAYER_VIRUZ") == 0;
-    if (FindSectionFromStart(file, "#USE_FIELD") == 0) ReadTextLine(file, stage.fieldName);
-    if (FindSectionFromStart(file, "#USE_WIN_STORYSHOW") == 0) ReadTextLine(file, stage.storyName);
-}
-
-// Every "#USE_BGM" block; a later block for a slot replaces an earlier one, and a block for a
-// slot outside 0-3 is read and dropped.
-void ReadMusic(TextFile& file, StageDefinition& stage) {
-    if (!Rewind(file)) return;
-    while (FindSection(file, "#USE_BGM") == 0) {
-        const int slot = ReadIntLine(file);
-        NameRecord name;
-        ReadTextLine(file, name);
-        if (slot >= 0 && slot < kStageMusicCount) stage.music[slot] = name;
-    }
-}
-
-void ReadFlagsAndLists(TextFile& file, StageDefinition& stage) {
-    if (FindSectionFromStart(file, "#OK_FLOW_ITEMS") == 0) {
-        stage.flowItems = 1;
-        stage.flowX = ReadDecimalLine(file);
-        stage.flowY = ReadDecimalLine(file);
-    }
-    stage.darkStage = FindSectionFromStart(file, "#OK_DARK_STAGE") == 0;
-    if (FindSectionFromStart(file, "#UNIT_LIST_DATA_START") == 0)
-        ReadListUntil(file, "#UNIT_LIST_DATA_END", stage.units, kStageUnitCapacity);
-    if (FindSectionFromStart(file, "#BOSSUNIT_LIST_DATA_START") == 0)
-        ReadListUntil(file, "#BOSSUNIT_LIST_DATA_END", stage.bosses, kStageBossCapacity);
-}
-
-int ClampSpread(int spread) {
-    return spread < 0 ? 0 : spread > kSpreadLimit ? kSpreadLimit : spread;
-}
-
-Generator ReadGeneratorTemplate(TextFile& file) {
-    Generator generator;
-    ReadTextLine(file, generator.generatorName);
-    generator.spawnPosition.x = ReadDecimalLine(file);
-    generator.spawnPosition.y = ReadDecimalLine(file);
-    generator.spreadWidth = ClampSpread(ReadIntLine(file));
-    generator.spreadHeight = ClampSpread(ReadIntLine(file));
-    generator.spawnPosition.heading = ReadDecimalLine(file);
-    // Negative intervals wrap to ones that never come round, as the times of the script do.
-    generator.spawnInterval = static_cast<std::uint32_t>(ReadIntLine(file));
-    generator.levelInterval = static_cast<std::uint32_t>(ReadIntLine(file));
-    generator.unitsPerSpawn = ClampUnitsPerSpawn(ReadIntLine(file));
-    return generator;
-}
+constexpr FormatLine<GeneratorLoad> kGeneratorLines[] = {
+    {{.what = "generator", .kind = ValueKind::Text}, Into<&Generator::generatorName>},
+    {{.what = "x", .kind = ValueKind::Decimal},
+     [](GeneratorLoad& load, const LineValue& value) { SetPosition(load, value, &Motion::x); }},
+    {{.what = "y", .kind = ValueKind::Decimal},
+     [](GeneratorLoad& load, const LineValue& value) { SetPosition(load, value, &Motion::y); }},
+    {{.what = "spread width", .range = {0, kSpreadLimit}, .clamp = {0, kSpreadLimit}},
+     Into<&Generator::spreadWidth>},
+    {{.what = "spread height", .range = {0, kSpreadLimit}, .clamp = {0, kSpreadLimit}},
+     Into<&Generator::spreadHeight>},
+    {{.what = "heading", .kind = ValueKind::Decimal},
+     [](GeneratorLoad& load, const LineValue& value) { SetPosition(load, value, &Motion::heading); }},
+    // Unsigned, as the times of the script: a negative interval never comes round.
+    {{.what = "spawn interval", .range = {0, kLargestWhole}, .note = "a negative interval never comes round"},
+     Into<&Generator::spawnInterval>},
+    {{.what = "level interval", .range = {0, kLargestWhole}, .note = "a negative interval never comes round"},
+     Into<&Generator::levelInterval>},
+    {{.what = "units a spawn", .range = {0, kUnitsPerSpawnLimit}, .clamp = {0, kUnitsPerSpawnLimit}},
+     Into<&Generator::unitsPerSpawn>},
+};
 
 // Every generator block: one entry per name of the unit list that follows it. The list is
 // searched forward whatever lies between, so a block without a list takes the next block's
@@ -88,13 +141,14 @@ Generator ReadGeneratorTemplate(TextFile& file) {
 void ReadGenerators(TextFile& file, StageDefinition& stage) {
     if (!Rewind(file)) return;
     int count = 0;
-    while (FindSection(file, "#NEW_UNIT_GENERATOR_POSITON") == 0) {
-        Generator generator = ReadGeneratorTemplate(file);
+    while (FindSection(file, kGeneratorSection.tag) == 0) {
+        Generator generator;
+        GeneratorLoad load{.record = &generator};
+        ReadLines(file, kGeneratorSection, load);
         generator.inUse = 1;
-        if (FindSection(file, "#THIS_GENERATOR_UNIT_LIST_START") != 0) return;
+        if (FindSection(file, kGeneratorListStart) != 0) return;
         for (int listed = 0; listed < kGeneratorCapacity; ++listed) {
-            if (ReadValueLine(file) < 0 || std::strcmp(file.line, "#THIS_GENERATOR_UNIT_LIST_END") == 0)
-                break;
+            if (ReadValueLine(file) < 0 || std::strcmp(file.line, kGeneratorListEnd) == 0) break;
             if (count == kGeneratorCapacity) continue;
             SetName(generator.unitName, file.line);
             stage.generators[count++] = generator;
@@ -159,6 +213,10 @@ void HandNamesOn(const StageDefinition& stage) {
 
 }  // namespace
 
+const FormatTable<StageLoad> kStageFormat = kSections;
+const FormatSection<GeneratorLoad> kGeneratorSection = {
+    .tag = "#NEW_UNIT_GENERATOR_POSITON", .use = SectionUse::Every, .lines = kGeneratorLines};
+
 int ClampUnitsPerSpawn(long long count) {
     return count < 0 ? 0 : count > kUnitsPerSpawnLimit ? kUnitsPerSpawnLimit : static_cast<int>(count);
 }
@@ -175,9 +233,10 @@ int LoadStage(const NameRecord& name) {
     // Too large for the stack; filled apart and copied over the loaded one once complete.
     auto stage = std::make_unique<StageDefinition>();
     stage->stageName = name;
-    ReadCharactersAndNames(file, *stage);
-    ReadMusic(file, *stage);
-    ReadFlagsAndLists(file, *stage);
+    StageLoad load{.record = stage.get()};
+    ReadFormat(file, kStageFormat, load);
+    stage->tavinAllowed = load.tavin;
+    stage->viruzAllowed = load.viruz;
     ReadGenerators(file, *stage);
     ReadScript(file, *stage);
     CloseTextFile(file);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ground/field_format.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/geometry.h"
@@ -32,43 +33,84 @@ void ResetLayer(FieldLayer& layer) {
     layer = FieldLayer{};
 }
 
-// One "#LAYER_DATA" block; a block for an index outside 0-4 is read and dropped.
-void ReadLayerBlock(TextFile& file) {
-    const int group = ReadIntLine(file);
-    const int index = ReadIntLine(file);
+}  // namespace
+
+// What reading the field's text file fills: the field, and a layer or a flash colour while
+// its section is read.
+struct FieldLoad {
+    Field* record = nullptr;
+    int group = 0;
+    int index = 0;
     NameRecord picture;
-    ReadTextLine(file, picture);
-    const int blendMode = ReadIntLine(file);
-    const float pulseSpeed = ReadDecimalLine(file);
-    const float phase = ReadDecimalLine(file);
-    FieldLayer* layer = FindFieldLayer(group != 0 ? LayerGroup::Top : LayerGroup::Bottom, index);
-    if (layer == nullptr) return;
-    ResetLayer(*layer);
-    LoadPlainGraphic(layer->picture, picture.text);
-    layer->blendMode = blendMode;
-    layer->pulseSpeed = pulseSpeed;
-    layer->phase = phase;
-    layer->inUse = 1;
+    int blendMode = 0;
+    float pulseSpeed = 0;
+    float phase = 0;
+    int red = 0, green = 0, blue = 0;
+};
+
+namespace {
+
+using Line = FormatLine<FieldLoad>;
+
+// Any number of layers; a later one for the same group and index replaces an earlier one.
+constexpr Line kLayerLines[] = {
+    {{.what = "group", .range = {0, 1}, .note = "0 bottom, 1 top"},
+     [](FieldLoad& load, const LineValue& value) { load.group = value.whole; }},
+    {{.what = "layer index",
+      .range = {0, kFieldLayerCount - 1},
+      .note = "the layer is dropped",
+      .dropsSection = true},
+     [](FieldLoad& load, const LineValue& value) { load.index = value.whole; }},
+    {{.what = "picture",
+      .kind = ValueKind::Text,
+      .names = Names::Picture,
+      .noName = NoName::Reported,
+      .none = "names no picture: the layer shows nothing"},
+     [](FieldLoad& load, const LineValue& value) { load.picture = value.text; }},
+    {{.what = "blend", .range = {0, 2}, .note = "0 none, 1 alpha, 2 additive"},
+     [](FieldLoad& load, const LineValue& value) { load.blendMode = value.whole; }},
+    {{.what = "pulse speed", .kind = ValueKind::Decimal},
+     [](FieldLoad& load, const LineValue& value) { load.pulseSpeed = value.decimal; }},
+    {{.what = "phase", .kind = ValueKind::Decimal},
+     [](FieldLoad& load, const LineValue& value) { load.phase = value.decimal; }},
+};
+
+void PlaceLayer(FieldLoad& load) {
+    FieldLayer& layer = LayerAt(load.group != 0 ? LayerGroup::Top : LayerGroup::Bottom, load.index);
+    ResetLayer(layer);
+    LoadPlainGraphic(layer.picture, load.picture.text);
+    layer.blendMode = load.blendMode;
+    layer.pulseSpeed = load.pulseSpeed;
+    layer.phase = load.phase;
+    layer.inUse = 1;
 }
 
-void ReadFlash(TextFile& file) {
-    TopFlash& flash = gField.flash;
-    flash.decay = ReadIntLine(file);
-    const int red = ReadIntLine(file);
-    const int green = ReadIntLine(file);
-    const int blue = ReadIntLine(file);
-    flash.colour = KitColour(red, green, blue);
-    flash.blend = ReadIntLine(file);
-}
+// The dust it names is kept for the actors to load.
+constexpr Line kDustLines[] = {
+    {{.what = "dust", .kind = ValueKind::Text, .names = Names::Dust, .noName = NoName::Allowed},
+     Into<&Field::dustName>},
+};
 
-// Reads the text file; the dust it names is kept for the actors to load.
-void LoadFieldText(const char* name) {
-    TextFile file = OpenDataFile(kFieldDirectory, name, ".txt");
-    if (file.handle == 0) return;
-    while (FindSection(file, "#LAYER_DATA") == 0) ReadLayerBlock(file);
-    if (FindSectionFromStart(file, "#EFFECTDUST_DATA") == 0) ReadTextLine(file, gField.dustName);
-    if (FindSectionFromStart(file, "#TOP_FLASH_DATA") == 0) ReadFlash(file);
-}
+constexpr Line kFlashLines[] = {
+    {{.what = "flash decay", .range = {1, 255}, .note = "below 1 the flash never fades"},
+     [](FieldLoad& load, const LineValue& value) { load.record->flash.decay = value.whole; }},
+    {{.what = "red", .range = {0, 255}},
+     [](FieldLoad& load, const LineValue& value) { load.red = value.whole; }},
+    {{.what = "green", .range = {0, 255}},
+     [](FieldLoad& load, const LineValue& value) { load.green = value.whole; }},
+    {{.what = "blue", .range = {0, 255}},
+     [](FieldLoad& load, const LineValue& value) { load.blue = value.whole; }},
+    {{.what = "flash blend", .range = {1, 2}, .note = "1 alpha, 2 additive"},
+     [](FieldLoad& load, const LineValue& value) { load.record->flash.blend = value.whole; }},
+};
+
+constexpr FormatSection<FieldLoad> kSections[] = {
+    {.tag = "#LAYER_DATA", .use = SectionUse::Every, .lines = kLayerLines, .done = PlaceLayer},
+    {.tag = "#EFFECTDUST_DATA", .lines = kDustLines},
+    {.tag = "#TOP_FLASH_DATA",
+     .lines = kFlashLines,
+     .done = [](FieldLoad& load) { load.record->flash.colour = KitColour(load.red, load.green, load.blue); }},
+};
 
 void StepPhase(float& phase, float speed) {
     phase += speed;
@@ -104,9 +146,14 @@ void DrawFlash() {
 
 }  // namespace
 
+const FormatTable<FieldLoad> kFieldFormat = kSections;
+
 void LoadField(const char* name) {
     gField.dustName = NameRecord{};
-    LoadFieldText(name);
+    TextFile file = OpenDataFile(kFieldDirectory, name, ".txt");
+    FieldLoad load{.record = &gField};
+    ReadFormat(file, kFieldFormat, load);
+    CloseTextFile(file);
     LoadCollisionMap(name);
 }
 

@@ -7,11 +7,8 @@
 
 #include "kit/kit.h"
 #include "media/geometry.h"
+#include "media/media_formats.h"
 #include "media/text_file.h"
-
-namespace {
-
-constexpr int kPathSize = 512;
 
 // The five lines every grid layout starts with.
 struct GridLayout {
@@ -22,15 +19,76 @@ struct GridLayout {
     int cellHeight = 0;
 };
 
-GridLayout ReadGridLayout(TextFile& file) {
-    GridLayout layout;
-    layout.cellCount = ReadIntLine(file);
-    layout.columns = ReadIntLine(file);
-    layout.rows = ReadIntLine(file);
-    layout.cellWidth = ReadIntLine(file);
-    layout.cellHeight = ReadIntLine(file);
-    return layout;
-}
+// What reading a picture layout fills: its grid, and an animation's hold, end and facings.
+struct LayoutLoad {
+    GridLayout grid;
+    int hold = 0;
+    int endMode = 0;
+    int directionCount = 0;
+    int quadrants = 0;
+};
+
+namespace {
+
+constexpr int kPathSize = 512;
+
+using Line = FormatLine<LayoutLoad>;
+
+// The checker judges the grid as a whole, against its picture too.
+template <int kCapacity>
+constexpr Line kCellCount = {
+    {.what = "cell count",
+     .range = {1, kCapacity},
+     .noteFor =
+         [](long long cells) { return cells > kCapacity ? "the rest are not cut" : "nothing can be cut"; },
+     .rangeApart = true},
+    [](LayoutLoad& load, const LineValue& value) { load.grid.cellCount = value.whole; }};
+constexpr Line kColumns = {{.what = "columns", .range = {1, 100000}, .rangeApart = true},
+                           [](LayoutLoad& load, const LineValue& value) { load.grid.columns = value.whole; }};
+constexpr Line kRows = {{.what = "rows", .range = {1, 100000}, .rangeApart = true},
+                        [](LayoutLoad& load, const LineValue& value) { load.grid.rows = value.whole; }};
+constexpr Line kCellWidth = {
+    {.what = "cell width", .range = {1, 100000}, .rangeApart = true},
+    [](LayoutLoad& load, const LineValue& value) { load.grid.cellWidth = value.whole; }};
+constexpr Line kCellHeight = {
+    {.what = "cell height", .range = {1, 100000}, .rangeApart = true},
+    [](LayoutLoad& load, const LineValue& value) { load.grid.cellHeight = value.whole; }};
+
+constexpr Line kDividedLines[] = {kCellCount<kDividedCellCapacity>, kColumns, kRows, kCellWidth, kCellHeight};
+
+constexpr Line kAnimationLines[] = {
+    kCellCount<kAnimationImageCapacity>,
+    kColumns,
+    kRows,
+    kCellWidth,
+    kCellHeight,
+    {{.what = "hold", .range = {1, 1000000}, .note = "an animation with no hold does not load"},
+     [](LayoutLoad& load, const LineValue& value) { load.hold = value.whole; }},
+    {{.what = "end mode",
+      .known = [](int mode) { return mode == kEndLoop || mode == kEndStopOnLast; },
+      .unknown = "end mode %d is neither 1 (loop) nor 4 (stop on the last image)"},
+     [](LayoutLoad& load, const LineValue& value) { load.endMode = value.whole; }},
+};
+
+// The facings the images split into: 0 (one), 4 or 8; four are centred on the axes, or are
+// the quadrants with the flag 1.
+constexpr Line kDirectionLines[] = {
+    {{.what = "direction count",
+      .known = [](int count) { return count == 0 || count == 4 || count == 8; },
+      .unknown = "direction count %d is not 0, 4 or 8: the animation does not load with facings"},
+     [](LayoutLoad& load, const LineValue& value) { load.directionCount = value.whole; }},
+    {{.what = "quadrant flag", .range = {0, 1}, .rangeApart = true},
+     [](LayoutLoad& load, const LineValue& value) { load.quadrants = value.whole; }},
+};
+
+constexpr FormatSection<LayoutLoad> kDividedSections[] = {
+    {.tag = "#DATA", .lines = kDividedLines, .required = true, .missing = "the picture does not load"},
+};
+
+constexpr FormatSection<LayoutLoad> kAnimationSections[] = {
+    {.tag = "#DATA", .lines = kAnimationLines, .required = true, .missing = "the picture does not load"},
+    {.tag = "#DIR_DATA", .lines = kDirectionLines},
+};
 
 // A grid with no cells, no columns or an empty cell cannot be cut; one with more cells than
 // the record keeps is cut down to the record.
@@ -109,6 +167,9 @@ int ChooseDirection(int mode, int current, float angle) {
 
 }  // namespace
 
+const FormatTable<LayoutLoad> kDividedFormat = kDividedSections;
+const FormatTable<LayoutLoad> kAnimationFormat = kAnimationSections;
+
 NameRecord MediaName(const char* name) {
     NameRecord record;
     if (name != nullptr && std::strlen(name) < sizeof record.text) SetName(record, name);
@@ -176,13 +237,14 @@ void ClearDivided(DividedGraphic& record) {
 
 int LoadDividedGraphic(DividedGraphic& record, const char* name) {
     const NameRecord wanted = MediaName(name);
-    TextFile file = OpenDefinition(kDividedGraphicDirectory, wanted);
-    if (file.handle == 0) {
+    TextFile file = OpenDataFile(kDividedGraphicDirectory, wanted, ".txt");
+    LayoutLoad load;
+    if (!ReadFormat(file, kDividedFormat, load)) {
         record.loaded = 0;
         return -1;
     }
-    GridLayout layout = ReadGridLayout(file);
     CloseTextFile(file);
+    GridLayout& layout = load.grid;
 
     const bool fits = UsableGrid(layout, kDividedCellCapacity) &&
                       static_cast<long long>(layout.columns) * layout.rows >= layout.cellCount;
@@ -212,14 +274,15 @@ int LoadAnimation(const char* name, Animation& record) {
         return -1;
     }
     record.name = wanted;
-    if (FindSection(file, "#DATA") != 0) {
+    LayoutLoad load;
+    if (!ReadSection(file, SectionOf(kAnimationFormat, "#DATA"), load)) {
         record.loaded = 0;
         return -1;
     }
-    GridLayout layout = ReadGridLayout(file);
-    const int hold = ReadIntLine(file);
-    const int endMode = ReadIntLine(file);
     CloseTextFile(file);
+    GridLayout& layout = load.grid;
+    const int hold = load.hold;
+    const int endMode = load.endMode;
 
     // Without images or without a hold there is nothing to play and no rate to fade at.
     if (!UsableGrid(layout, kAnimationImageCapacity) || hold <= 0) {
@@ -248,15 +311,14 @@ namespace {
 
 // Reads "#DIR_DATA" into a direction mode; -1 when the file, the section or the count is wrong.
 int ReadDirectionMode(const NameRecord& name) {
-    TextFile file = OpenDefinition(kAnimationDirectory, name, "#DIR_DATA");
-    if (file.handle == 0) return -1;
-    const int count = ReadIntLine(file);
-    const int quadrants = ReadIntLine(file);
-    switch (count) {
+    TextFile file = OpenDataFile(kAnimationDirectory, name, ".txt");
+    LayoutLoad load;
+    if (!ReadSection(file, SectionOf(kAnimationFormat, "#DIR_DATA"), load)) return -1;
+    switch (load.directionCount) {
         case 0:
             return kOneDirection;
         case 4:
-            return quadrants != 0 ? kFourQuadrants : kFourAxes;
+            return load.quadrants != 0 ? kFourQuadrants : kFourAxes;
         case 8:
             return kEightDirections;
         default:

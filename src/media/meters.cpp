@@ -5,9 +5,37 @@
 
 #include "kit/kit.h"
 #include "media/blend_state.h"
+#include "media/media_formats.h"
 #include "media/text_file.h"
 
+// What reading a meter file fills: the meter, and the two pictures it loads once it is closed.
+struct MeterLoad {
+    StretchMeter* record = nullptr;
+    NameRecord frame;
+    NameRecord bar;
+};
+
 namespace {
+
+using Line = FormatLine<MeterLoad>;
+
+// The margins are judged together, against the size of the pictures too.
+constexpr Line kMeterLines[] = {
+    {{.what = "frame", .kind = ValueKind::Text, .names = Names::Picture, .noName = NoName::Allowed},
+     [](MeterLoad& load, const LineValue& value) { load.frame = value.text; }},
+    {{.what = "bar", .kind = ValueKind::Text, .names = Names::Picture},
+     [](MeterLoad& load, const LineValue& value) { load.bar = value.text; }},
+    {{.what = "right margin", .range = {0, 100000}, .rangeApart = true}, Into<&StretchMeter::rightMargin>},
+    {{.what = "bottom margin", .range = {0, 100000}, .rangeApart = true}, Into<&StretchMeter::bottomMargin>},
+    {{.what = "left margin", .range = {0, 100000}, .rangeApart = true}, Into<&StretchMeter::leftMargin>},
+    {{.what = "top margin", .range = {0, 100000}, .rangeApart = true}, Into<&StretchMeter::topMargin>},
+    {{.what = "direction", .range = {kFillRightward, kFillUpward}}, Into<&StretchMeter::direction>},
+};
+
+// Without it the meter draws nothing but still counts as loaded.
+constexpr FormatSection<MeterLoad> kSections[] = {
+    {.tag = "#DATA", .lines = kMeterLines, .missing = "the meter shows nothing"},
+};
 
 constexpr int kTransparent = 1;
 constexpr int kPaddedDigits = 10;
@@ -76,24 +104,18 @@ void DrawDigit(const DividedGraphic& digits, int digit, long long x, int y, int&
 
 }  // namespace
 
+const FormatTable<MeterLoad> kMeterFormat = kSections;
+
 int LoadStretchMeter(const char* name, StretchMeter& meter) {
     meter = StretchMeter{};
     TextFile file = OpenDataFile(kStretchMeterDirectory, name ? name : "", ".txt");
     if (file.handle == 0) return -1;
-    NameRecord frameName, barName;
-    if (FindSectionFromStart(file, "#DATA") == 0) {
-        ReadTextLine(file, frameName);
-        ReadTextLine(file, barName);
-        meter.rightMargin = ReadIntLine(file);
-        meter.bottomMargin = ReadIntLine(file);
-        meter.leftMargin = ReadIntLine(file);
-        meter.topMargin = ReadIntLine(file);
-        meter.direction = ReadIntLine(file);
-    }
+    MeterLoad load{.record = &meter};
+    ReadFormat(file, kMeterFormat, load);
     CloseTextFile(file);
 
-    LoadPlainGraphic(meter.frame, frameName.text);
-    LoadPlainGraphic(meter.bar, barName.text);
+    LoadPlainGraphic(meter.frame, load.frame.text);
+    LoadPlainGraphic(meter.bar, load.bar.text);
     const PlainGraphic& sized = meter.frame.loaded ? meter.frame : meter.bar;
     int width = 0, height = 0;
     if (sized.loaded && KitImageSize(sized.handle, &width, &height) == 0) {

@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "media/graphics.h"
+#include "media/media_formats.h"
 #include "media/text_file.h"
 
 SoundEffectEntry gSoundEffectTable[kSoundEffectCapacity];
@@ -32,17 +33,40 @@ void EmptySlot(MusicSlot& slot) {
     slot.volume = 255;
 }
 
+}  // namespace
+
+// What reading a music's loop point fills.
+struct LoopLoad {
+    int loopStart = 0;
+};
+
+namespace {
+
+// A loop start before the beginning means the beginning; the checker holds it inside the music.
+constexpr FormatLine<LoopLoad> kLoopLines[] = {
+    {{.what = "loop start (ms)",
+      .range = {0, kLargestWhole},
+      .note = "it must lie inside the music",
+      .clamp = {0, kLargestWhole},
+      .rangeApart = true},
+     [](LoopLoad& load, const LineValue& value) { load.loopStart = value.whole; }},
+};
+
+constexpr FormatSection<LoopLoad> kSections[] = {
+    {.tag = "#DATA", .lines = kLoopLines, .missing = "the music loops from its beginning"},
+};
+
 // The loop start from name.txt; 0 when the file or its section is missing.
 int ReadLoopStart(const NameRecord& name) {
     TextFile file = OpenDataFile(kMusicDirectory, name, ".txt");
-    if (file.handle == 0) return 0;
-    int loopStart = 0;
-    if (FindSectionFromStart(file, "#DATA") == 0) loopStart = ReadIntLine(file);
-    // A loop start before the beginning means the beginning.
-    return loopStart < 0 ? 0 : loopStart;
+    LoopLoad load;
+    ReadFormat(file, kLoopFormat, load);
+    return load.loopStart;
 }
 
 }  // namespace
+
+const FormatTable<LoopLoad> kLoopFormat = kSections;
 
 // ---- Master volumes ---------------------------------------------------------------
 

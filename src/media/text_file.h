@@ -85,14 +85,3 @@ const Record* FindLoadedByName(const Record (&table)[N], const char* name) {
     }
     return nullptr;
 }
-
-// The six numbers of a routine data block (three integers, three decimals), line by line.
-template <class Block>
-void ReadRoutineNumbers(TextFile& file, Block& block) {
-    block.i1 = ReadIntLine(file);
-    block.i2 = ReadIntLine(file);
-    block.i3 = ReadIntLine(file);
-    block.f1 = ReadDecimalLine(file);
-    block.f2 = ReadDecimalLine(file);
-    block.f3 = ReadDecimalLine(file);
-}

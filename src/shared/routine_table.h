@@ -19,3 +19,15 @@ Routine FindRoutine(const RoutineRow<Routine> (&table)[N], int number, Routine f
         if (row.number == number) return row.routine;
     return fallback;
 }
+
+// For a format's table: a number a file may give, 0 (none) or one `Choose` knows.
+template <auto Choose>
+bool ChoosesOrNone(int number) {
+    return number == 0 || Choose(number) != nullptr;
+}
+
+// A number `Choose` knows (0 is no exception).
+template <auto Choose>
+bool Chooses(int number) {
+    return Choose(number) != nullptr;
+}

@@ -6,71 +6,106 @@
 #include "kit/kit.h"
 #include "media/geometry.h"
 #include "media/text_file.h"
+#include "shared/routine_table.h"
+#include "ui/widget_format.h"
 #include "ui/widget_kinds.h"
 
 WidgetList gMenuWidgets;
 WidgetInput gWidgetInput;
 
+// What reading a widget file fills: the widget, and the looks it loads once the file is closed.
+struct WidgetLoad {
+    Widget* record = nullptr;
+    NameRecord look;
+    NameRecord looks[kWidgetLookCount];
+};
+
 namespace {
 
-// The sections that name one look each.
-struct LookSection {
-    const char* tag;
-    WidgetLook look;
-};
-constexpr LookSection kLookSections[] = {
-    {"#ANIGRAPHIC_MAINCLICK", kLookMain},
-    {"#ANIGRAPHIC_MAINCLICK_UNABLE", kLookDisabled},
-    {"#ANIGRAPHIC_MAINCLICK_HOVER", kLookHover},
-    {"#ANIGRAPHIC_MAINCLICK_PUSH", kLookPushed},
-    {"#ANIGRAPHIC_MAINCLICK_TOGGLEON", kLookToggleOn},
-    {"#ANIGRAPHIC_SLIDERBAND", kLookBand},
-    {"#ANIGRAPHIC_SLIDERBAND_UNABLE", kLookBandDisabled},
+using Line = FormatLine<WidgetLoad>;
+
+constexpr Line kMainLines[] = {
+    {{.what = "kind",
+      .known = Chooses<WidgetUpdateRoutine>,
+      .unknown = "unknown kind %d (1 button, 5 toggle, 10 slider, 15 still picture)"},
+     Into<&Widget::kind>},
+    {{.what = "width", .range = {1, 100000}},
+     [](WidgetLoad& load, const LineValue& value) { load.record->area.width = value.whole; }},
+    {{.what = "height", .range = {1, 100000}},
+     [](WidgetLoad& load, const LineValue& value) { load.record->area.height = value.whole; }},
 };
 
-void ReadOffset(TextFile& file, const char* tag, int& x, int& y) {
-    if (FindSectionFromStart(file, tag) != 0) return;
-    x = ReadIntLine(file);
-    y = ReadIntLine(file);
+constexpr Line kHoverLines[] = {
+    {{.what = "x"}, Into<&Widget::hoverOffsetX>},
+    {{.what = "y"}, Into<&Widget::hoverOffsetY>},
+};
+
+constexpr Line kPushLines[] = {
+    {{.what = "x"}, Into<&Widget::pushOffsetX>},
+    {{.what = "y"}, Into<&Widget::pushOffsetY>},
+};
+
+// Each frame the scale closes rate x factor of the way to its target.
+constexpr Line kGrowLines[] = {
+    {{.what = "target scale", .kind = ValueKind::Decimal, .range = {0.01, 100}}, Into<&Widget::growTarget>},
+    {{.what = "rate", .kind = ValueKind::Decimal}, Into<&Widget::growRate>},
+    {{.what = "factor", .kind = ValueKind::Decimal}, Into<&Widget::growFactor>},
+};
+
+constexpr Line kBandLines[] = {
+    {{.what = "band range", .kind = ValueKind::Decimal, .range = {1, 100000}},
+     [](WidgetLoad& load, const LineValue& value) {
+         // The slider's value divides by the range: a band of no length keeps the usual one.
+         if (std::isfinite(value.decimal) && value.decimal > 0) load.record->bandRange = value.decimal;
+     }},
+};
+
+constexpr Line kLookLines[] = {
+    {{.what = "animation", .kind = ValueKind::Text, .names = Names::Animation, .noName = NoName::Allowed},
+     [](WidgetLoad& load, const LineValue& value) { load.look = value.text; }},
+};
+
+template <WidgetLook kLook>
+void KeepLook(WidgetLoad& load) {
+    load.looks[kLook] = load.look;
 }
 
-void ReadGrow(TextFile& file, Widget& widget) {
-    if (FindSectionFromStart(file, "#GRAPHIC_HOVER_EXTEND_RATE_DATA") != 0) return;
-    widget.growTarget = ReadDecimalLine(file);
-    widget.growRate = ReadDecimalLine(file);
-    widget.growFactor = ReadDecimalLine(file);
-    widget.growOnHover = 1;
-}
+constexpr FormatSection<WidgetLoad> kSections[] = {
+    {.tag = "#DATA",
+     .lines = kMainLines,
+     .required = true,
+     .missing = "the widget is neither drawn nor clicked"},
+    {.tag = "#HOVER_MOVE_DIST_DATA", .lines = kHoverLines},
+    {.tag = "#PUSH_MOVE_DIST_DATA", .lines = kPushLines},
+    {.tag = "#GRAPHIC_HOVER_EXTEND_RATE_DATA",
+     .lines = kGrowLines,
+     .done = [](WidgetLoad& load) { load.record->growOnHover = 1; }},
+    {.tag = "#SLIDER_BAND_RANGE", .lines = kBandLines},
+    // The looks, one a section.
+    {.tag = "#ANIGRAPHIC_MAINCLICK", .lines = kLookLines, .done = KeepLook<kLookMain>},
+    {.tag = "#ANIGRAPHIC_MAINCLICK_UNABLE", .lines = kLookLines, .done = KeepLook<kLookDisabled>},
+    {.tag = "#ANIGRAPHIC_MAINCLICK_HOVER", .lines = kLookLines, .done = KeepLook<kLookHover>},
+    {.tag = "#ANIGRAPHIC_MAINCLICK_PUSH", .lines = kLookLines, .done = KeepLook<kLookPushed>},
+    {.tag = "#ANIGRAPHIC_MAINCLICK_TOGGLEON", .lines = kLookLines, .done = KeepLook<kLookToggleOn>},
+    {.tag = "#ANIGRAPHIC_SLIDERBAND", .lines = kLookLines, .done = KeepLook<kLookBand>},
+    {.tag = "#ANIGRAPHIC_SLIDERBAND_UNABLE", .lines = kLookLines, .done = KeepLook<kLookBandDisabled>},
+};
 
-void ReadBandRange(TextFile& file, Widget& widget) {
-    if (FindSectionFromStart(file, "#SLIDER_BAND_RANGE") != 0) return;
-    const float range = ReadDecimalLine(file);
-    // The slider's value divides by the range: a band of no length keeps the usual one.
-    if (std::isfinite(range) && range > 0) widget.bandRange = range;
-}
+}  // namespace
 
-// Reads the file into the widget; false when it cannot be opened or has no "#DATA".
-bool ReadWidgetFile(Widget& widget, const char* name, NameRecord (&lookNames)[kWidgetLookCount]) {
-    TextFile file = OpenDefinition(kWidgetDirectory, name);
-    if (file.handle == 0) return false;
-    widget.kind = ReadIntLine(file);
-    widget.area.width = ReadIntLine(file);
-    widget.area.height = ReadIntLine(file);
-    ReadOffset(file, "#HOVER_MOVE_DIST_DATA", widget.hoverOffsetX, widget.hoverOffsetY);
-    ReadOffset(file, "#PUSH_MOVE_DIST_DATA", widget.pushOffsetX, widget.pushOffsetY);
-    ReadGrow(file, widget);
-    ReadBandRange(file, widget);
-    for (const LookSection& section : kLookSections)
-        if (FindSectionFromStart(file, section.tag) == 0) ReadTextLine(file, lookNames[section.look]);
-    widget.loaded = 1;
-    return true;
-}
+const FormatTable<WidgetLoad> kWidgetFormat = kSections;
 
+namespace {
+
+// A file that cannot be opened or has no "#DATA" leaves the widget unloaded.
 void LoadWidget(Widget& widget, const char* name) {
-    NameRecord lookNames[kWidgetLookCount];
-    if (!ReadWidgetFile(widget, name, lookNames)) return;
+    TextFile file = OpenDataFile(kWidgetDirectory, name, ".txt");
+    WidgetLoad load{.record = &widget};
+    if (!ReadFormat(file, kWidgetFormat, load)) return;
+    widget.loaded = 1;
+    CloseTextFile(file);
     for (int look = 0; look < kWidgetLookCount; ++look)
-        if (lookNames[look].set) LoadAnimation(lookNames[look].text, widget.animations[look]);
+        if (load.looks[look].set) LoadAnimation(load.looks[look].text, widget.animations[look]);
     widget.update = WidgetUpdateRoutine(widget.kind);
     widget.draw = WidgetDrawRoutine(widget.kind);
     widget.bandCentreX = widget.area.x;
