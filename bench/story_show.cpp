@@ -114,7 +114,7 @@ void LeaveShow() {
 
 // The show as it stands before a frame, put back before every measured frame.
 struct Moment {
-    std::vector<StoryLine> lines;
+    std::vector<ScriptLine> lines;
     std::vector<StoryActor> actors;
     std::uint32_t frame = 0;
     Field field;

@@ -109,7 +109,7 @@ void ReadScript(int file, StageDefinition& stage) {
         if (FindSection(file, "#NEW_STAGESCRIPT") != 0) return;
         line.time = static_cast<std::uint32_t>(ReadIntLine(file));
         line.command = ReadIntLine(file);
-        for (NameRecord& argument : line.arguments) ReadTextLine(file, argument);
+        for (int text = 0; text < kStageScriptTextCount; ++text) ReadTextLine(file, line.texts[text]);
         line.inUse = 1;
     }
 }

@@ -171,7 +171,7 @@ TEST_P(ShippedDefinitions, TheStageLoadsWithEveryNameResolved) {
                 EXPECT_NE(line.layer, nullptr);
                 break;
             case 460:
-                EXPECT_TRUE(line.sound != nullptr && line.sound->loaded) << line.arguments[0].text;
+                EXPECT_TRUE(line.sound != nullptr && line.sound->loaded) << line.texts[0].text;
                 break;
             default:
                 break;

@@ -7,6 +7,7 @@
 
 #include "actors/dust.h"
 #include "app/scenes.h"
+#include "ground/field.h"
 #include "media/media_fixture.h"
 #include "shared/input.h"
 
@@ -106,8 +107,8 @@ TEST_F(StoryTest, LinesRunByStartFrameAndInFileOrderWithinAFrame) {
                         Line(-1, 400, "99"), Line(3, 400, "40"), Line(2, 999, "unknown"), Line(2, 10)});
     Enter("order");
     ASSERT_EQ(gStoryShow.lines.size(), 7u);
-    EXPECT_EQ(gStoryShow.lines.back().startFrame, 0xffffffffu);  // a negative frame sorts last
-    EXPECT_EQ(gStoryShow.lines[2].routine, nullptr);             // no command 999
+    EXPECT_EQ(gStoryShow.lines.back().time, 0xffffffffu);  // a negative frame sorts last
+    EXPECT_EQ(gStoryShow.lines[2].routine, nullptr);       // no command 999
 
     Step();  // frames 0 and 1 both run in the first update, in that order
     EXPECT_EQ(gField.flash.opacity, 20);
