@@ -1,11 +1,10 @@
 // Reading a boss definition: data\gameDetail\bossUnit\<name>.txt, and resetting the records.
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
-
-BossUnit gBossUnits[kBossCapacity];
 
 namespace {
 

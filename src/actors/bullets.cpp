@@ -6,15 +6,13 @@
 #include <climits>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/units.h"
 #include "media/blend_state.h"
 #include "shared/routine_table.h"
-
-BulletType gBulletTypes[kBulletTypeCapacity];
-LiveList<Bullet> gBullets;
 
 namespace {
 
@@ -30,8 +28,6 @@ constexpr int kHaloOpacity = 200;
 constexpr float kHaloPictureRadius = 16.0f;
 // Positions beyond this are off any screen; a runaway bullet is not drawn.
 constexpr float kDrawLimit = 100000.0f;
-
-Animation gDangerHalo;
 
 void ShowBulletEffect(const Bullet& bullet, const Motion& at) {
     const BulletType& type = *bullet.type;

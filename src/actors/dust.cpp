@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
 
-Dust gDust;
 bool gDustEnabled = true;
 
 namespace {

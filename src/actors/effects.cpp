@@ -7,13 +7,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
 #include "shared/routine_table.h"
-
-EffectType gEffectTypes[kEffectTypeCapacity];
-LiveList<Effect> gEffects;
 
 namespace {
 
@@ -100,12 +98,8 @@ void LoadEffectSlotList() {
     LoadSlotList(kEffectDirectory, gEffectTypes, LoadEffectType);
 }
 
-void EmptyLiveEffects() {
-    gEffects.Clear();
-}
-
 void ClearEffects() {
-    EmptyLiveEffects();
+    gEffects.Clear();
     for (EffectType& type : gEffectTypes) ResetEffectType(type);
 }
 

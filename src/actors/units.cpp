@@ -8,15 +8,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/row_index.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
-
-UnitType gUnitTypes[kUnitTypeCapacity];
-LiveList<Unit> gUnits;
 
 namespace {
 

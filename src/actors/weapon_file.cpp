@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/weapons.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
-
-WeaponType gWeaponTypes[kWeaponTypeCapacity];
 
 namespace {
 

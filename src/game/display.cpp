@@ -2,12 +2,11 @@
 #include "game/display.h"
 
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/items.h"
 #include "game/score.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
-
-Display gDisplay;
 
 namespace {
 
@@ -156,7 +155,7 @@ void DrawLoveCharges() {
 
 }  // namespace
 
-void ResetDisplay() {
+void FreeDisplay() {
     DisplayGraphics& g = gDisplay.graphics;
     for (StretchMeter* meter : {&g.lifeYellow, &g.lifeRed, &g.revival, &g.expTavin, &g.expViruz,
                                 &g.weaponExpTavin, &g.weaponExpViruz})
@@ -164,7 +163,6 @@ void ResetDisplay() {
     for (DividedGraphic* digits : {&g.digits32, &g.digits24, &g.digits16, &g.loveDigits, &g.captions})
         FreeDividedGraphic(*digits);
     FreePlainGraphic(g.portraitBack);
-    gDisplay = Display{};
 }
 
 void LoadDisplay() {

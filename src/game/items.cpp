@@ -9,11 +9,10 @@
 #include "actors/effects.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/stage.h"
 #include "media/blend_state.h"
 #include "media/meters.h"
-
-Items gItems;
 
 namespace {
 
@@ -135,7 +134,7 @@ void LoadItemGraphics() {
     g.breakEffect = FindEffectType("weaponItemBreak");
 }
 
-void ResetItems() {
+void FreeItemGraphics() {
     ItemGraphics& g = gItems.graphics;
     for (Animation& food : g.food)
         if (food.loaded) FreeAnimation(food);
@@ -143,10 +142,6 @@ void ResetItems() {
     FreeDividedGraphic(g.inventoryFrame);
     FreeDividedGraphic(g.marks);
     FreeDividedGraphic(g.digits);
-    gItems.food.Clear();
-    gItems.weapons.Clear();
-    gItems.weaponItemsInPlay = 0;
-    gItems.graphics = ItemGraphics{};
 }
 
 void DropFoodItem(int kind, const Motion& motion) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
@@ -21,10 +22,11 @@
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/sound_catalogue.h"
+#include "shared/renew.h"
 #include "shared/stage_choice.h"
 #include "shared/trace_json.h"
 
-MainGameState gMainGame;
+Game gGame;
 
 namespace {
 
@@ -50,7 +52,6 @@ void AddScoreAtPlace(int score, float x, float y) {
 }
 
 void ConnectGameLinks() {
-    gGameLinks = GameLinks{};
     gGameLinks.addScore = AddScoreAtPlace;
     gGameLinks.countDefeat = RecordDefeat;
     gGameLinks.dropFood = DropFoodItem;
@@ -96,8 +97,6 @@ void FreeBannerGraphics(StageTitleBanner& banner) {
 }
 
 void LoadBanner(StageTitleBanner& banner) {
-    FreeBannerGraphics(banner);
-    banner = StageTitleBanner{};
     LoadDividedGraphic(banner.background, "mainGame_stageTitle_background");
     LoadDividedGraphic(banner.title, "mainGame_stageTitle");
     LoadDividedGraphic(banner.difficulty, "mainGame_stageTitle_difficulty");
@@ -178,77 +177,59 @@ NameRecord StageToLoad() {
     return StageName(gKeptChoice);
 }
 
+// Frees what holds pictures, then puts fresh records in place: ground, music, the actors' and
+// the game's own, links emptied. A record left out here would only leak its pictures, which the
+// sanitized tests catch; it could not carry a value from one game into the next.
+void RenewGame() {
+    ResetMusic();
+    ClearMap();
+    ResetField();
+    FreeCharacters();
+    FreeItemGraphics();
+    FreeScoreGraphics();
+    FreeDisplay();
+    FreeResultScreen(gGame.result);
+    FreeBannerGraphics(gGame.banner);
+    RenewActors();
+    Renew(gGame);
+    gGameLinks = GameLinks{};
+}
+
 }  // namespace
 
 void MainGameSetUp() {
-    gMainGame = MainGameState{};
+    RenewGame();
     ConnectGameLinks();
     LoadEffectSlotList();
     LoadBulletSlotList();
     LoadWeaponSlotList();
-    ResetMusic();
-    ClearMap();
-    ResetField();
-    ResetUnitTable();
-    ResetStage();
     SetUpViruz();
     SetUpTavin();
-    ResetDisplay();
-    ResetItems();
     LoadItemGraphics();
-    ResetDust();
-    ResetBossTable();
-    ResetScoreGraphics();
     LoadScoreGraphics();
-    ResetScore();
-    ResetRateDisplay();
-    LoadBanner(gMainGame.banner);
+    LoadBanner(gGame.banner);
 }
 
 void MainGameStart() {
     StartScript();
-    StartScore(gStage.stageName.text);
-    EmptyLiveEffects();
-    EmptyDustLists();
-    gMainGame.gameState = kPlaying;
-    gMainGame.lossRule = kLoseWithTavin;
-    gMainGame.clearRule = kNeverCleared;
-    ResetResultScreen(gMainGame.result);
-    LoadResultScreen(gMainGame.result);
+    StartScore(gGame.stage.stageName.text);
+    LoadResultScreen(gGame.result);
     // The display belongs to the characters' start: it shows them from their first frame.
-    ResetDisplay();
     LoadDisplay();
-    StartCharacters(gStage.tavinAllowed != 0, gStage.viruzAllowed != 0);
-    gMainGame.lossRule = gCharacters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
+    StartCharacters(gGame.stage.tavinAllowed != 0, gGame.stage.viruzAllowed != 0);
+    gGame.lossRule = gGame.characters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
 }
 
 void MainGameEnter() {
     const NameRecord stage = StageToLoad();
     MainGameSetUp();
-    // A stage that cannot be read leaves the reset definition: both characters, no enemies.
+    // A stage that cannot be read leaves the fresh definition: both characters, no enemies.
     LoadStage(stage);
     MainGameStart();
 }
 
 void MainGameCleanup() {
-    ResetMusic();
-    ClearMap();
-    ResetField();
-    ResetDust();
-    ResetWeaponTable();
-    ClearBullets();
-    ClearEffects();
-    ResetItems();
-    ResetUnitTable();
-    ResetBossTable();
-    ResetCharacters();
-    ResetStage();
-    ResetResultScreen(gMainGame.result);
-    ResetDisplay();
-    ResetScoreGraphics();
-    FreeBannerGraphics(gMainGame.banner);
-    gMainGame.banner = StageTitleBanner{};
-    gGameLinks = GameLinks{};
+    RenewGame();
 }
 
 void MainGameUpdate() {
@@ -293,9 +274,9 @@ void MainGameDraw() {
 
 // Clear is tested after the loss and wins over it in the same frame.
 void EndCheck() {
-    MainGameState& game = gMainGame;
+    Game& game = gGame;
     if (game.gameState != kPlaying) return;
-    const PlayerCharacters& c = gCharacters;
+    const PlayerCharacters& c = game.characters;
     if (game.lossRule == kLoseWithTavin && (!c.tavin.present || c.tavin.fallen)) game.gameState = kGameOver;
     if (game.lossRule == kLoseWithViruz && (!c.viruz.present || c.viruz.down)) game.gameState = kGameOver;
     if (game.clearRule == kClearedWithoutEnemies && !AnyEnemyPresent()) game.gameState = kCleared;
@@ -334,7 +315,7 @@ bool MainGameCanPause() {
 }
 
 void TraceMainGame(std::string& out) {
-    const MainGameState& game = gMainGame;
+    const Game& game = gGame;
     // Enemies, those of them the dark hides from the player, and how many kinds are about.
     int enemies = 0, unseen = 0, kinds = 0;
     const UnitType* kindsSeen[kUnitTypeCapacity] = {};

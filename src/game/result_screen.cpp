@@ -238,13 +238,12 @@ void DrawTally(const ResultScreen& s) {
 
 }  // namespace
 
-void ResetResultScreen(ResultScreen& screen) {
+void FreeResultScreen(ResultScreen& screen) {
     ResultGraphics& g = screen.graphics;
     for (DividedGraphic* picture : {&g.logo, &g.captions, &g.scoreDigits, &g.bestDigits, &g.defeatDigits,
                                     &g.bestDefeatDigits, &g.gainDigits})
         FreeDividedGraphic(*picture);
     if (g.recordMark.loaded) FreeAnimation(g.recordMark);
-    screen = ResultScreen{};
 }
 
 void LoadResultScreen(ResultScreen& screen) {

@@ -4,11 +4,9 @@
 
 #include "game/characters.h"
 #include "game/display.h"
+#include "game/game.h"
 #include "media/blend_state.h"
 #include "shared/score_note.h"
-
-StageScore gScore;
-RateDisplay gRateDisplay;
 
 namespace {
 
@@ -58,7 +56,7 @@ int RateWindow(int rate) {
     return kRateWindows[rate - 1];
 }
 
-void ResetScoreGraphics() {
+void FreeScoreGraphics() {
     ScoreGraphics& g = gRateDisplay.graphics;
     FreeDividedGraphic(g.popupDigits);
     FreeDividedGraphic(g.rateBadges);
@@ -74,21 +72,8 @@ void LoadScoreGraphics() {
     LoadStretchMeter("increaseRateMeter", g.rateMeter);
 }
 
-void ResetScore() {
-    gScore = StageScore{};
-    gScore.inUse = 1;
-}
-
-void ResetRateDisplay() {
-    RateDisplay& d = gRateDisplay;
-    d.popups.Clear();
-    d.ratePulse = RateDisplay{}.ratePulse;
-    d.defeatPulse = RateDisplay{}.defeatPulse;
-    d.panelFade = kShownPanel;
-}
-
 void StartScore(const char* stageName) {
-    ResetScore();
+    gScore.inUse = 1;
     SetName(gScore.stageName, stageName);
     // A stage never played has no record: no previous bests, so no new record can be flagged.
     if (const ScoreRecord* record = FindScoreRecord(stageName)) {

@@ -4,18 +4,16 @@
 #include <cstring>
 #include <memory>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/dust.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/stage_script.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
-
-StageDefinition gStage;
-StageRun gStageRun;
-Generator gGenerators[kGeneratorCapacity];
 
 namespace {
 
@@ -161,12 +159,6 @@ void HandNamesOn(const StageDefinition& stage) {
 
 int ClampUnitsPerSpawn(long long count) {
     return count < 0 ? 0 : count > kUnitsPerSpawnLimit ? kUnitsPerSpawnLimit : static_cast<int>(count);
-}
-
-void ResetStage() {
-    gStage = StageDefinition{};
-    gStageRun = StageRun{};
-    for (Generator& generator : gGenerators) generator = Generator{};
 }
 
 int LoadStage(const NameRecord& name) {
