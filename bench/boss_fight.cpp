@@ -134,9 +134,9 @@ int BusiestFrame() {
 }
 
 void Counters(benchmark::State& state) {
-    state.counters["units"] = static_cast<double>(gUnits.Size());
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
-    state.counters["bossState"] = gBossUnits[0].state;
+    state.counters["units"] = static_cast<double>(gActors.units.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
+    state.counters["bossState"] = gActors.bosses[0].state;
 }
 
 // Frames 1 to kFightFrames, update and draw: the time per frame. With "rendered" the draws are

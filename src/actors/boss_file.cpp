@@ -59,7 +59,7 @@ void ResetBoss(BossUnit& boss) {
 }
 
 void ResetBossTable() {
-    for (BossUnit& boss : gBossUnits) ResetBoss(boss);
+    for (BossUnit& boss : gActors.bosses) ResetBoss(boss);
 }
 
 int LoadBoss(BossUnit& boss, const char* name) {
@@ -83,7 +83,7 @@ int LoadBoss(BossUnit& boss, const char* name) {
 }
 
 BossUnit* FindBossByName(const char* name) {
-    for (BossUnit& boss : gBossUnits)
+    for (BossUnit& boss : gActors.bosses)
         if (boss.inUse && std::strcmp(boss.name.text, name) == 0) return &boss;
     return nullptr;
 }

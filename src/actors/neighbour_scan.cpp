@@ -96,7 +96,7 @@ float UnitSortKey(float y) {
 }
 
 void BuildRowIndex() {
-    const std::size_t count = gUnits.Size();
+    const std::size_t count = gActors.units.Size();
     gActors.rowIndex.heights.resize(count);
     gActors.rowIndex.bodies.resize(count);
     for (std::size_t& start : gActors.rowIndex.rowStart) start = kNoUnit;
@@ -104,7 +104,7 @@ void BuildRowIndex() {
     float largest = -std::numeric_limits<float>::infinity();
     int nextRow = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = gUnits.At(i);
+        const Unit& unit = gActors.units.At(i);
         gActors.rowIndex.heights[i] = UnitSortKey(unit.motion.y);
         const int row = RowOf(unit.motion.y);
         while (nextRow <= row) gActors.rowIndex.rowStart[nextRow++] = i;
@@ -141,7 +141,7 @@ NeighbourScan StartNeighbourScan(float x, float y, float radius) {
 NeighbourScan StartPushScan(std::size_t position) {
     NeighbourScan scan;
     if (position >= gActors.rowIndex.heights.size()) return scan;
-    const Unit& unit = gUnits.At(position);
+    const Unit& unit = gActors.units.At(position);
     scan.x = unit.motion.x;
     scan.y = unit.motion.y;
     scan.radius = unit.radius;
@@ -158,7 +158,7 @@ Unit* NextNeighbour(NeighbourScan& scan) {
             // The sorted part is done; on to the units spawned since the sort.
             scan.toListEnd = false;
             scan.next = std::max(scan.next, scan.tail);
-            scan.end = gUnits.Size();
+            scan.end = gActors.units.Size();
             continue;
         }
         const std::size_t position = scan.next++;
@@ -172,7 +172,7 @@ Unit* NextNeighbour(NeighbourScan& scan) {
             const float dy = scan.y - body.y;
             if (!(reach * reach > dx * dx + dy * dy)) continue;
         }
-        Unit& unit = gUnits.At(position);
+        Unit& unit = gActors.units.At(position);
         if (!unit.dead && Touches(unit, scan.x, scan.y, scan.radius)) return &unit;
     }
 }
@@ -193,8 +193,8 @@ void PushNeighboursApart() {
             if (!(reach * reach > dx * dx + dy * dy)) continue;
             const float c = std::atan2(p.y - v.y, p.x - v.x);
             const float d = c - kHalfTurn;
-            Motion& pushed = gUnits.At(j).motion;
-            Motion& pusher = gUnits.At(i).motion;
+            Motion& pushed = gActors.units.At(j).motion;
+            Motion& pusher = gActors.units.At(i).motion;
             pusher.vx += std::cos(d) * p.radius * kPushShare;
             pusher.vy += std::sin(d) * p.radius * kPushShare;
             pushed.vx += std::cos(c) * v.radius * kPushShare;

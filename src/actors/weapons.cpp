@@ -28,7 +28,7 @@ const Unit* ChooseTarget(WeaponInstance& weapon, const Unit& owner) {
     const Unit* target = nullptr;
     if (weapon.targetSide == kAimAtEnemies) {
         const UnitHandle nearest = NearestEnemyUnit(owner);
-        target = gUnits.Get(nearest);
+        target = gActors.units.Get(nearest);
         weapon.currentTarget.unit = nearest;
     } else {
         target = NearestStandingCharacter(owner.motion.x, owner.motion.y);

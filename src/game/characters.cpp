@@ -42,7 +42,7 @@ constexpr HealingBand kHealingBands[] = {
 };
 
 PlayerCharacters& C() {
-    return gCharacters;
+    return gGame.characters;
 }
 
 float SquaredDistance(float ax, float ay, float bx, float by) {
@@ -51,7 +51,7 @@ float SquaredDistance(float ax, float ay, float bx, float by) {
 }
 
 Unit* TavinLiveUnit() {
-    return gUnits.Get(C().tavin.unit);
+    return gActors.units.Get(C().tavin.unit);
 }
 
 WeaponSlot& SlotOf(int character) {
@@ -344,7 +344,7 @@ void DrawViruz() {
     DrawDirectional(body.animation, body.motion.x, body.motion.y);
     // Only a hurt viruz shows its bar, as the units do.
     if (body.hitPoints >= 0 && body.hitPoints < body.maxHitPoints) DrawHitPointBar(body);
-    if (gStage.darkStage) DrawLight(body.motion);
+    if (gGame.stage.darkStage) DrawLight(body.motion);
 }
 
 bool AboutToThrow(const HoldCounter* key, const WeaponSlot& slot) {
@@ -415,7 +415,7 @@ void StartCharacters(bool tavinAllowed, bool viruzAllowed) {
     tavin.fallen = !tavinAllowed;
     if (tavinAllowed) {
         tavin.unit = FindLiveUnitByTypeName("tavin");
-        if (!gUnits.Alive(tavin.unit)) {
+        if (!gActors.units.Alive(tavin.unit)) {
             Motion middle;
             middle.x = kScreenWidth / 2;
             middle.y = kScreenHeight / 2;
@@ -450,7 +450,7 @@ void DrawCharacters() {
     const PlayerCharacters& c = C();
     SetBlend(Blend::Alpha, 255);
     if (ViruzStanding()) DrawViruz();
-    if (c.tavin.present && gStage.darkStage) {
+    if (c.tavin.present && gGame.stage.darkStage) {
         const Unit* tavin = TavinCurrentUnit();
         DrawLight(tavin->motion);
         if (AboutToThrow(c.tavin.throwKey, c.tavin.slot)) DrawLight(tavin->motion);

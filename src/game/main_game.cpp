@@ -37,7 +37,7 @@ constexpr float kSlideEase = 0.015f, kGlowEase = 0.01f, kFadeEase = 0.005f;
 // ---- Links the actors call up through ------------------------------------------------------
 
 bool StageIsDark() {
-    return gStage.darkStage != 0;
+    return gGame.stage.darkStage != 0;
 }
 
 void SwitchEveryGenerator(bool on) {
@@ -65,7 +65,7 @@ void ConnectGameLinks() {
 }
 
 void UpdateBosses() {
-    for (BossUnit& boss : gBossUnits)
+    for (BossUnit& boss : gActors.bosses)
         if (boss.inUse) UpdateBoss(boss);
 }
 
@@ -73,7 +73,7 @@ void UpdateBosses() {
 // body's, null while it has none on the field.
 void TraceBosses(JsonWriter& writer) {
     writer.BeginList("bosses");
-    for (const BossUnit& boss : gBossUnits) {
+    for (const BossUnit& boss : gActors.bosses) {
         if (!boss.inUse) continue;
         writer.Item()
             .Text("name", boss.name.text)
@@ -246,8 +246,8 @@ void MainGameUpdate() {
     UpdateEffects();
     ScoreStep();
     EndCheck();
-    UpdateResultScreen(gMainGame.result);
-    StepBanner(gMainGame.banner);
+    UpdateResultScreen(gGame.result);
+    StepBanner(gGame.banner);
 }
 
 void MainGameDraw() {
@@ -264,12 +264,12 @@ void MainGameDraw() {
     DrawEffects();
     DrawPopups();
     // The rate corner and the display go as soon as the game has ended.
-    if (gMainGame.gameState == kPlaying) {
+    if (gGame.gameState == kPlaying) {
         DrawRate();
         DrawDisplay();
     }
-    DrawResultScreen(gMainGame.result);
-    DrawBanner(gMainGame.banner);
+    DrawResultScreen(gGame.result);
+    DrawBanner(gGame.banner);
 }
 
 // Clear is tested after the loss and wins over it in the same frame.
@@ -305,13 +305,13 @@ void StepBanner(StageTitleBanner& banner) {
 }
 
 SceneId MainGameSwitchRequest() {
-    if (gMainGame.backToStageSelect) return kSceneStageSelect;
-    if (gMainGame.goToStory) return kSceneStoryShow;
+    if (gGame.backToStageSelect) return kSceneStageSelect;
+    if (gGame.goToStory) return kSceneStoryShow;
     return kSceneNone;
 }
 
 bool MainGameCanPause() {
-    return gMainGame.gameState == kPlaying;
+    return gGame.gameState == kPlaying;
 }
 
 void TraceMainGame(std::string& out) {
@@ -319,8 +319,8 @@ void TraceMainGame(std::string& out) {
     // Enemies, those of them the dark hides from the player, and how many kinds are about.
     int enemies = 0, unseen = 0, kinds = 0;
     const UnitType* kindsSeen[kUnitTypeCapacity] = {};
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Unit& unit = gActors.units.At(i);
         if (unit.dead || !unit.type || unit.type->side != kEnemySide) continue;
         ++enemies;
         if (unit.opacity <= 0) ++unseen;
@@ -333,16 +333,16 @@ void TraceMainGame(std::string& out) {
         .Int("gameState", game.gameState)
         .Int("lossRule", game.lossRule)
         .Int("clearRule", game.clearRule)
-        .Int("frame", gStageRun.frameCounter)
+        .Int("frame", gGame.stageRun.frameCounter)
         .Int("banner", static_cast<int>(game.banner.state))
-        .Int("units", static_cast<long long>(gUnits.Size()))
+        .Int("units", static_cast<long long>(gActors.units.Size()))
         .Int("enemies", enemies)
         .Int("enemyKinds", kinds)
-        .Int("dark", gStage.darkStage ? 1 : 0)
+        .Int("dark", gGame.stage.darkStage ? 1 : 0)
         .Int("unseen", unseen)
         .Int("activeGenerators", CountActiveGenerators())
-        .Int("effects", static_cast<long long>(gEffects.Size()))
-        .Int("bullets", static_cast<long long>(gBullets.Size()));
+        .Int("effects", static_cast<long long>(gActors.effects.Size()))
+        .Int("bullets", static_cast<long long>(gActors.bullets.Size()));
     TraceScore(writer);
     TraceResultScreen(game.result, writer);
     TraceItems(writer);

@@ -117,7 +117,7 @@ void ReadScript(int file, StageDefinition& stage) {
 void LoadUnitTypes(const StageDefinition& stage) {
     for (const NameRecord& name : stage.units) {
         if (!name.set || name.text[0] == '\0') break;
-        for (UnitType& type : gUnitTypes) {
+        for (UnitType& type : gActors.unitTypes) {
             if (type.inUse) continue;
             LoadUnitType(type, name.text);
             break;
@@ -129,7 +129,7 @@ void LoadUnitTypes(const StageDefinition& stage) {
 void LoadBosses(const StageDefinition& stage) {
     for (const NameRecord& name : stage.bosses) {
         if (!name.set || name.text[0] == '\0') continue;
-        for (BossUnit& boss : gBossUnits) {
+        for (BossUnit& boss : gActors.bosses) {
             if (boss.inUse) continue;
             LoadBoss(boss, name.text);
             break;
@@ -145,13 +145,13 @@ void HandNamesOn(const StageDefinition& stage) {
     LoadUnitTypes(stage);
     LoadBosses(stage);
     for (int i = 0; i < kGeneratorCapacity && stage.generators[i].inUse; ++i) {
-        gGenerators[i] = stage.generators[i];
-        gGenerators[i].unitType = FindUnitType(gGenerators[i].unitName.text);
+        gGame.generators[i] = stage.generators[i];
+        gGame.generators[i].unitType = FindUnitType(gGame.generators[i].unitName.text);
     }
     for (const ScriptLine& line : stage.scriptLines) {
         if (!line.inUse) continue;
-        gStageRun.loadedLines.push_back(line);
-        PrepareScriptLine(gStageRun.loadedLines.back());
+        gGame.stageRun.loadedLines.push_back(line);
+        PrepareScriptLine(gGame.stageRun.loadedLines.back());
     }
 }
 
@@ -175,12 +175,12 @@ int LoadStage(const NameRecord& name) {
     KitCloseFile(file);
     if (!stage->tavinAllowed && !stage->viruzAllowed) stage->tavinAllowed = stage->viruzAllowed = 1;
     HandNamesOn(*stage);
-    gStage = *stage;
+    gGame.stage = *stage;
     return 0;
 }
 
 Generator* FindGenerator(const char* generatorName, const char* unitName) {
-    for (Generator& generator : gGenerators)
+    for (Generator& generator : gGame.generators)
         if (generator.inUse && SameText(generator.generatorName, generatorName) &&
             SameText(generator.unitName, unitName))
             return &generator;

@@ -185,7 +185,7 @@ void GrowGenerators(ScriptLine& line, ScriptPhase phase) {
         line.repeatPeriod = RepeatPeriod(line.secondValue);
         return;
     }
-    for (Generator& generator : gGenerators) {
+    for (Generator& generator : gGame.generators) {
         if (!generator.inUse || generator.growthLock) break;
         generator.unitsPerSpawn =
             ClampUnitsPerSpawn(static_cast<long long>(generator.unitsPerSpawn) + line.value);
@@ -239,7 +239,7 @@ void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
 // fade out before its jingle, and a piece started later would keep it waiting for ever (with the
 // pause menu shut, the player could not leave) or cut the jingle off.
 bool MusicIsTheStages() {
-    return gMainGame.gameState == kPlaying;
+    return gGame.gameState == kPlaying;
 }
 
 void StartMusic(ScriptLine& line, ScriptPhase phase) {
@@ -300,7 +300,7 @@ void SetClearRule(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Prepare)
         line.value = WholeIntValue(line.arguments[0]);
     else
-        gMainGame.clearRule = line.value;
+        gGame.clearRule = line.value;
 }
 
 // Numbers not listed have no routine: their lines do nothing when their time comes.
@@ -364,7 +364,7 @@ bool IsScriptCommand(int command) {
 }
 
 void StartScript() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.runLines = run.loadedLines;
     std::stable_sort(run.runLines.begin(), run.runLines.end(),
                      [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
@@ -372,7 +372,7 @@ void StartScript() {
 }
 
 void ScriptStep() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.frameCounter += 1;
     run.scriptTime = run.frameCounter;
     std::vector<ScriptLine>& lines = run.runLines;

@@ -35,7 +35,7 @@ inline void ConnectFakeGame() {
     gGameLinks = GameLinks{};
     gGameLinks.addScore = [](int score, float x, float y) {
         gFake.log.push_back("score " + std::to_string(score) + " at " + std::to_string(int(x)) + "," +
-                            std::to_string(int(y)) + " effects " + std::to_string(gEffects.Size()));
+                            std::to_string(int(y)) + " effects " + std::to_string(gActors.effects.Size()));
     };
     gGameLinks.countDefeat = [] { gFake.log.push_back("defeat"); };
     gGameLinks.dropFood = [](int kind, const Motion& m) {

@@ -21,18 +21,18 @@ class MainGameTest : public GameTest {};
 TEST_F(MainGameTest, AMissingStageFilePlaysBothCharactersAndNoEnemies) {
     EnterGame("noSuchStage");
     Frames(600);
-    EXPECT_EQ(gMainGame.gameState, kPlaying);
-    EXPECT_EQ(gMainGame.lossRule, kLoseWithTavin);
+    EXPECT_EQ(gGame.gameState, kPlaying);
+    EXPECT_EQ(gGame.lossRule, kLoseWithTavin);
     EXPECT_TRUE(ViruzStanding());
     EXPECT_TRUE(TavinStanding());
-    ASSERT_EQ(gUnits.Size(), 1u);  // tavin alone
-    EXPECT_STREQ(gUnits.At(0).type->name.text, "tavin");
+    ASSERT_EQ(gActors.units.Size(), 1u);  // tavin alone
+    EXPECT_STREQ(gActors.units.At(0).type->name.text, "tavin");
     EXPECT_TRUE(MainGameCanPause());
 }
 
 TEST_F(MainGameTest, LinksAreConnectedForTheGameAndEmptiedAfterIt) {
     EnterGame("noSuchStage");
-    EXPECT_EQ(StandingCharacter(kViruz), &gCharacters.viruz.body);
+    EXPECT_EQ(StandingCharacter(kViruz), &gGame.characters.viruz.body);
     EXPECT_EQ(StandingCharacter(kTavin), TavinCurrentUnit());
     EXPECT_EQ(CharacterOf(TavinCurrentUnit()), kTavin);
     EXPECT_FALSE(IsDarkStage());
@@ -45,9 +45,9 @@ TEST_F(MainGameTest, ClearRuleTwoWithoutBossesClearsInTheFrameItIsSet) {
     WriteStage("bossless", {ScriptBlock(50, 500, "2")});
     EnterGame("bossless");
     Frames(49);
-    EXPECT_EQ(gMainGame.gameState, kPlaying);
+    EXPECT_EQ(gGame.gameState, kPlaying);
     Frames(1);
-    EXPECT_EQ(gMainGame.gameState, kCleared);
+    EXPECT_EQ(gGame.gameState, kCleared);
     EXPECT_FALSE(MainGameCanPause());
 }
 
@@ -58,29 +58,29 @@ TEST_F(MainGameTest, ClearRuleOneWaitsForTheLastEnemy) {
                           ScriptBlock(1, 500, "1")});
     EnterGame("oneAnt");
     Frames(5);
-    EXPECT_EQ(gMainGame.gameState, kPlaying);
-    Unit* ant = &gUnits.At(gUnits.At(0).type->side == kEnemySide ? 0 : 1);
+    EXPECT_EQ(gGame.gameState, kPlaying);
+    Unit* ant = &gActors.units.At(gActors.units.At(0).type->side == kEnemySide ? 0 : 1);
     ApplyDamage(1000, *ant, 0);
     Frames(1);
-    EXPECT_EQ(gMainGame.gameState, kCleared);
+    EXPECT_EQ(gGame.gameState, kCleared);
 }
 
 TEST_F(MainGameTest, TavinsFallTakesViruzAlongAndLosesTheGame) {
     EnterGame("noSuchStage");
     Frames(1);
     ApplyDamage(100000, *TavinCurrentUnit(), 0);
-    EXPECT_TRUE(gCharacters.tavin.fallen);
-    EXPECT_TRUE(gCharacters.viruz.down);
-    EXPECT_EQ(gMainGame.gameState, kPlaying);  // decided by the next end check
+    EXPECT_TRUE(gGame.characters.tavin.fallen);
+    EXPECT_TRUE(gGame.characters.viruz.down);
+    EXPECT_EQ(gGame.gameState, kPlaying);  // decided by the next end check
     Frames(1);
-    EXPECT_EQ(gMainGame.gameState, kGameOver);
+    EXPECT_EQ(gGame.gameState, kGameOver);
     // The fallen figure stays on the field; the live body is gone, its saved copy remains.
-    ASSERT_EQ(gUnits.Size(), 1u);
-    EXPECT_STREQ(gUnits.At(0).type->name.text, "tavin_dead");
-    EXPECT_EQ(TavinCurrentUnit(), &gCharacters.tavin.savedCopy);
+    ASSERT_EQ(gActors.units.Size(), 1u);
+    EXPECT_STREQ(gActors.units.At(0).type->name.text, "tavin_dead");
+    EXPECT_EQ(TavinCurrentUnit(), &gGame.characters.tavin.savedCopy);
     Frames(1300);
-    EXPECT_TRUE(gCharacters.viruz.down);  // no revival once tavin has fallen
-    EXPECT_EQ(gMainGame.gameState, kGameOver);
+    EXPECT_TRUE(gGame.characters.viruz.down);  // no revival once tavin has fallen
+    EXPECT_EQ(gGame.gameState, kGameOver);
 }
 
 TEST_F(MainGameTest, AClearWinsOverALossInTheSameFrame) {
@@ -89,19 +89,19 @@ TEST_F(MainGameTest, AClearWinsOverALossInTheSameFrame) {
     Frames(1);
     ApplyDamage(100000, *TavinCurrentUnit(), 0);
     Frames(1);
-    EXPECT_EQ(gMainGame.gameState, kCleared);
+    EXPECT_EQ(gGame.gameState, kCleared);
 }
 
 TEST_F(MainGameTest, AloneWithViruzTheGameIsLostWithViruz) {
     WriteStage("alone", {{"#OK_USE_PLAYER_VIRUZ"}});
     EnterGame("alone");
-    EXPECT_EQ(gMainGame.lossRule, kLoseWithViruz);
-    EXPECT_FALSE(gCharacters.tavin.present);
-    EXPECT_TRUE(gUnits.Empty());
+    EXPECT_EQ(gGame.lossRule, kLoseWithViruz);
+    EXPECT_FALSE(gGame.characters.tavin.present);
+    EXPECT_TRUE(gActors.units.Empty());
     Frames(1);
-    ApplyDamage(100000, gCharacters.viruz.body, 0);
+    ApplyDamage(100000, gGame.characters.viruz.body, 0);
     Frames(1);
-    EXPECT_EQ(gMainGame.gameState, kGameOver);
+    EXPECT_EQ(gGame.gameState, kGameOver);
 }
 
 TEST_F(MainGameTest, TheBannerSlidesGlowsAndFadesOverItsFrames) {
@@ -117,9 +117,9 @@ TEST_F(MainGameTest, TheBannerSlidesGlowsAndFadesOverItsFrames) {
     for (const Step& step : steps) {
         Frames(step.frame - frame);
         frame = step.frame;
-        EXPECT_EQ(gMainGame.banner.state, step.state) << "frame " << frame;
+        EXPECT_EQ(gGame.banner.state, step.state) << "frame " << frame;
     }
-    const StageTitleBanner& banner = gMainGame.banner;
+    const StageTitleBanner& banner = gGame.banner;
     EXPECT_EQ(banner.alone, 1);
     EXPECT_EQ(banner.stageImage, 1);
     EXPECT_EQ(banner.difficultyImage, 2);
@@ -137,8 +137,8 @@ TEST_F(MainGameTest, TheBannerIsInvisibleForItsFirstHundredAndTwentyFrames) {
     EnterGame("noSuchStage");
     // The opacity of the banner's first drawing at a frame.
     auto opacityAt = [](int frame) {
-        while (static_cast<int>(gStageRun.frameCounter) < frame) MainGameUpdate();
-        const DividedGraphic& background = gMainGame.banner.background;
+        while (static_cast<int>(gGame.stageRun.frameCounter) < frame) MainGameUpdate();
+        const DividedGraphic& background = gGame.banner.background;
         KitClearRecordedDraws();
         MainGameDraw();
         for (const KitDrawCall& call : KitRecordedDraws())

@@ -48,7 +48,7 @@ void CheckLine(const std::string& show, const StoryLine& line) {
             EXPECT_NE(line.sound, nullptr) << where;
             break;
         case 450:
-            EXPECT_TRUE(gDust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
+            EXPECT_TRUE(gActors.dust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
             break;
         default:
             break;
