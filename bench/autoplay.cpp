@@ -9,11 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/game_links.h"
 #include "actors/unit_routines.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "ground/collision_map.h"
 #include "kit/harness.h"
 #include "kit/kit.h"

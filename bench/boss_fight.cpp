@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/units.h"

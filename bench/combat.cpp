@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"

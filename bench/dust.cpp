@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "kit/png_image.h"

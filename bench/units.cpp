@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/game_links.h"
 #include "actors/row_index.h"
 #include "actors/unit_routines.h"

@@ -4,6 +4,7 @@
 // killed now and then, removed from the list behind its back, and drawn.
 #include <cstdint>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/damage.h"
 #include "combat_fixture.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/dust.h"
 #include "actors/effects.h"

@@ -12,6 +12,7 @@
 #include <climits>
 #include <iterator>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/game_links.h"
 #include "kit/kit.h"

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"

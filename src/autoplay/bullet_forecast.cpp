@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 
 namespace {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/units.h"
 #include "autoplay/weapon_worth.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/stage.h"
 #include "kit/kit.h"
 

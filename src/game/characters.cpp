@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/dust.h"
 #include "actors/effects.h"

@@ -88,6 +88,7 @@ struct PlayerCharacters {
     float viruzMoveLength = 0;  // squared length of viruz's last move
     CharacterEffects effects;
 };
+
 void StepEased(EasedValue& value);
 void FlashEased(EasedValue& value);
 

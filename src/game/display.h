@@ -61,7 +61,7 @@ struct Display {
                                   kShownPanel, kShownPanel, kShownPanel};
     DisplayGraphics graphics;
 };
-// Loaded when the characters start.
+// Loaded as the game starts, just before the characters.
 void LoadDisplay();
 void FreeDisplay();
 // One frame of the display; the caller draws it only while the game is played.

@@ -177,9 +177,10 @@ NameRecord StageToLoad() {
     return StageName(gKeptChoice);
 }
 
-// Frees what holds pictures, then puts fresh records in place: ground, music, the actors' and
-// the game's own, links emptied. A record left out here would only leak its pictures, which the
-// sanitized tests catch; it could not carry a value from one game into the next.
+// Begins a game and ends one: frees what holds pictures, then puts fresh records in place (the
+// ground, the music, the actors' record and the game's own) and empties the links. A part whose
+// freeing were forgotten here would keep its pictures until the scene switch frees them all; it
+// could not carry a value from one game into the next.
 void RenewGame() {
     ResetMusic();
     ClearMap();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"

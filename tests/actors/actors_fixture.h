@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
@@ -109,15 +110,11 @@ protected:
         MediaTest::SetUp();
         KitSeedRandom(11);
         ConnectFakeGame();
-        ResetUnitTable();
-        ClearEffects();
-        ResetDust();
+        RenewActors();
         ClearMap();
     }
     void TearDown() override {
-        ResetUnitTable();
-        ClearEffects();
-        ResetDust();
+        RenewActors();
         ClearMap();
         gGameLinks = GameLinks{};
         MediaTest::TearDown();

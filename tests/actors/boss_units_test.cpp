@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/damage.h"
 #include "actors_fixture.h"
@@ -90,9 +91,6 @@ class BossTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
-        ResetWeaponTable();
-        ResetBossTable();
         gGameLinks.switchGenerators = [](bool on) {
             gFake.log.push_back(on ? "generators on" : "generators off");
         };
@@ -120,13 +118,6 @@ protected:
                             "imp", "#PLUS_EXTRA_UNITDETAIL_DATA", "1", "shell"}));
         BuildUnit(viruz_, hero_, At(100, 300), 1);
         gFake.viruz = &viruz_;
-    }
-    void TearDown() override {
-        ResetUnitTable();
-        ResetBossTable();
-        ClearBullets();
-        ResetWeaponTable();
-        ActorsTest::TearDown();
     }
 
     // A boss loaded into the first record and placed at (800, 380), as a stage brings it in.

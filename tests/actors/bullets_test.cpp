@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {
@@ -38,12 +39,7 @@ class BulletsTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
         WriteAnimation("bl_dot", 2, 3, kEndLoop);
-    }
-    void TearDown() override {
-        ClearBullets();
-        ActorsTest::TearDown();
     }
 
     // A type made in memory.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "media/media_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {

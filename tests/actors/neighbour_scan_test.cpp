@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/unit_routines.h"
 #include "actors_fixture.h"
 

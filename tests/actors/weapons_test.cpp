@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors_fixture.h"
 
@@ -28,8 +29,6 @@ class WeaponsTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
-        ResetWeaponTable();
         pellet_.inUse = true;
         pellet_.lifetime = 100;
         SetName(pellet_.name, "pellet");
@@ -39,11 +38,6 @@ protected:
         weapon_.fireInterval = 0;
         weapon_.range = 100;
         weapon_.firingRoutine = ChooseFiringRoutine(1);
-    }
-    void TearDown() override {
-        ClearBullets();
-        ResetWeaponTable();
-        ActorsTest::TearDown();
     }
 
     // An instance of weapon_, aiming at the critters unless told.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/game_links.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/game_links.h"
 #include "ground/collision_map.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"

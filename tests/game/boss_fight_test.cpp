@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/damage.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "game/score.h"
 

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/collision_map.h"
 #include "media/geometry.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "media/blend_state.h"
 #include "media/media_fixture.h"

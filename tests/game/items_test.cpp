@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 
 namespace {

@@ -1,10 +1,13 @@
 // The main game scene: entering with or without a stage file, the end check's rules, the
-// banner's timing and drawing, and the links it connects for the actors.
+// banner's timing and drawing, the links it connects for the actors, and a game after another
+// playing as it does alone.
 #include "game/main_game.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/game_links.h"
 #include "actors/units.h"
@@ -149,6 +152,51 @@ TEST_F(MainGameTest, TheBannerIsInvisibleForItsFirstHundredAndTwentyFrames) {
     EXPECT_EQ(opacityAt(121), 0);
     EXPECT_GT(opacityAt(200), 0);
     EXPECT_EQ(opacityAt(421), -1);  // finished: not drawn
+}
+
+// Every game begins from fresh records: one played after another (ended by the clean-up, or
+// straight into the next set-up) leaves nothing that changes the next, down to its random draws.
+TEST_F(MainGameTest, AGameAfterAnotherPlaysAsItDoesAlone) {
+    const std::vector<std::string> ants = {"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"};
+    WriteStage("busy", {{"#OK_DARK_STAGE"},
+                        {"#OK_FLOW_ITEMS", "1", "0"},
+                        ants,
+                        GeneratorBlock("g", {"500", "400", "600", "400", "0", "3", "20", "2"}, {"ant"}),
+                        ScriptBlock(1, 3),
+                        ScriptBlock(250, 500, "2")});
+    WriteStage("calm", {ants,
+                        GeneratorBlock("g", {"300", "300", "400", "300", "1", "15", "60", "1"}, {"ant"}),
+                        ScriptBlock(10, 3),
+                        ScriptBlock(200, 500, "1")});
+    // The game's trace and where every unit stands, frame after frame.
+    auto play = [](const std::string& stage, bool fight) {
+        KitSeedRandom(5);
+        EnterGame(stage);
+        std::string trace;
+        for (int frame = 1; frame <= 300; ++frame) {
+            MainGameUpdate();
+            for (std::size_t i = 0; fight && frame % 10 == 0 && i < gActors.units.Size(); ++i) {
+                Unit& unit = gActors.units.At(i);
+                if (unit.type->side == kEnemySide && !unit.dead) ApplyDamage(1000, unit, kTavin);
+            }
+            TraceMainGame(trace);
+            for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+                char place[48];
+                const Motion& m = gActors.units.At(i).motion;
+                std::snprintf(place, sizeof place, "%.3f,%.3f;", m.x, m.y);
+                trace += place;
+            }
+        }
+        return trace;
+    };
+    const std::string alone = play("calm", false);
+    ASSERT_NE(alone.find("\"enemies\":"), std::string::npos);
+    const std::string busy = play("busy", true);
+    ASSERT_NE(busy.find("\"gameState\":1"), std::string::npos) << "the first game is won";
+    MainGameCleanup();
+    EXPECT_TRUE(play("calm", false) == alone) << "after the clean-up";
+    play("busy", true);
+    EXPECT_TRUE(play("calm", false) == alone) << "straight after another game";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "actors/damage.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "game/score.h"
 #include "shared/input.h"

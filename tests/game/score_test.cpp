@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "shared/score_note.h"
 

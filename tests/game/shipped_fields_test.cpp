@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "ground/field.h"
 #include "kit/harness.h"

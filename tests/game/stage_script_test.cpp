@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/field.h"
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/field.h"
 #include "media/sound_catalogue.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
 #include "kit/harness.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
 #include "media/media_fixture.h"
