@@ -1,11 +1,10 @@
 // Reading a boss definition: data\gameDetail\bossUnit\<name>.txt, and resetting the records.
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
-
-BossUnit gBossUnits[kBossCapacity];
 
 namespace {
 
@@ -60,7 +59,7 @@ void ResetBoss(BossUnit& boss) {
 }
 
 void ResetBossTable() {
-    for (BossUnit& boss : gBossUnits) ResetBoss(boss);
+    for (BossUnit& boss : gActors.bosses) ResetBoss(boss);
 }
 
 int LoadBoss(BossUnit& boss, const char* name) {
@@ -84,7 +83,7 @@ int LoadBoss(BossUnit& boss, const char* name) {
 }
 
 BossUnit* FindBossByName(const char* name) {
-    for (BossUnit& boss : gBossUnits)
+    for (BossUnit& boss : gActors.bosses)
         if (boss.inUse && std::strcmp(boss.name.text, name) == 0) return &boss;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "kit/kit.h"
@@ -55,7 +56,7 @@ void ReadExtraBullets(int file, BulletType& record) {
 }
 
 void ResolveExtraBullets() {
-    for (BulletType& type : gBulletTypes) {
+    for (BulletType& type : gActors.bulletTypes) {
         if (!type.inUse) break;
         if (type.extraSection && type.extraName.set) type.extraType = FindBulletType(type.extraName.text);
     }
@@ -92,17 +93,17 @@ int LoadBulletType(BulletType& record, const char* name) {
 void LoadBulletSlotList() {
     ClearBullets();
     LoadBulletHalo();
-    LoadSlotList(kBulletDirectory, gBulletTypes, LoadBulletType);
+    LoadSlotList(kBulletDirectory, gActors.bulletTypes, LoadBulletType);
     // After the whole list: a type may release one listed later, or itself.
     ResolveExtraBullets();
 }
 
 void ClearBullets() {
-    gBullets.Clear();
-    for (BulletType& type : gBulletTypes) ResetBulletType(type);
+    gActors.bullets.Clear();
+    for (BulletType& type : gActors.bulletTypes) ResetBulletType(type);
     FreeBulletHalo();
 }
 
 const BulletType* FindBulletType(const char* name) {
-    return FindLoadedByName(gBulletTypes, name);
+    return FindLoadedByName(gActors.bulletTypes, name);
 }

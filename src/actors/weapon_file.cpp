@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/weapons.h"
 #include "kit/kit.h"
 #include "media/text_file.h"
-
-WeaponType gWeaponTypes[kWeaponTypeCapacity];
 
 namespace {
 
@@ -49,7 +48,7 @@ void ReadOptionalSections(int file, WeaponType& record, NameRecord& soundName) {
 }  // namespace
 
 void ResetWeaponTable() {
-    for (WeaponType& type : gWeaponTypes) type = WeaponType{};
+    for (WeaponType& type : gActors.weaponTypes) type = WeaponType{};
 }
 
 int LoadWeaponType(WeaponType& record, const char* name) {
@@ -70,15 +69,15 @@ int LoadWeaponType(WeaponType& record, const char* name) {
 
 void LoadWeaponSlotList() {
     ResetWeaponTable();
-    LoadSlotList(kWeaponDirectory, gWeaponTypes, LoadWeaponType);
+    LoadSlotList(kWeaponDirectory, gActors.weaponTypes, LoadWeaponType);
 }
 
 const WeaponType* FindWeaponType(const char* name) {
-    return FindLoadedByName(gWeaponTypes, name);
+    return FindLoadedByName(gActors.weaponTypes, name);
 }
 
 int AttachWeapon(const char* name, WeaponInstance& weapon) {
-    for (const WeaponType& type : gWeaponTypes) {
+    for (const WeaponType& type : gActors.weaponTypes) {
         if (!type.inUse || std::strcmp(type.name.text, name) != 0) continue;
         weapon.inUse = true;
         weapon.type = &type;

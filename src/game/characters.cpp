@@ -5,16 +5,16 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
+#include "game/game.h"
 #include "game/stage.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/geometry.h"
-
-PlayerCharacters gCharacters;
 
 namespace {
 
@@ -43,7 +43,7 @@ constexpr HealingBand kHealingBands[] = {
 };
 
 PlayerCharacters& C() {
-    return gCharacters;
+    return gGame.characters;
 }
 
 float SquaredDistance(float ax, float ay, float bx, float by) {
@@ -52,7 +52,7 @@ float SquaredDistance(float ax, float ay, float bx, float by) {
 }
 
 Unit* TavinLiveUnit() {
-    return gUnits.Get(C().tavin.unit);
+    return gActors.units.Get(C().tavin.unit);
 }
 
 WeaponSlot& SlotOf(int character) {
@@ -317,16 +317,13 @@ void LoveHealing() {
 
 // ---- effects and drawing ------------------------------------------------------------------
 
-// The five effects the characters read from their own files live here for the game.
-EffectType gOwnEffects[5];
-
 void LoadCharacterEffects() {
     CharacterEffects& e = C().effects;
     const char* own[5] = {"loveAura0", "loveAura1", "loveAura2", "weaponExpCharge", "viruzFlyingTail"};
-    for (int i = 0; i < 5; ++i) LoadEffectType(gOwnEffects[i], own[i]);
-    for (int i = 0; i < 3; ++i) e.loveAura[i] = &gOwnEffects[i];
-    e.weaponExpCharge = &gOwnEffects[3];
-    e.viruzFlyingTail = &gOwnEffects[4];
+    for (int i = 0; i < 5; ++i) LoadEffectType(e.own[i], own[i]);
+    for (int i = 0; i < 3; ++i) e.loveAura[i] = &e.own[i];
+    e.weaponExpCharge = &e.own[3];
+    e.viruzFlyingTail = &e.own[4];
     e.playerLevelUp = FindEffectType("playerLevelUp");
     e.weaponLevelUp = FindEffectType("weaponLevelUp");
     e.viruzDeath = FindEffectType("viruzDeath");
@@ -336,14 +333,6 @@ void LoadCharacterEffects() {
     e.dumpWeaponItem = FindEffectType("dumpWeaponItem");
     e.breakTavin = FindEffectType("breakTavin");
     LoadPlainGraphic(e.darkStageLight, "playerDarkStageSightLight");
-}
-
-void FreeCharacterEffects() {
-    for (EffectType& type : gOwnEffects) {
-        FreeAnimation(type.animation);
-        type = EffectType{};
-    }
-    FreePlainGraphic(C().effects.darkStageLight);
 }
 
 void DrawLight(const Motion& at) {
@@ -356,7 +345,7 @@ void DrawViruz() {
     DrawDirectional(body.animation, body.motion.x, body.motion.y);
     // Only a hurt viruz shows its bar, as the units do.
     if (body.hitPoints >= 0 && body.hitPoints < body.maxHitPoints) DrawHitPointBar(body);
-    if (gStage.darkStage) DrawLight(body.motion);
+    if (gGame.stage.darkStage) DrawLight(body.motion);
 }
 
 bool AboutToThrow(const HoldCounter* key, const WeaponSlot& slot) {
@@ -404,7 +393,6 @@ int CharacterOfUnit(const Unit* unit) {
 
 void SetUpViruz() {
     Viruz& viruz = C().viruz;
-    viruz = Viruz{};
     LoadUnitType(viruz.type, "viruz");
     BuildUnit(viruz.body, viruz.type, Motion{}, 1);
     viruz.throwKey = &gInput.actionBByMouse;
@@ -412,7 +400,6 @@ void SetUpViruz() {
 
 void SetUpTavin() {
     Tavin& tavin = C().tavin;
-    tavin = Tavin{};
     LoadUnitType(tavin.type, "tavin");
     LoadUnitType(tavin.fallenType, "tavin_dead");
     tavin.throwKey = &gInput.actionB;
@@ -429,7 +416,7 @@ void StartCharacters(bool tavinAllowed, bool viruzAllowed) {
     tavin.fallen = !tavinAllowed;
     if (tavinAllowed) {
         tavin.unit = FindLiveUnitByTypeName("tavin");
-        if (!gUnits.Alive(tavin.unit)) {
+        if (!gActors.units.Alive(tavin.unit)) {
             Motion middle;
             middle.x = kScreenWidth / 2;
             middle.y = kScreenHeight / 2;
@@ -440,25 +427,16 @@ void StartCharacters(bool tavinAllowed, bool viruzAllowed) {
             unit->weapon.targetSide = kAimAtEnemies;
         }
     }
-    FreeCharacterEffects();
     LoadCharacterEffects();
-    c.loveCharges = 0;
-    c.loveProgress = 0;
-    c.loveGathered = 0;
-    c.foodEaten = 0;
-    c.pairDistance = 0;
-    c.viruzMoveLength = 0;
-    c.lovePop = EasedValue{0.0f, 1.0f, 0.88f, 0.0f};
-    c.tavinShake = EasedValue{0.0f, 1.0f, 0.08f, 0.0f};
-    c.viruzShake = EasedValue{0.0f, 1.0f, 0.08f, 0.0f};
 }
 
-void ResetCharacters() {
-    FreeCharacterEffects();
+void FreeCharacters() {
+    CharacterEffects& e = C().effects;
+    for (EffectType& type : e.own) FreeAnimation(type.animation);
+    FreePlainGraphic(e.darkStageLight);
     FreeDirectionalAnimation(C().viruz.type.animation);
     FreeDirectionalAnimation(C().tavin.type.animation);
     FreeDirectionalAnimation(C().tavin.fallenType.animation);
-    gCharacters = PlayerCharacters{};
 }
 
 void UpdateCharacters() {
@@ -473,7 +451,7 @@ void DrawCharacters() {
     const PlayerCharacters& c = C();
     SetBlend(Blend::Alpha, 255);
     if (ViruzStanding()) DrawViruz();
-    if (c.tavin.present && gStage.darkStage) {
+    if (c.tavin.present && gGame.stage.darkStage) {
         const Unit* tavin = TavinCurrentUnit();
         DrawLight(tavin->motion);
         if (AboutToThrow(c.tavin.throwKey, c.tavin.slot)) DrawLight(tavin->motion);

@@ -4,18 +4,16 @@
 #include <cstring>
 #include <memory>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/dust.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/stage_script.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
-
-StageDefinition gStage;
-StageRun gStageRun;
-Generator gGenerators[kGeneratorCapacity];
 
 namespace {
 
@@ -119,7 +117,7 @@ void ReadScript(int file, StageDefinition& stage) {
 void LoadUnitTypes(const StageDefinition& stage) {
     for (const NameRecord& name : stage.units) {
         if (!name.set || name.text[0] == '\0') break;
-        for (UnitType& type : gUnitTypes) {
+        for (UnitType& type : gActors.unitTypes) {
             if (type.inUse) continue;
             LoadUnitType(type, name.text);
             break;
@@ -131,7 +129,7 @@ void LoadUnitTypes(const StageDefinition& stage) {
 void LoadBosses(const StageDefinition& stage) {
     for (const NameRecord& name : stage.bosses) {
         if (!name.set || name.text[0] == '\0') continue;
-        for (BossUnit& boss : gBossUnits) {
+        for (BossUnit& boss : gActors.bosses) {
             if (boss.inUse) continue;
             LoadBoss(boss, name.text);
             break;
@@ -147,13 +145,13 @@ void HandNamesOn(const StageDefinition& stage) {
     LoadUnitTypes(stage);
     LoadBosses(stage);
     for (int i = 0; i < kGeneratorCapacity && stage.generators[i].inUse; ++i) {
-        gGenerators[i] = stage.generators[i];
-        gGenerators[i].unitType = FindUnitType(gGenerators[i].unitName.text);
+        gGame.generators[i] = stage.generators[i];
+        gGame.generators[i].unitType = FindUnitType(gGame.generators[i].unitName.text);
     }
     for (const ScriptLine& line : stage.scriptLines) {
         if (!line.inUse) continue;
-        gStageRun.loadedLines.push_back(line);
-        PrepareScriptLine(gStageRun.loadedLines.back());
+        gGame.stageRun.loadedLines.push_back(line);
+        PrepareScriptLine(gGame.stageRun.loadedLines.back());
     }
 }
 
@@ -161,12 +159,6 @@ void HandNamesOn(const StageDefinition& stage) {
 
 int ClampUnitsPerSpawn(long long count) {
     return count < 0 ? 0 : count > kUnitsPerSpawnLimit ? kUnitsPerSpawnLimit : static_cast<int>(count);
-}
-
-void ResetStage() {
-    gStage = StageDefinition{};
-    gStageRun = StageRun{};
-    for (Generator& generator : gGenerators) generator = Generator{};
 }
 
 int LoadStage(const NameRecord& name) {
@@ -183,12 +175,12 @@ int LoadStage(const NameRecord& name) {
     KitCloseFile(file);
     if (!stage->tavinAllowed && !stage->viruzAllowed) stage->tavinAllowed = stage->viruzAllowed = 1;
     HandNamesOn(*stage);
-    gStage = *stage;
+    gGame.stage = *stage;
     return 0;
 }
 
 Generator* FindGenerator(const char* generatorName, const char* unitName) {
-    for (Generator& generator : gGenerators)
+    for (Generator& generator : gGame.generators)
         if (generator.inUse && SameText(generator.generatorName, generatorName) &&
             SameText(generator.unitName, unitName))
             return &generator;

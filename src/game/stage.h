@@ -72,13 +72,6 @@ struct StageRun {
     std::uint32_t frameCounter = 0;  // 0 at the start of a game; the first frame is 1
 };
 
-// Reset by the main game's set-up and clean-up; filled by LoadStage.
-extern StageDefinition gStage;
-extern StageRun gStageRun;
-extern Generator gGenerators[kGeneratorCapacity];
-
-// Definition, run and generator table back to their reset state.
-void ResetStage();
 // Reads "data\gameDetail\stage\<name>.txt" and hands its names on: field, music, unit types,
 // bosses, generators (with their unit types), script lines (prepared). -1 when the file cannot be
 // opened; nothing changes then.
@@ -86,14 +79,6 @@ int LoadStage(const NameRecord& name);
 
 // The first generator of the table whose two names match exactly; null when none does.
 Generator* FindGenerator(const char* generatorName, const char* unitName);
-// Generators in table order up to the first record not in use.
-template <class Visit>
-void ForEachGenerator(Visit visit) {
-    for (Generator& generator : gGenerators) {
-        if (!generator.inUse) break;
-        visit(generator);
-    }
-}
 // One frame of one generator: level, then spawn; nothing while inactive.
 void GeneratorStep(Generator& generator);
 // Units-per-spawn units of its type around its position, each scattered by the spread.

@@ -182,7 +182,7 @@ void GrowGenerators(ScriptLine& line, ScriptPhase phase) {
         line.repeatPeriod = RepeatPeriod(line.secondValue);
         return;
     }
-    for (Generator& generator : gGenerators) {
+    for (Generator& generator : gGame.generators) {
         if (!generator.inUse || generator.growthLock) break;
         generator.unitsPerSpawn =
             ClampUnitsPerSpawn(static_cast<long long>(generator.unitsPerSpawn) + line.value);
@@ -238,14 +238,14 @@ void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
 // lines still read their value at load but do nothing when they come after the end.
 template <ScriptRoutine kMusicCommand>
 void WhileMusicIsTheStages(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Load || gMainGame.gameState == kPlaying) kMusicCommand(line, phase);
+    if (phase == ScriptPhase::Load || gGame.gameState == kPlaying) kMusicCommand(line, phase);
 }
 
 void SetClearRule(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Load)
         line.value = WholeIntValue(line.texts[0]);
     else
-        gMainGame.clearRule = line.value;
+        gGame.clearRule = line.value;
 }
 
 // The stage's own commands; other numbers are looked up among the presentation commands every
@@ -296,14 +296,14 @@ bool IsScriptCommand(int command) {
 }
 
 void StartScript() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.runLines = run.loadedLines;
     SortScriptLines(run.runLines);
     run.scriptTime = 0;
 }
 
 void ScriptStep() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.frameCounter += 1;
     run.scriptTime = run.frameCounter;
     RunDueLines(run.runLines, run.scriptTime);

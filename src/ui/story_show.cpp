@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "ground/field.h"
 #include "kit/kit.h"
@@ -183,7 +184,7 @@ void TraceStoryShow(std::string& out) {
         .Int("frame", show.frame)
         .Int("lines", static_cast<long long>(show.lines.size()))
         .Int("actors", static_cast<long long>(show.actors.size()))
-        .Int("particles", static_cast<long long>(gDust.particles.size()))
+        .Int("particles", static_cast<long long>(gActors.dust.particles.size()))
         .Int("flash", gField.flash.opacity)
         .Int("requested", show.requestedScene)
         .Int("skip", show.skipTarget)

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
 #include "ground/field.h"
@@ -49,7 +50,7 @@ void CheckLine(const std::string& show, const ScriptLine& line) {
             EXPECT_NE(line.sound, nullptr) << where;
             break;
         case 450:
-            EXPECT_TRUE(gDust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
+            EXPECT_TRUE(gActors.dust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
             break;
         default:
             break;
