@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "kit/kit.h"
 #include "media/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, fp);
     std::fclose(fp);
 
-    int file = OpenDataFile("", "fuzz", ".txt");
-    if (file == 0) return 0;
+    TextFile file = OpenDataFile("", "fuzz", ".txt");
+    if (file.handle == 0) return 0;
     for (const char* tag : {"#DATA", "#DIR_DATA"}) {
         if (FindSectionFromStart(file, tag) != 0) continue;
         ReadIntLine(file);
@@ -23,10 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ParseMotionValue(name);
         IsBareName(name);
     }
-    KitSeekFile(file, 0, 0);
+    Rewind(file);
     NameRecord names[20];
     ReadNameList(file, names, 20);
     while (FindSection(file, "#REPEAT") == 0) ReadIntLine(file);
-    KitCloseFile(file);
     return 0;
 }

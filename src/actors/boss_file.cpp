@@ -24,7 +24,7 @@ void FreeUnitType(UnitType& type) {
 // Every section of one kind, found one after another from the start of the file; each holds a
 // slot and a name, a later one for the same slot replacing the name. A slot outside 0-2 has
 // no place to go: its section is passed over.
-void ReadSlotSections(int file, const char* tag, NameRecord (&names)[kBossSlots]) {
+void ReadSlotSections(TextFile& file, const char* tag, NameRecord (&names)[kBossSlots]) {
     if (FindSectionFromStart(file, tag) != 0) return;
     do {
         const int slot = ReadIntLine(file);
@@ -63,21 +63,19 @@ void ResetBossTable() {
 }
 
 int LoadBoss(BossUnit& boss, const char* name) {
-    // The name may sit in the line buffer that reading overwrites.
-    const NameRecord fileName = MediaName(name);
     ResetBoss(boss);
-    const int file = OpenDefinition(kBossDirectory, fileName);
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kBossDirectory, name);
+    if (file.handle == 0) return -1;
     BossNames names;
     ReadTextLine(file, names.body);
     boss.routine = ChooseBossRoutine(ReadIntLine(file));
     boss.level = ReadIntLine(file);
-    boss.name = fileName;
+    SetName(boss.name, name);
     boss.inUse = true;
     ReadSlotSections(file, "#PLUS_EXTRA_ANIMATION_DATA", names.animations);
     ReadSlotSections(file, "#PLUS_EXTRA_WEAPON_DATA", names.weapons);
     ReadSlotSections(file, "#PLUS_EXTRA_UNITDETAIL_DATA", names.unitTypes);
-    KitCloseFile(file);
+    CloseTextFile(file);
     ResolveNames(boss, names);
     return 0;
 }

@@ -19,7 +19,7 @@ void ResetBulletType(BulletType& record) {
     record = BulletType{};
 }
 
-void ReadMainSection(int file, BulletType& record, NameRecord& animationName) {
+void ReadMainSection(TextFile& file, BulletType& record, NameRecord& animationName) {
     ReadTextLine(file, animationName);
     record.hitRadius = ReadDecimalLine(file);
     record.spareValue = ReadDecimalLine(file);
@@ -34,7 +34,7 @@ void ReadMainSection(int file, BulletType& record, NameRecord& animationName) {
 
 // Any number of sections, each found after the one before; a later one for the same block
 // overwrites an earlier one.
-void ReadRoutineData(int file, BulletType& record) {
+void ReadRoutineData(TextFile& file, BulletType& record) {
     if (FindSectionFromStart(file, "#EXTRA_DATA_ROUTINE_DATA") != 0) return;
     do {
         BulletRoutineData& data = record.routineData[ReadIntLine(file) == kSecondBlock ? 1 : 0];
@@ -42,7 +42,7 @@ void ReadRoutineData(int file, BulletType& record) {
     } while (FindSection(file, "#EXTRA_DATA_ROUTINE_DATA") == 0);
 }
 
-void ReadExtraBullets(int file, BulletType& record) {
+void ReadExtraBullets(TextFile& file, BulletType& record) {
     if (FindSectionFromStart(file, "#EXTRA_DATA_EXTRABULLET") != 0) return;
     record.extraSection = true;
     ReadTextLine(file, record.extraName);
@@ -65,11 +65,9 @@ void ResolveExtraBullets() {
 }  // namespace
 
 int LoadBulletType(BulletType& record, const char* name) {
-    // The name may sit in the line buffer that reading overwrites.
-    const NameRecord fileName = MediaName(name);
     ResetBulletType(record);
-    const int file = OpenDefinition(kBulletDirectory, fileName);
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kBulletDirectory, name);
+    if (file.handle == 0) return -1;
     NameRecord animationName;
     NameRecord soundName;
     ReadMainSection(file, record, animationName);
@@ -82,10 +80,10 @@ int LoadBulletType(BulletType& record, const char* name) {
         if (effect.set) record.effect = FindEffectType(effect.text);
     }
     if (FindSectionFromStart(file, "#EXTRA_DATA_SOUND") == 0) ReadTextLine(file, soundName);
-    KitCloseFile(file);
+    CloseTextFile(file);
     if (animationName.set) LoadAnimation(animationName.text, record.animation);
     if (soundName.set) BindSoundEffect(record.sound, soundName.text);
-    record.name = fileName;
+    SetName(record.name, name);
     record.inUse = true;
     return 0;
 }

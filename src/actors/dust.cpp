@@ -40,7 +40,7 @@ void AppendBlast(float x, float y, float strength) {
     gActors.dust.blasts.push_back(blast);
 }
 
-void ReadSettings(int file, DustSettings& settings, NameRecord& pictures) {
+void ReadSettings(TextFile& file, DustSettings& settings, NameRecord& pictures) {
     ReadTextLine(file, pictures);
     settings.windX = ReadDecimalLine(file);
     settings.windY = ReadDecimalLine(file);
@@ -122,12 +122,12 @@ void EmptyDustLists() {
 }
 
 void LoadDust(const char* name) {
-    const int file = OpenDefinition(kDustDirectory, name);
-    if (file == 0) return;
+    TextFile file = OpenDefinition(kDustDirectory, name);
+    if (file.handle == 0) return;
     DustSettings& settings = gActors.dust.settings;
     NameRecord pictures;
     ReadSettings(file, settings, pictures);
-    KitCloseFile(file);
+    CloseTextFile(file);
     FreeDividedGraphic(settings.pictures);
     LoadDividedGraphic(settings.pictures, pictures.text);
 }

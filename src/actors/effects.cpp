@@ -58,11 +58,9 @@ std::uint32_t SpreadCount(int value) {
 }  // namespace
 
 int LoadEffectType(EffectType& record, const char* name) {
-    // The name may sit in the line buffer that reading overwrites.
-    const NameRecord fileName = MediaName(name);
     ResetEffectType(record);
-    const int file = OpenDefinition(kEffectDirectory, fileName);
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kEffectDirectory, name);
+    if (file.handle == 0) return -1;
     NameRecord animationName;
     NameRecord soundName;
     ReadTextLine(file, animationName);
@@ -77,10 +75,10 @@ int LoadEffectType(EffectType& record, const char* name) {
         record.spreadBaseSpeed = ReadDecimalLine(file);
         record.spreadSpeedRange = ReadDecimalLine(file);
     }
-    KitCloseFile(file);
+    CloseTextFile(file);
     if (animationName.set) LoadAnimation(animationName.text, record.animation);
     if (soundName.set) BindSoundEffect(record.sound, soundName.text);
-    record.name = fileName;
+    SetName(record.name, name);
     record.inUse = true;
     return 0;
 }

@@ -17,7 +17,7 @@ void ResetUnitType(UnitType& record) {
     record = UnitType{};
 }
 
-void ReadMainSection(int file, UnitType& record, NameRecord& animationName) {
+void ReadMainSection(TextFile& file, UnitType& record, NameRecord& animationName) {
     ReadTextLine(file, animationName);
     record.side = ReadIntLine(file);
     record.spareLevel = ReadIntLine(file);
@@ -41,7 +41,7 @@ void ReadMainSection(int file, UnitType& record, NameRecord& animationName) {
 
 // Any number of sections, each found after the one before; a later one for the same block
 // overwrites an earlier one.
-void ReadRoutineData(int file, UnitType& record) {
+void ReadRoutineData(TextFile& file, UnitType& record) {
     if (FindSectionFromStart(file, "#EXTRA_DATA_AI_ROUTINE_DATA") != 0) return;
     do {
         const int selector = ReadIntLine(file);
@@ -53,13 +53,13 @@ void ReadRoutineData(int file, UnitType& record) {
     } while (FindSection(file, "#EXTRA_DATA_AI_ROUTINE_DATA") == 0);
 }
 
-const EffectType* ReadEffectName(int file) {
+const EffectType* ReadEffectName(TextFile& file) {
     NameRecord name;
     ReadTextLine(file, name);
     return name.set ? FindEffectType(name.text) : nullptr;
 }
 
-void ReadOptionalSections(int file, UnitType& record) {
+void ReadOptionalSections(TextFile& file, UnitType& record) {
     ReadRoutineData(file, record);
     if (FindSectionFromStart(file, "#EXTRA_DATA_EFFECT") == 0) {
         record.appearEffect = ReadEffectName(file);
@@ -76,20 +76,18 @@ void ReadOptionalSections(int file, UnitType& record) {
 }  // namespace
 
 int LoadUnitType(UnitType& record, const char* name) {
-    // The name may sit in the line buffer that reading overwrites.
-    const NameRecord fileName = MediaName(name);
     ResetUnitType(record);
-    const int file = OpenDefinition(kUnitDirectory, fileName);
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kUnitDirectory, name);
+    if (file.handle == 0) return -1;
     NameRecord animationName;
     ReadMainSection(file, record, animationName);
     ReadOptionalSections(file, record);
-    KitCloseFile(file);
+    CloseTextFile(file);
     if (animationName.set) LoadDirectionalAnimation(record.animation, animationName.text);
     // An unknown weapon leaves the template unarmed; the unit then has nothing to fire.
     if (record.weaponName.set) AttachWeapon(record.weaponName.text, record.weaponTemplate);
     if (record.armed) record.weaponRoutine = RunUnitWeapon;
-    record.name = fileName;
+    SetName(record.name, name);
     record.inUse = true;
     return 0;
 }

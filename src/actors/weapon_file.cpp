@@ -12,7 +12,7 @@
 
 namespace {
 
-void ReadMainSection(int file, WeaponType& record) {
+void ReadMainSection(TextFile& file, WeaponType& record) {
     NameRecord bullet;
     ReadTextLine(file, bullet);
     record.bulletType = bullet.set ? FindBulletType(bullet.text) : nullptr;
@@ -24,7 +24,7 @@ void ReadMainSection(int file, WeaponType& record) {
     record.firingRoutine = ChooseFiringRoutine(ReadIntLine(file));
 }
 
-void ReadOptionalSections(int file, WeaponType& record, NameRecord& soundName) {
+void ReadOptionalSections(TextFile& file, WeaponType& record, NameRecord& soundName) {
     if (FindSectionFromStart(file, "#EXTRA_DATA_USE_RELOAD") == 0) {
         record.usesReload = true;
         record.reloadTime = std::clamp(ReadIntLine(file), 0, kReloadTimeCap);
@@ -52,17 +52,15 @@ void ResetWeaponTable() {
 }
 
 int LoadWeaponType(WeaponType& record, const char* name) {
-    // The name may sit in the line buffer that reading overwrites.
-    const NameRecord fileName = MediaName(name);
     record = WeaponType{};
-    const int file = OpenDefinition(kWeaponDirectory, fileName);
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kWeaponDirectory, name);
+    if (file.handle == 0) return -1;
     NameRecord soundName;
     ReadMainSection(file, record);
     ReadOptionalSections(file, record, soundName);
-    KitCloseFile(file);
+    CloseTextFile(file);
     if (soundName.set) BindSoundEffect(record.fireSound, soundName.text);
-    record.name = fileName;
+    SetName(record.name, name);
     record.inUse = true;
     return 0;
 }

@@ -61,11 +61,9 @@ bool IsDecimalNumber(const std::string& text, bool* notFinite) {
     return true;
 }
 
-// Puts a line where the game's number readers look for it.
-void IntoLineBuffer(const std::string& line) {
-    const std::size_t length = std::min(line.size(), static_cast<std::size_t>(kLineBufferSize - 1));
-    std::memcpy(gLineBuffer, line.data(), length);
-    gLineBuffer[length] = '\0';
+// A line as much of it as the game's reader holds.
+std::string AsReadLine(const std::string& line) {
+    return line.substr(0, static_cast<std::size_t>(kLineSize - 1));
 }
 
 NameRecord AsRecord(const std::string& text) {
@@ -312,8 +310,7 @@ std::optional<int> IntAt(DataCheck& check, const CheckedText& text, const Sectio
     if (!section.Has(value)) return std::nullopt;
     const int index = section.values[value];
     const std::string& line = text.lines[index];
-    IntoLineBuffer(line);
-    const int gameValue = ReadIntValue();
+    const int gameValue = IntValue(AsReadLine(line).c_str());
     if (!CheckWhole(check, text, index, LastPiece(line), gameValue)) return std::nullopt;
     return gameValue;
 }
@@ -323,8 +320,7 @@ std::optional<float> DecimalAt(DataCheck& check, const CheckedText& text, const 
     const int index = section.values[value];
     const std::string& line = text.lines[index];
     if (!CheckDecimal(check, text, index, LastPiece(line))) return std::nullopt;
-    IntoLineBuffer(line);
-    return ReadDecimalValue();
+    return DecimalValue(AsReadLine(line).c_str());
 }
 
 std::optional<std::string> NameAt(DataCheck& check, const CheckedText& text, const Section& section,

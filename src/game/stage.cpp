@@ -22,14 +22,14 @@ bool SameText(const NameRecord& name, const char* text) {
 }
 
 // A list of names up to its end line (or the end of the file), at most `capacity` of them.
-void ReadListUntil(int file, const char* endTag, NameRecord* names, int capacity) {
+void ReadListUntil(TextFile& file, const char* endTag, NameRecord* names, int capacity) {
     for (int count = 0; count < capacity;) {
-        if (ReadValueLine(file) < 0 || std::strcmp(gLineBuffer, endTag) == 0) return;
-        ReadTextValue(names[count++]);
+        if (ReadValueLine(file) < 0 || std::strcmp(file.line, endTag) == 0) return;
+        SetName(names[count++], file.line);
     }
 }
 
-void ReadCharactersAndNames(int file, StageDefinition& stage) {
+void ReadCharactersAndNames(TextFile& file, StageDefinition& stage) {
     stage.tavinAllowed = FindSectionFromStart(file, "#OK_USE_PLAYER_TAVIN") == 0;
     stage.viruzAllowed = FindSectionFromStart(file, "#OK_USE_PLAYER_VIRUZ") == 0;
     if (FindSectionFromStart(file, "#USE_FIELD") == 0) ReadTextLine(file, stage.fieldName);
@@ -38,8 +38,8 @@ void ReadCharactersAndNames(int file, StageDefinition& stage) {
 
 // Every "#USE_BGM" block; a later block for a slot replaces an earlier one, and a block for a
 // slot outside 0-3 is read and dropped.
-void ReadMusic(int file, StageDefinition& stage) {
-    if (KitSeekFile(file, 0, 0) != 0) return;
+void ReadMusic(TextFile& file, StageDefinition& stage) {
+    if (!Rewind(file)) return;
     while (FindSection(file, "#USE_BGM") == 0) {
         const int slot = ReadIntLine(file);
         NameRecord name;
@@ -48,7 +48,7 @@ void ReadMusic(int file, StageDefinition& stage) {
     }
 }
 
-void ReadFlagsAndLists(int file, StageDefinition& stage) {
+void ReadFlagsAndLists(TextFile& file, StageDefinition& stage) {
     if (FindSectionFromStart(file, "#OK_FLOW_ITEMS") == 0) {
         stage.flowItems = 1;
         stage.flowX = ReadDecimalLine(file);
@@ -65,7 +65,7 @@ int ClampSpread(int spread) {
     return spread < 0 ? 0 : spread > kSpreadLimit ? kSpreadLimit : spread;
 }
 
-Generator ReadGeneratorTemplate(int file) {
+Generator ReadGeneratorTemplate(TextFile& file) {
     Generator generator;
     ReadTextLine(file, generator.generatorName);
     generator.spawnPosition.x = ReadDecimalLine(file);
@@ -83,26 +83,26 @@ Generator ReadGeneratorTemplate(int file) {
 // Every generator block: one entry per name of the unit list that follows it. The list is
 // searched forward whatever lies between, so a block without a list takes the next block's
 // list (and that block's own lines are passed over). At most 256 entries in all.
-void ReadGenerators(int file, StageDefinition& stage) {
-    if (KitSeekFile(file, 0, 0) != 0) return;
+void ReadGenerators(TextFile& file, StageDefinition& stage) {
+    if (!Rewind(file)) return;
     int count = 0;
     while (FindSection(file, "#NEW_UNIT_GENERATOR_POSITON") == 0) {
         Generator generator = ReadGeneratorTemplate(file);
         generator.inUse = 1;
         if (FindSection(file, "#THIS_GENERATOR_UNIT_LIST_START") != 0) return;
         for (int listed = 0; listed < kGeneratorCapacity; ++listed) {
-            if (ReadValueLine(file) < 0 || std::strcmp(gLineBuffer, "#THIS_GENERATOR_UNIT_LIST_END") == 0)
+            if (ReadValueLine(file) < 0 || std::strcmp(file.line, "#THIS_GENERATOR_UNIT_LIST_END") == 0)
                 break;
             if (count == kGeneratorCapacity) continue;
-            ReadTextValue(generator.unitName);
+            SetName(generator.unitName, file.line);
             stage.generators[count++] = generator;
         }
     }
 }
 
 // Every script block in file order, at most 512.
-void ReadScript(int file, StageDefinition& stage) {
-    if (KitSeekFile(file, 0, 0) != 0) return;
+void ReadScript(TextFile& file, StageDefinition& stage) {
+    if (!Rewind(file)) return;
     for (ScriptLine& line : stage.scriptLines) {
         if (FindSection(file, "#NEW_STAGESCRIPT") != 0) return;
         line.time = static_cast<std::uint32_t>(ReadIntLine(file));
@@ -162,8 +162,8 @@ int ClampUnitsPerSpawn(long long count) {
 }
 
 int LoadStage(const NameRecord& name) {
-    const int file = OpenDataFile(kStageDirectory, name, ".txt");
-    if (file == 0) return -1;
+    TextFile file = OpenDataFile(kStageDirectory, name, ".txt");
+    if (file.handle == 0) return -1;
     // Too large for the stack; filled apart and copied over the loaded one once complete.
     auto stage = std::make_unique<StageDefinition>();
     stage->stageName = name;
@@ -172,7 +172,7 @@ int LoadStage(const NameRecord& name) {
     ReadFlagsAndLists(file, *stage);
     ReadGenerators(file, *stage);
     ReadScript(file, *stage);
-    KitCloseFile(file);
+    CloseTextFile(file);
     if (!stage->tavinAllowed && !stage->viruzAllowed) stage->tavinAllowed = stage->viruzAllowed = 1;
     HandNamesOn(*stage);
     gGame.stage = *stage;

@@ -39,18 +39,16 @@ void ClearMap() {
 }
 
 int LoadCollisionMap(const char* fieldName) {
-    const int file = OpenDataFile(kFieldDirectory, fieldName, ".matData");
-    if (file == 0) return -1;
-    // The reader leaves its buffer alone at the end of the file, so a short map repeats its
+    TextFile file = OpenDataFile(kFieldDirectory, fieldName, ".matData");
+    if (file.handle == 0) return -1;
+    // The reader leaves its line alone at the end of the file, so a short map repeats its
     // last line down to the bottom row; a map longer than the screen is read no further.
-    char line[kLineBufferSize] = {};
     for (int row = 0; row < kMapRows; ++row) {
-        KitReadLine(line, kLineBufferSize, file);
-        char pieces[kLineBufferSize];
-        std::memcpy(pieces, line, sizeof pieces);
+        ReadLine(file);
+        char pieces[kLineSize];
+        std::memcpy(pieces, file.line, sizeof pieces);
         FillRow(pieces, row);
     }
-    KitCloseFile(file);
     return 0;
 }
 

@@ -33,7 +33,7 @@ void ResetLayer(FieldLayer& layer) {
 }
 
 // One "#LAYER_DATA" block; a block for an index outside 0-4 is read and dropped.
-void ReadLayerBlock(int file) {
+void ReadLayerBlock(TextFile& file) {
     const int group = ReadIntLine(file);
     const int index = ReadIntLine(file);
     NameRecord picture;
@@ -51,7 +51,7 @@ void ReadLayerBlock(int file) {
     layer->inUse = 1;
 }
 
-void ReadFlash(int file) {
+void ReadFlash(TextFile& file) {
     TopFlash& flash = gField.flash;
     flash.decay = ReadIntLine(file);
     const int red = ReadIntLine(file);
@@ -63,12 +63,11 @@ void ReadFlash(int file) {
 
 // Reads the text file; the dust it names is kept for the actors to load.
 void LoadFieldText(const char* name) {
-    const int file = OpenDataFile(kFieldDirectory, name, ".txt");
-    if (file == 0) return;
+    TextFile file = OpenDataFile(kFieldDirectory, name, ".txt");
+    if (file.handle == 0) return;
     while (FindSection(file, "#LAYER_DATA") == 0) ReadLayerBlock(file);
     if (FindSectionFromStart(file, "#EFFECTDUST_DATA") == 0) ReadTextLine(file, gField.dustName);
     if (FindSectionFromStart(file, "#TOP_FLASH_DATA") == 0) ReadFlash(file);
-    KitCloseFile(file);
 }
 
 void StepPhase(float& phase, float speed) {

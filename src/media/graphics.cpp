@@ -22,7 +22,7 @@ struct GridLayout {
     int cellHeight = 0;
 };
 
-GridLayout ReadGridLayout(int file) {
+GridLayout ReadGridLayout(TextFile& file) {
     GridLayout layout;
     layout.cellCount = ReadIntLine(file);
     layout.columns = ReadIntLine(file);
@@ -176,13 +176,13 @@ void ClearDivided(DividedGraphic& record) {
 
 int LoadDividedGraphic(DividedGraphic& record, const char* name) {
     const NameRecord wanted = MediaName(name);
-    const int file = OpenDefinition(kDividedGraphicDirectory, wanted);
-    if (file == 0) {
+    TextFile file = OpenDefinition(kDividedGraphicDirectory, wanted);
+    if (file.handle == 0) {
         record.loaded = 0;
         return -1;
     }
     GridLayout layout = ReadGridLayout(file);
-    KitCloseFile(file);
+    CloseTextFile(file);
 
     const bool fits = UsableGrid(layout, kDividedCellCapacity) &&
                       static_cast<long long>(layout.columns) * layout.rows >= layout.cellCount;
@@ -206,21 +206,20 @@ void FreeDividedGraphic(DividedGraphic& record) {
 
 int LoadAnimation(const char* name, Animation& record) {
     const NameRecord wanted = MediaName(name);
-    const int file = OpenDataFile(kAnimationDirectory, wanted, ".txt");
-    if (file == 0) {
+    TextFile file = OpenDataFile(kAnimationDirectory, wanted, ".txt");
+    if (file.handle == 0) {
         record.loaded = 0;
         return -1;
     }
     record.name = wanted;
     if (FindSection(file, "#DATA") != 0) {
-        KitCloseFile(file);
         record.loaded = 0;
         return -1;
     }
     GridLayout layout = ReadGridLayout(file);
     const int hold = ReadIntLine(file);
     const int endMode = ReadIntLine(file);
-    KitCloseFile(file);
+    CloseTextFile(file);
 
     // Without images or without a hold there is nothing to play and no rate to fade at.
     if (!UsableGrid(layout, kAnimationImageCapacity) || hold <= 0) {
@@ -249,11 +248,10 @@ namespace {
 
 // Reads "#DIR_DATA" into a direction mode; -1 when the file, the section or the count is wrong.
 int ReadDirectionMode(const NameRecord& name) {
-    const int file = OpenDefinition(kAnimationDirectory, name, "#DIR_DATA");
-    if (file == 0) return -1;
+    TextFile file = OpenDefinition(kAnimationDirectory, name, "#DIR_DATA");
+    if (file.handle == 0) return -1;
     const int count = ReadIntLine(file);
     const int quadrants = ReadIntLine(file);
-    KitCloseFile(file);
     switch (count) {
         case 0:
             return kOneDirection;

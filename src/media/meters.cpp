@@ -78,8 +78,8 @@ void DrawDigit(const DividedGraphic& digits, int digit, long long x, int y, int&
 
 int LoadStretchMeter(const char* name, StretchMeter& meter) {
     meter = StretchMeter{};
-    const int file = OpenDataFile(kStretchMeterDirectory, name ? name : "", ".txt");
-    if (file == 0) return -1;
+    TextFile file = OpenDataFile(kStretchMeterDirectory, name ? name : "", ".txt");
+    if (file.handle == 0) return -1;
     NameRecord frameName, barName;
     if (FindSectionFromStart(file, "#DATA") == 0) {
         ReadTextLine(file, frameName);
@@ -90,7 +90,7 @@ int LoadStretchMeter(const char* name, StretchMeter& meter) {
         meter.topMargin = ReadIntLine(file);
         meter.direction = ReadIntLine(file);
     }
-    KitCloseFile(file);
+    CloseTextFile(file);
 
     LoadPlainGraphic(meter.frame, frameName.text);
     LoadPlainGraphic(meter.bar, barName.text);

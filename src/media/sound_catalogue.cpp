@@ -34,11 +34,10 @@ void EmptySlot(MusicSlot& slot) {
 
 // The loop start from name.txt; 0 when the file or its section is missing.
 int ReadLoopStart(const NameRecord& name) {
-    const int file = OpenDataFile(kMusicDirectory, name, ".txt");
-    if (file == 0) return 0;
+    TextFile file = OpenDataFile(kMusicDirectory, name, ".txt");
+    if (file.handle == 0) return 0;
     int loopStart = 0;
     if (FindSectionFromStart(file, "#DATA") == 0) loopStart = ReadIntLine(file);
-    KitCloseFile(file);
     // A loop start before the beginning means the beginning.
     return loopStart < 0 ? 0 : loopStart;
 }

@@ -11,8 +11,6 @@
 
 #include "kit/kit.h"
 
-char gLineBuffer[kLineBufferSize];
-
 namespace {
 
 // The last non-empty piece of `text` between `separator`s (the whole text when there is none;
@@ -54,7 +52,7 @@ float TextToDecimal(const char* text) {
 }
 
 // Splits at every `separator`, dropping empty pieces; returns how many pieces were stored.
-int SplitPieces(const char* text, char separator, char pieces[][kLineBufferSize], int capacity) {
+int SplitPieces(const char* text, char separator, char pieces[][kLineSize], int capacity) {
     int count = 0;
     const char* start = text;
     for (const char* p = text; count < capacity; ++p) {
@@ -74,71 +72,99 @@ int SplitPieces(const char* text, char separator, char pieces[][kLineBufferSize]
 
 }  // namespace
 
-int OpenDataFile(const char* directory, const char* name, const char* extension) {
+TextFile::TextFile(TextFile&& other) noexcept : handle(other.handle) {
+    other.handle = 0;
+    std::memcpy(line, other.line, sizeof line);
+}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+    if (this != &other) {
+        CloseTextFile(*this);
+        handle = other.handle;
+        other.handle = 0;
+        std::memcpy(line, other.line, sizeof line);
+    }
+    return *this;
+}
+
+TextFile::~TextFile() {
+    CloseTextFile(*this);
+}
+
+void CloseTextFile(TextFile& file) {
+    if (file.handle != 0) KitCloseFile(file.handle);
+    file.handle = 0;
+}
+
+TextFile OpenDataFile(const char* directory, const char* name, const char* extension) {
     NameRecord record;
     SetName(record, name);
-    if (!name || std::strlen(name) >= sizeof record.text) return 0;
+    if (!name || std::strlen(name) >= sizeof record.text) return TextFile{};
     return OpenDataFile(directory, record, extension);
 }
 
-int OpenDataFile(const char* directory, const NameRecord& name, const char* extension) {
-    if (!IsBareName(name)) return 0;
-    int length = std::snprintf(gLineBuffer, kLineBufferSize, "%s%s%s", directory, name.text, extension);
-    if (length < 0 || length >= kLineBufferSize) return 0;
-    return KitOpenFile(gLineBuffer, 0);
+TextFile OpenDataFile(const char* directory, const NameRecord& name, const char* extension) {
+    if (!IsBareName(name)) return TextFile{};
+    char path[kLineSize];
+    int length = std::snprintf(path, sizeof path, "%s%s%s", directory, name.text, extension);
+    if (length < 0 || length >= kLineSize) return TextFile{};
+    return TextFile(KitOpenFile(path, 0));
 }
 
 namespace {
 
-int FoundOrClosed(int file, const char* tag) {
-    if (file == 0 || FindSectionFromStart(file, tag) == 0) return file;
-    KitCloseFile(file);
-    return 0;
+TextFile FoundOrClosed(TextFile file, const char* tag) {
+    if (FindSectionFromStart(file, tag) != 0) CloseTextFile(file);
+    return file;
 }
 
 }  // namespace
 
-int OpenDefinition(const char* directory, const NameRecord& name, const char* tag) {
+TextFile OpenDefinition(const char* directory, const NameRecord& name, const char* tag) {
     return FoundOrClosed(OpenDataFile(directory, name, ".txt"), tag);
 }
 
-int OpenDefinition(const char* directory, const char* name, const char* tag) {
+TextFile OpenDefinition(const char* directory, const char* name, const char* tag) {
     return FoundOrClosed(OpenDataFile(directory, name, ".txt"), tag);
 }
 
-int ReadValueLine(int file) {
-    int count = KitReadLine(gLineBuffer, kLineBufferSize, file);
-    if (count < 0) gLineBuffer[0] = '\0';
+int ReadLine(TextFile& file) {
+    return KitReadLine(file.line, kLineSize, file.handle);
+}
+
+int ReadValueLine(TextFile& file) {
+    int count = ReadLine(file);
+    if (count < 0) file.line[0] = '\0';
     return count;
 }
 
-int FindSection(int file, const char* tag) {
-    if (file == 0) return -1;
-    while (KitReadLine(gLineBuffer, kLineBufferSize, file) >= 0) {
-        if (std::strcmp(gLineBuffer, tag) == 0) return 0;
+int FindSection(TextFile& file, const char* tag) {
+    if (file.handle == 0) return -1;
+    while (ReadLine(file) >= 0) {
+        if (std::strcmp(file.line, tag) == 0) return 0;
     }
     return -1;
 }
 
-int FindSectionFromStart(int file, const char* tag) {
-    if (file == 0 || KitSeekFile(file, 0, 0) != 0) return -1;
+int FindSectionFromStart(TextFile& file, const char* tag) {
+    if (!Rewind(file)) return -1;
     return FindSection(file, tag);
 }
 
-int ReadIntValue() {
-    char piece[kLineBufferSize];
-    LastPiece(gLineBuffer, '=', piece, sizeof piece);
+bool Rewind(TextFile& file) {
+    return file.handle != 0 && KitSeekFile(file.handle, 0, 0) == 0;
+}
+
+int IntValue(const char* line) {
+    char piece[kLineSize];
+    LastPiece(line, '=', piece, sizeof piece);
     return TextToInt(piece);
 }
 
-float ReadDecimalValue() {
-    char piece[kLineBufferSize];
-    LastPiece(gLineBuffer, '=', piece, sizeof piece);
+float DecimalValue(const char* line) {
+    char piece[kLineSize];
+    LastPiece(line, '=', piece, sizeof piece);
     return TextToDecimal(piece);
-}
-
-void ReadTextValue(NameRecord& record) {
-    SetName(record, gLineBuffer);
 }
 
 Motion ParseMotionValue(const NameRecord& text) {
@@ -146,7 +172,7 @@ Motion ParseMotionValue(const NameRecord& text) {
     if (!text.set) return motion;
     char terminated[sizeof text.text + 1] = {};
     std::memcpy(terminated, text.text, sizeof text.text);
-    static char pieces[4][kLineBufferSize];
+    static char pieces[4][kLineSize];
     const int count = SplitPieces(terminated, ',', pieces, 4);
     if (count > 0) motion.x = static_cast<float>(TextToInt(pieces[0]));
     if (count > 1) motion.y = static_cast<float>(TextToInt(pieces[1]));
@@ -167,36 +193,35 @@ float WholeDecimalValue(const NameRecord& text) {
     return TextToDecimal(terminated);
 }
 
-int ReadIntLine(int file) {
+int ReadIntLine(TextFile& file) {
     ReadValueLine(file);
-    return ReadIntValue();
+    return IntValue(file.line);
 }
 
-float ReadDecimalLine(int file) {
+float ReadDecimalLine(TextFile& file) {
     ReadValueLine(file);
-    return ReadDecimalValue();
+    return DecimalValue(file.line);
 }
 
-void ReadTextLine(int file, NameRecord& record) {
+void ReadTextLine(TextFile& file, NameRecord& record) {
     ReadValueLine(file);
-    ReadTextValue(record);
+    SetName(record, file.line);
 }
 
 std::vector<NameRecord> ReadSlotList(const char* directory, int capacity) {
     std::vector<NameRecord> names(static_cast<std::size_t>(capacity));
-    const int file = OpenDataFile(directory, "_slotList", ".txt");
-    if (file == 0) return {};
+    TextFile file = OpenDataFile(directory, "_slotList", ".txt");
+    if (file.handle == 0) return {};
     names.resize(static_cast<std::size_t>(ReadNameList(file, names.data(), capacity)));
-    KitCloseFile(file);
     return names;
 }
 
-int ReadNameList(int file, NameRecord* names, int capacity) {
+int ReadNameList(TextFile& file, NameRecord* names, int capacity) {
     int count = 0;
-    while (file != 0 && count < capacity) {
+    while (file.handle != 0 && count < capacity) {
         if (ReadValueLine(file) < 0) break;  // an empty list file holds no names
-        ReadTextValue(names[count++]);
-        if (KitAtEndOfFile(file)) break;
+        SetName(names[count++], file.line);
+        if (KitAtEndOfFile(file.handle)) break;
     }
     return count;
 }

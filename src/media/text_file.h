@@ -8,43 +8,60 @@
 #include "media/geometry.h"
 #include "media/name_record.h"
 
-// The line buffer every loader shares: a path is printed into it, then each line is read
-// into it. Convert or copy a value before reading the next line.
-constexpr int kLineBufferSize = 512;
-extern char gLineBuffer[kLineBufferSize];
+// The longest line the reader holds, its zero included: a longer line comes in pieces, the
+// rest read as a line of its own.
+constexpr int kLineSize = 512;
 
-// Prints "%s%s%s" (directory, name, extension) into the line buffer and opens it.
-// Returns the file handle, 0 when it cannot be opened (or the name is not a bare name).
-int OpenDataFile(const char* directory, const NameRecord& name, const char* extension);
-int OpenDataFile(const char* directory, const char* name, const char* extension);
+// One open data file and the line last read from it. Closes the file when it goes; a record
+// whose file did not open (handle 0) reads as an empty file.
+struct TextFile {
+    int handle = 0;
+    char line[kLineSize] = {};
+
+    TextFile() = default;
+    explicit TextFile(int openHandle) : handle(openHandle) {}
+    TextFile(TextFile&& other) noexcept;
+    TextFile& operator=(TextFile&& other) noexcept;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+};
+
+// Opens "directory name extension"; not open when it cannot be (or the name is not a bare name).
+TextFile OpenDataFile(const char* directory, const NameRecord& name, const char* extension);
+TextFile OpenDataFile(const char* directory, const char* name, const char* extension);
 // Opens a definition file (directory, name, ".txt") and finds its `tag` section, so the next
-// line read is the section's first value. Returns the file handle, or 0 when the file cannot
-// be opened or has no such section (the file is closed again then).
-int OpenDefinition(const char* directory, const NameRecord& name, const char* tag = "#DATA");
-int OpenDefinition(const char* directory, const char* name, const char* tag = "#DATA");
+// line read is the section's first value. Not open when the file cannot be opened or has no
+// such section (it is closed again then).
+TextFile OpenDefinition(const char* directory, const NameRecord& name, const char* tag = "#DATA");
+TextFile OpenDefinition(const char* directory, const char* name, const char* tag = "#DATA");
+void CloseTextFile(TextFile& file);
 
-// Reads the next line into the line buffer; at the end of the file the buffer is emptied,
-// so a short file gives 0 (or an empty text) for the values it lacks.
-int ReadValueLine(int file);
+// Reads the next line; at the end of the file the line keeps what it held and -1 is returned.
+int ReadLine(TextFile& file);
+// Reads the next value line; at the end of the file the line is emptied, so a short file gives
+// 0 (or an empty text) for the values it lacks.
+int ReadValueLine(TextFile& file);
 
-int FindSection(int file, const char* tag);           // 0 found, -1 not (from the current position)
-int FindSectionFromStart(int file, const char* tag);  // rewinds first
-int ReadIntValue();                                   // integer after the last '=' of the buffer
-float ReadDecimalValue();                             // decimal after the last '=' of the buffer
-void ReadTextValue(NameRecord& record);               // the whole buffer as a name
-Motion ParseMotionValue(const NameRecord& text);      // "x, y, heading, speed"
+int FindSection(TextFile& file, const char* tag);           // 0 found, -1 not (from the current position)
+int FindSectionFromStart(TextFile& file, const char* tag);  // rewinds first
+bool Rewind(TextFile& file);                                // false when the file cannot go back
+
+int IntValue(const char* line);                   // integer after the last '=' of a value line
+float DecimalValue(const char* line);             // decimal after the last '=' of a value line
+Motion ParseMotionValue(const NameRecord& text);  // "x, y, heading, speed"
 // A script's argument texts are whole values: no "=" label is split off.
 int WholeIntValue(const NameRecord& text);
 float WholeDecimalValue(const NameRecord& text);
 
-// Shortcuts: read a line, then convert it.
-int ReadIntLine(int file);
-float ReadDecimalLine(int file);
-void ReadTextLine(int file, NameRecord& record);
+// Shortcuts: read a value line, then convert it.
+int ReadIntLine(TextFile& file);
+float ReadDecimalLine(TextFile& file);
+void ReadTextLine(TextFile& file, NameRecord& record);
 
 // List files: one name per line, no tag; stops at the end of the file or when `capacity`
 // names are read. Returns the number of names stored.
-int ReadNameList(int file, NameRecord* names, int capacity);
+int ReadNameList(TextFile& file, NameRecord* names, int capacity);
 
 // A definition folder's "_slotList.txt": its names, at most `capacity`; none when it is missing.
 std::vector<NameRecord> ReadSlotList(const char* directory, int capacity);
@@ -71,7 +88,7 @@ const Record* FindLoadedByName(const Record (&table)[N], const char* name) {
 
 // The six numbers of a routine data block (three integers, three decimals), line by line.
 template <class Block>
-void ReadRoutineNumbers(int file, Block& block) {
+void ReadRoutineNumbers(TextFile& file, Block& block) {
     block.i1 = ReadIntLine(file);
     block.i2 = ReadIntLine(file);
     block.i3 = ReadIntLine(file);

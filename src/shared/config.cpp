@@ -11,17 +11,17 @@ GameConfig gConfig;
 
 namespace {
 // A value line the file lacks keeps the setting's default rather than turning it to 0.
-bool ReadSetting(int file, int& value) {
+bool ReadSetting(TextFile& file, int& value) {
     if (ReadValueLine(file) < 0) return false;
-    value = ReadIntValue();
+    value = IntValue(file.line);
     return true;
 }
 }  // namespace
 
 void LoadConfig(GameConfig& config) {
     config = GameConfig{};
-    int file = KitOpenFile("config.ini", 0);
-    if (file == 0) return;
+    TextFile file(KitOpenFile("config.ini", 0));
+    if (file.handle == 0) return;
     if (FindSection(file, "#CONFIG_DATA") == 0) {
         int value = 0;
         ReadSetting(file, config.soundEffectVolume);
@@ -29,7 +29,6 @@ void LoadConfig(GameConfig& config) {
         if (ReadSetting(file, value)) config.fullScreen = value > 0 ? 1 : 0;
         if (ReadSetting(file, value)) config.dustEffect = value > 0 ? 1 : 0;
     }
-    KitCloseFile(file);
 }
 
 int SaveConfig(const GameConfig& config) {

@@ -33,8 +33,8 @@ void ResetStoryShow() {
 }
 
 // Every "#USE_BGM" block; a block whose slot is outside 0-7 is left before its name line.
-void ReadMusicNames(int file, NameRecord (&music)[kMusicSlotCount]) {
-    if (KitSeekFile(file, 0, 0) != 0) return;
+void ReadMusicNames(TextFile& file, NameRecord (&music)[kMusicSlotCount]) {
+    if (!Rewind(file)) return;
     while (FindSection(file, "#USE_BGM") == 0) {
         const int slot = ReadIntLine(file);
         if (slot >= 0 && slot < kMusicSlotCount) ReadTextLine(file, music[slot]);
@@ -42,8 +42,8 @@ void ReadMusicNames(int file, NameRecord (&music)[kMusicSlotCount]) {
 }
 
 // Every "#NEW_STORYSHOWSCRIPT" block, up to the show's capacity, in file order.
-void ReadScript(int file, std::vector<ScriptLine>& script) {
-    if (KitSeekFile(file, 0, 0) != 0) return;
+void ReadScript(TextFile& file, std::vector<ScriptLine>& script) {
+    if (!Rewind(file)) return;
     while (script.size() < static_cast<std::size_t>(kStoryLineCapacity) &&
            FindSection(file, "#NEW_STORYSHOWSCRIPT") == 0) {
         ScriptLine line;
@@ -112,8 +112,8 @@ const Animation* FindOrLoadStoryAnimation(const char* name) {
 
 void LoadStoryShow(const NameRecord& name) {
     ResetStoryShow();
-    const int file = OpenDataFile(kStoryDirectory, name, ".txt");
-    if (file == 0) {
+    TextFile file = OpenDataFile(kStoryDirectory, name, ".txt");
+    if (file.handle == 0) {
         gStoryShow.requestedScene = kSceneTitle;
         gStoryShow.skipTarget = kSceneTitle;
         return;
@@ -124,7 +124,7 @@ void LoadStoryShow(const NameRecord& name) {
     ReadMusicNames(file, music);
     if (FindSectionFromStart(file, "#USE_FIELD") == 0) ReadTextLine(file, fieldName);
     ReadScript(file, script);
-    KitCloseFile(file);
+    CloseTextFile(file);
 
     for (int slot = 0; slot < kMusicSlotCount; ++slot) {
         if (music[slot].set) LoadMusic(slot, music[slot].text);

@@ -61,10 +61,10 @@ void ResetRecord() {
 // Names that fail to load take no page; a list longer than the pages kept is cut.
 void LoadPages() {
     NameRecord names[kTutorialPageCapacity];
-    const int file = OpenDataFile(kTutorialDirectory, "pageList", ".txt");
-    if (file == 0) return;
+    TextFile file = OpenDataFile(kTutorialDirectory, "pageList", ".txt");
+    if (file.handle == 0) return;
     const int count = ReadNameList(file, names, kTutorialPageCapacity);
-    KitCloseFile(file);
+    CloseTextFile(file);
     TutorialPages& t = gTutorial;
     for (int i = 0; i < count && t.pageCount < kTutorialPageCapacity; ++i)
         if (LoadPlainGraphic(t.pages[t.pageCount], names[i].text) == 0) t.pageCount += 1;

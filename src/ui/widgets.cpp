@@ -28,13 +28,13 @@ constexpr LookSection kLookSections[] = {
     {"#ANIGRAPHIC_SLIDERBAND_UNABLE", kLookBandDisabled},
 };
 
-void ReadOffset(int file, const char* tag, int& x, int& y) {
+void ReadOffset(TextFile& file, const char* tag, int& x, int& y) {
     if (FindSectionFromStart(file, tag) != 0) return;
     x = ReadIntLine(file);
     y = ReadIntLine(file);
 }
 
-void ReadGrow(int file, Widget& widget) {
+void ReadGrow(TextFile& file, Widget& widget) {
     if (FindSectionFromStart(file, "#GRAPHIC_HOVER_EXTEND_RATE_DATA") != 0) return;
     widget.growTarget = ReadDecimalLine(file);
     widget.growRate = ReadDecimalLine(file);
@@ -42,7 +42,7 @@ void ReadGrow(int file, Widget& widget) {
     widget.growOnHover = 1;
 }
 
-void ReadBandRange(int file, Widget& widget) {
+void ReadBandRange(TextFile& file, Widget& widget) {
     if (FindSectionFromStart(file, "#SLIDER_BAND_RANGE") != 0) return;
     const float range = ReadDecimalLine(file);
     // The slider's value divides by the range: a band of no length keeps the usual one.
@@ -51,8 +51,8 @@ void ReadBandRange(int file, Widget& widget) {
 
 // Reads the file into the widget; false when it cannot be opened or has no "#DATA".
 bool ReadWidgetFile(Widget& widget, const char* name, NameRecord (&lookNames)[kWidgetLookCount]) {
-    const int file = OpenDefinition(kWidgetDirectory, name);
-    if (file == 0) return false;
+    TextFile file = OpenDefinition(kWidgetDirectory, name);
+    if (file.handle == 0) return false;
     widget.kind = ReadIntLine(file);
     widget.area.width = ReadIntLine(file);
     widget.area.height = ReadIntLine(file);
@@ -63,7 +63,6 @@ bool ReadWidgetFile(Widget& widget, const char* name, NameRecord (&lookNames)[kW
     for (const LookSection& section : kLookSections)
         if (FindSectionFromStart(file, section.tag) == 0) ReadTextLine(file, lookNames[section.look]);
     widget.loaded = 1;
-    KitCloseFile(file);
     return true;
 }
 

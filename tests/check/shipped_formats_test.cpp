@@ -269,11 +269,11 @@ struct FileShows {
 // The keys the game's section search finds in the file, and what its loader chose.
 FileShows ReadShows(const Format& format, const std::string& name) {
     FileShows file{name, {}};
-    const int handle = OpenDataFile(format.directory, name.c_str(), ".txt");
-    EXPECT_NE(handle, 0) << name;
+    TextFile text = OpenDataFile(format.directory, name.c_str(), ".txt");
+    EXPECT_NE(text.handle, 0) << name;
     for (const std::string& key : format.keys->known)
-        if (FindSectionFromStart(handle, key.c_str()) == 0) file.shows.insert(key);
-    if (handle != 0) KitCloseFile(handle);
+        if (FindSectionFromStart(text, key.c_str()) == 0) file.shows.insert(key);
+    CloseTextFile(text);
     for (const std::string& label : format.chosen(name.c_str())) file.shows.insert(label);
     return file;
 }

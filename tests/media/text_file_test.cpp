@@ -3,13 +3,8 @@
 
 #include <cstring>
 
-#include "kit/kit.h"
 #include "media/text_file.h"
 #include "support/test_support.h"
-
-namespace {
-void SetLine(const char* text) { std::snprintf(gLineBuffer, kLineBufferSize, "%s", text); }
-}  // namespace
 
 TEST(TextValues, IntegersAndDecimalsFromTheLastPiece) {
     struct Case {
@@ -31,10 +26,8 @@ TEST(TextValues, IntegersAndDecimalsFromTheLastPiece) {
         {"x = 1e300", 1, 0.0f},
     };
     for (const auto& c : cases) {
-        SetLine(c.line);
-        EXPECT_EQ(ReadIntValue(), c.integer) << c.line;
-        SetLine(c.line);
-        EXPECT_FLOAT_EQ(ReadDecimalValue(), c.decimal) << c.line;
+        EXPECT_EQ(IntValue(c.line), c.integer) << c.line;
+        EXPECT_FLOAT_EQ(DecimalValue(c.line), c.decimal) << c.line;
     }
 }
 
@@ -57,8 +50,7 @@ TEST(TextValues, MotionFromText) {
 
 TEST(TextValues, NamesAreCutAt95AndMustBeBare) {
     NameRecord name;
-    SetLine(std::string(200, 'n').c_str());
-    ReadTextValue(name);
+    SetName(name, std::string(200, 'n').c_str());
     EXPECT_EQ(name.set, 1);
     EXPECT_EQ(std::strlen(name.text), 95u);
     EXPECT_TRUE(IsBareName(name));
@@ -71,8 +63,8 @@ TEST(TextValues, NamesAreCutAt95AndMustBeBare) {
 TEST(Sections, TagsMatchWholeLinesOnly) {
     ScratchDir dir;
     WriteFile("data/t/a.txt", "free text\r\n#DATA \r\n1\r\n#DATA\r\n2\r\n3\r\n#DATA\r\n4\r\n");
-    int file = OpenDataFile("data\\t\\", "a", ".txt");
-    ASSERT_NE(file, 0);
+    TextFile file = OpenDataFile("data\\t\\", "a", ".txt");
+    ASSERT_NE(file.handle, 0);
     EXPECT_EQ(FindSection(file, "#DATA"), 0);
     EXPECT_EQ(ReadIntLine(file), 2);
     EXPECT_EQ(ReadIntLine(file), 3);
@@ -83,14 +75,13 @@ TEST(Sections, TagsMatchWholeLinesOnly) {
     EXPECT_EQ(FindSectionFromStart(file, "#DATA"), 0);
     EXPECT_EQ(ReadIntLine(file), 2);
     EXPECT_EQ(FindSectionFromStart(file, "#MISSING"), -1);
-    KitCloseFile(file);
-    EXPECT_EQ(FindSection(0, "#DATA"), -1);
+    CloseTextFile(file);
+    EXPECT_EQ(FindSection(file, "#DATA"), -1);
 
     WriteFile("data/t/lf.txt", "#DATA\n5\n");  // LF-only: one long line, no tag
     file = OpenDataFile("data\\t\\", "lf", ".txt");
     EXPECT_EQ(FindSection(file, "#DATA"), -1);
-    KitCloseFile(file);
-    EXPECT_EQ(OpenDataFile("data\\t\\", "..\\t\\a", ".txt"), 0);
+    EXPECT_EQ(OpenDataFile("data\\t\\", "..\\t\\a", ".txt").handle, 0);
 }
 
 // Every definition loader opens its file this way: standing on the section's first value, or
@@ -99,39 +90,33 @@ TEST(Sections, ADefinitionOpensAtItsSectionOrNotAtAll) {
     ScratchDir dir;
     WriteFile("data/d/whole.txt", "about it\r\n#DIR_DATA\r\n8\r\n#DATA\r\n5\r\n");
     WriteFile("data/d/untagged.txt", "about it\r\n#DATA \r\n5\r\n");
-    int file = OpenDefinition("data\\d\\", "whole");
-    ASSERT_NE(file, 0);
+    TextFile file = OpenDefinition("data\\d\\", "whole");
+    ASSERT_NE(file.handle, 0);
     EXPECT_EQ(ReadIntLine(file), 5);
-    KitCloseFile(file);
     NameRecord name;
     SetName(name, "whole");
     file = OpenDefinition("data\\d\\", name, "#DIR_DATA");
-    ASSERT_NE(file, 0);
+    ASSERT_NE(file.handle, 0);
     EXPECT_EQ(ReadIntLine(file), 8);
-    KitCloseFile(file);
-    EXPECT_EQ(OpenDefinition("data\\d\\", "missing"), 0);
-    EXPECT_EQ(OpenDefinition("data\\d\\", "..\\d\\whole"), 0);
-    // More tries than the kit has handles: each one is closed again.
-    for (int i = 0; i < 600; ++i) ASSERT_EQ(OpenDefinition("data\\d\\", "untagged"), 0);
-    file = OpenDefinition("data\\d\\", "whole");
-    EXPECT_NE(file, 0);
-    KitCloseFile(file);
+    EXPECT_EQ(OpenDefinition("data\\d\\", "missing").handle, 0);
+    EXPECT_EQ(OpenDefinition("data\\d\\", "..\\d\\whole").handle, 0);
+    // More tries than the kit has handles: each one is closed again, and so is every file
+    // whose record goes (the one replaced above included).
+    for (int i = 0; i < 600; ++i) ASSERT_EQ(OpenDefinition("data\\d\\", "untagged").handle, 0);
+    for (int i = 0; i < 600; ++i) ASSERT_NE(OpenDefinition("data\\d\\", "whole").handle, 0);
 }
 
 TEST(Lists, OneNamePerLineUpToCapacity) {
     ScratchDir dir;
     NameRecord names[4];
     WriteFile("data/l/three.txt", "alpha\r\nbeta\r\ngamma");
-    int file = OpenDataFile("data\\l\\", "three", ".txt");
+    TextFile file = OpenDataFile("data\\l\\", "three", ".txt");
     EXPECT_EQ(ReadNameList(file, names, 4), 3);
     EXPECT_STREQ(names[2].text, "gamma");
-    KitCloseFile(file);
     WriteFile("data/l/many.txt", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
     file = OpenDataFile("data\\l\\", "many", ".txt");
     EXPECT_EQ(ReadNameList(file, names, 4), 4);
-    KitCloseFile(file);
     WriteFile("data/l/empty.txt", "");
     file = OpenDataFile("data\\l\\", "empty", ".txt");
     EXPECT_EQ(ReadNameList(file, names, 4), 0);
-    KitCloseFile(file);
 }
