@@ -9,11 +9,13 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/game_links.h"
 #include "actors/unit_routines.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "ground/collision_map.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
@@ -61,14 +63,14 @@ Fight& SharedFight() {
 // tavin in the middle, viruz beside him, the critters and bullets scattered over the field.
 void SetUpFight(int bullets) {
     Fight& fight = SharedFight();
-    gUnits.Clear();
-    gBullets.Clear();
-    gCharacters = PlayerCharacters{};
+    gActors.units.Clear();
+    gActors.bullets.Clear();
+    gGame.characters = PlayerCharacters{};
     Motion middle{512, 400};
-    gCharacters.tavin.present = 1;
-    gCharacters.tavin.unit = SpawnUnit(fight.tavin, middle, 1);
-    gCharacters.viruz.present = 1;
-    BuildUnit(gCharacters.viruz.body, fight.viruz, Motion{560, 360}, 1);
+    gGame.characters.tavin.present = 1;
+    gGame.characters.tavin.unit = SpawnUnit(fight.tavin, middle, 1);
+    gGame.characters.viruz.present = 1;
+    BuildUnit(gGame.characters.viruz.body, fight.viruz, Motion{560, 360}, 1);
     gGameLinks.standingCharacter = StandingCharacterBody;
     std::mt19937 random(17);
     std::uniform_real_distribution<float> x(0, 1024), y(0, 768), angle(0, 6.28318f);
@@ -92,7 +94,7 @@ void BM_AutoplayDecision(benchmark::State& state) {
         const AutoplayInput input = DecideAutoplay();
         benchmark::DoNotOptimize(input);
     }
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
 }
 BENCHMARK(BM_AutoplayDecision)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

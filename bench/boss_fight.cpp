@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/units.h"
@@ -134,9 +135,9 @@ int BusiestFrame() {
 }
 
 void Counters(benchmark::State& state) {
-    state.counters["units"] = static_cast<double>(gUnits.Size());
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
-    state.counters["bossState"] = gBossUnits[0].state;
+    state.counters["units"] = static_cast<double>(gActors.units.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
+    state.counters["bossState"] = gActors.bosses[0].state;
 }
 
 // Frames 1 to kFightFrames, update and draw: the time per frame. With "rendered" the draws are

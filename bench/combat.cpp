@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
@@ -89,11 +90,11 @@ void Populate(const Fight& fight) {
     ResetUnitTable();
     ClearBullets();
     ResetDust();
-    gDust.settings.particlesPerAmount = kDustParticles / 10;
+    gActors.dust.settings.particlesPerAmount = kDustParticles / 10;
     for (int i = 0; i < kUnits; ++i) SpawnUnit(fight.units[i % 4], fight.unitPlaces[i], 1);
     for (int i = 0; i < kBullets; ++i) SpawnBullet(fight.bullets[i % 8], fight.shots[i]);
     for (int i = 0; i < 10; ++i) ReleaseDust(100.0f * i, 384.0f, 1.0f, 1.0f, 1.0f);
-    gDust.settings.particleFade = 1.0f;  // the cloud stays for the measured frame
+    gActors.dust.settings.particleFade = 1.0f;  // the cloud stays for the measured frame
     UpdateUnits();                       // sorted once, as after a frame of play
 }
 
@@ -113,9 +114,9 @@ void BM_HeavyFightUpdate(benchmark::State& state) {
         GameUpdate();
     }
     // Counted after the frame; bullets that hit stay listed until the next frame removes them.
-    state.counters["units"] = static_cast<double>(gUnits.Size());
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
-    state.counters["dust"] = static_cast<double>(gDust.particles.size());
+    state.counters["units"] = static_cast<double>(gActors.units.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
+    state.counters["dust"] = static_cast<double>(gActors.dust.particles.size());
 }
 BENCHMARK(BM_HeavyFightUpdate)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +128,7 @@ void BM_BulletUpdateAlone(benchmark::State& state) {
         state.ResumeTiming();
         UpdateBullets();
     }
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
 }
 BENCHMARK(BM_BulletUpdateAlone)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "kit/png_image.h"
@@ -89,7 +90,7 @@ Cloud MakeCloud(int bursts, int particlesPerBurst, const char* decay, const char
         ReleaseDust(static_cast<float>(80 + (i % 10) * 96), static_cast<float>(120 + (i / 10 % 5) * 128),
                     1.0f, 1.0f, 1.0f);
     }
-    return Cloud{gDust.settings, gDust.particles, gDust.blasts};
+    return Cloud{gActors.dust.settings, gActors.dust.particles, gActors.dust.blasts};
 }
 
 // 50 bursts of 100 particles.
@@ -105,9 +106,9 @@ const Cloud& HostileCloud() {
 }
 
 void Restore(const Cloud& cloud) {
-    gDust.settings = cloud.settings;
-    gDust.particles = cloud.particles;
-    gDust.blasts = cloud.blasts;
+    gActors.dust.settings = cloud.settings;
+    gActors.dust.particles = cloud.particles;
+    gActors.dust.blasts = cloud.blasts;
 }
 
 // One update of `cloud`, restored before each run so every iteration does the same work.
@@ -117,7 +118,7 @@ void TimeUpdates(benchmark::State& state, const Cloud& cloud) {
         Restore(cloud);
         state.ResumeTiming();
         UpdateDust();
-        benchmark::DoNotOptimize(gDust.particles.data());
+        benchmark::DoNotOptimize(gActors.dust.particles.data());
     }
     state.counters["particles"] = static_cast<double>(cloud.particles.size());
     state.counters["blasts"] = static_cast<double>(cloud.blasts.size());

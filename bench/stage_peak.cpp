@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/units.h"
 #include "autoplay/autoplay.h"
@@ -75,7 +76,7 @@ void Play() {
 }
 
 std::size_t Crowd() {
-    return gUnits.Size() + gBullets.Size();
+    return gActors.units.Size() + gActors.bullets.Size();
 }
 
 // The frame with the most units and bullets alive, found once by playing the stage through.
@@ -100,8 +101,8 @@ int BusiestFrame() {
 }
 
 void Counters(benchmark::State& state) {
-    state.counters["units"] = static_cast<double>(gUnits.Size());
-    state.counters["bullets"] = static_cast<double>(gBullets.Size());
+    state.counters["units"] = static_cast<double>(gActors.units.Size());
+    state.counters["bullets"] = static_cast<double>(gActors.bullets.Size());
 }
 
 // The busiest frame alone, played up to each time. Mode 0: the update alone; 1: the update and

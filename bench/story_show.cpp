@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
 #include "ground/field.h"
@@ -114,7 +115,7 @@ void LeaveShow() {
 
 // The show as it stands before a frame, put back before every measured frame.
 struct Moment {
-    std::vector<StoryLine> lines;
+    std::vector<ScriptLine> lines;
     std::vector<StoryActor> actors;
     std::uint32_t frame = 0;
     Field field;
@@ -123,7 +124,7 @@ struct Moment {
 };
 
 Moment Take() {
-    return {gStoryShow.lines, gStoryShow.actors, gStoryShow.frame, gField, gDust.particles, gDust.blasts};
+    return {gStoryShow.lines, gStoryShow.actors, gStoryShow.frame, gField, gActors.dust.particles, gActors.dust.blasts};
 }
 
 void Restore(const Moment& m) {
@@ -131,8 +132,8 @@ void Restore(const Moment& m) {
     gStoryShow.actors = m.actors;
     gStoryShow.frame = m.frame;
     gField = m.field;
-    gDust.particles = m.particles;
-    gDust.blasts = m.blasts;
+    gActors.dust.particles = m.particles;
+    gActors.dust.blasts = m.blasts;
 }
 
 // Enters the show in `folder` and plays it up to the frame before `frame`.
@@ -181,7 +182,7 @@ void MeasureFrames(benchmark::State& state, const Moment& moment, bool draw = tr
     }
     KitPresent();
     state.counters["pictures"] = static_cast<double>(gStoryShow.actors.size());
-    state.counters["particles"] = static_cast<double>(gDust.particles.size());
+    state.counters["particles"] = static_cast<double>(gActors.dust.particles.size());
 }
 
 void BM_BusyShowFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/game_links.h"
 #include "actors/row_index.h"
 #include "actors/unit_routines.h"
@@ -71,14 +72,14 @@ void BM_UnitUpdate(benchmark::State& state) {
         state.ResumeTiming();
         UpdateUnits();
     }
-    state.counters["units"] = static_cast<double>(gUnits.Size());
+    state.counters["units"] = static_cast<double>(gActors.units.Size());
 }
 BENCHMARK(BM_UnitUpdate)->Unit(benchmark::kMicrosecond);
 
 std::size_t ScanAll(NeighbourScan (*start)(float, float, float), std::size_t& found) {
     std::size_t visited = 0;
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Motion& m = gUnits.At(i).motion;
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Motion& m = gActors.units.At(i).motion;
         NeighbourScan scan = start(m.x, m.y, kBulletRadius);
         while (NextNeighbour(scan) != nullptr) ++found;
         visited += scan.visited;
@@ -97,7 +98,7 @@ void Scan(benchmark::State& state, NeighbourScan (*start)(float, float, float)) 
         visited = ScanAll(start, found);
         benchmark::DoNotOptimize(found);
     }
-    const double scans = static_cast<double>(gUnits.Size());
+    const double scans = static_cast<double>(gActors.units.Size());
     state.counters["visits_per_scan"] = static_cast<double>(visited) / scans;
     state.counters["all_pairs_per_scan"] = scans;
     state.counters["fewer_than_all_pairs"] = scans * scans / static_cast<double>(visited);
@@ -119,14 +120,14 @@ void BM_PushScanVisits(benchmark::State& state) {
     std::size_t visited = 0;
     for (auto _ : state) {
         visited = 0;
-        for (std::size_t i = 0; i < gUnits.Size(); ++i) {
+        for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
             NeighbourScan scan = StartPushScan(i);
             while (NextNeighbour(scan) != nullptr) {
             }
             visited += scan.visited;
         }
     }
-    const double n = static_cast<double>(gUnits.Size());
+    const double n = static_cast<double>(gActors.units.Size());
     state.counters["visits"] = static_cast<double>(visited);
     state.counters["all_pairs"] = n * (n - 1) / 2;
     state.counters["fewer_than_all_pairs"] = n * (n - 1) / 2 / static_cast<double>(visited);

@@ -4,6 +4,7 @@
 // killed now and then, removed from the list behind its back, and drawn.
 #include <cstdint>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/damage.h"
 #include "combat_fixture.h"
@@ -70,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadEffectSlotList();
     LoadBulletSlotList();
     LoadWeaponSlotList();
-    LoadUnitType(gUnitTypes[0], "hero");
-    BuildUnit(gViruz, gUnitTypes[0], Motion{300, 300}, 1);
-    gTavin = SpawnUnit(gUnitTypes[0], Motion{320, 420}, 1);
-    BossUnit& boss = gBossUnits[mode % kBossCapacity];
+    LoadUnitType(gActors.unitTypes[0], "hero");
+    BuildUnit(gViruz, gActors.unitTypes[0], Motion{300, 300}, 1);
+    gTavin = SpawnUnit(gActors.unitTypes[0], Motion{320, 420}, 1);
+    BossUnit& boss = gActors.bosses[mode % kBossCapacity];
     if (LoadBoss(boss, "b") == 0) {
         if (FindBossByName("b") != &boss || !AnyBossStanding()) __builtin_trap();
         PlaceBoss(boss, Motion{700, 380, 0, 0, 0, (mode & 2) ? -1.0f : 3.1415f});

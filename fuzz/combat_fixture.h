@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
@@ -24,9 +25,9 @@ inline UnitHandle gTavin;
 inline void Connect() {
     gGameLinks = GameLinks{};
     gGameLinks.standingCharacter = [](int c) -> Unit* {
-        return c == 1 ? &gViruz : c == 2 ? gUnits.Get(gTavin) : nullptr;
+        return c == 1 ? &gViruz : c == 2 ? gActors.units.Get(gTavin) : nullptr;
     };
-    gGameLinks.characterOf = [](const Unit* u) { return u == &gViruz ? 1 : u == gUnits.Get(gTavin) ? 2 : 0; };
+    gGameLinks.characterOf = [](const Unit* u) { return u == &gViruz ? 1 : u == gActors.units.Get(gTavin) ? 2 : 0; };
     gGameLinks.dropFood = [](int, const Motion&) {};
     gGameLinks.dropWeaponItem = [](const Motion&, const WeaponInstance&) {};
 }
@@ -77,10 +78,10 @@ inline void RunCombat(std::uint8_t mode) {
     LoadBulletSlotList();
     LoadWeaponSlotList();
     const char* units[] = {"hero", "cw", "cfan", "cmag"};
-    for (int i = 0; i < 4; ++i) LoadUnitType(gUnitTypes[i], units[i]);
-    BuildUnit(gViruz, gUnitTypes[0], Motion{500, 300}, 1);
-    gTavin = SpawnUnit(gUnitTypes[0], Motion{520, 420}, 1);
-    if (Unit* t = gUnits.Get(gTavin)) t->entering = false;
+    for (int i = 0; i < 4; ++i) LoadUnitType(gActors.unitTypes[i], units[i]);
+    BuildUnit(gViruz, gActors.unitTypes[0], Motion{500, 300}, 1);
+    gTavin = SpawnUnit(gActors.unitTypes[0], Motion{520, 420}, 1);
+    if (Unit* t = gActors.units.Get(gTavin)) t->entering = false;
     const char* weapons[] = {"w", "fan", "mag"};
     WeaponInstance viruzWeapon, tavinWeapon;
     AttachWeapon(weapons[mode % 3], viruzWeapon);
@@ -91,13 +92,13 @@ inline void RunCombat(std::uint8_t mode) {
     for (int i = 0; i < 12; ++i) {
         Motion m{static_cast<float>((i * 97) % 1100) - 40.0f, static_cast<float>((i * 53) % 820) - 30.0f};
         m.heading = i * 0.5f;
-        SpawnUnit(gUnitTypes[1 + i % 3], m, 1 + i % 4);
+        SpawnUnit(gActors.unitTypes[1 + i % 3], m, 1 + i % 4);
     }
     for (int frame = 0; frame < 40; ++frame) {
         UpdateUnits();
         UpdateBullets();
         UpdateWeapon(viruzWeapon, gViruz);
-        if (Unit* t = gUnits.Get(gTavin)) UpdateWeapon(tavinWeapon, *t);
+        if (Unit* t = gActors.units.Get(gTavin)) UpdateWeapon(tavinWeapon, *t);
         UpdateDust();
         UpdateEffects();
         if (frame % 8 == 0) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
@@ -23,9 +24,9 @@ bool gDark = false;
 void Connect() {
     gGameLinks = GameLinks{};
     gGameLinks.standingCharacter = [](int c) -> Unit* {
-        return c == 1 ? &gViruz : c == 2 ? gUnits.Get(gTavin) : nullptr;
+        return c == 1 ? &gViruz : c == 2 ? gActors.units.Get(gTavin) : nullptr;
     };
-    gGameLinks.characterOf = [](const Unit* u) { return u == &gViruz ? 1 : u == gUnits.Get(gTavin) ? 2 : 0; };
+    gGameLinks.characterOf = [](const Unit* u) { return u == &gViruz ? 1 : u == gActors.units.Get(gTavin) ? 2 : 0; };
     gGameLinks.darkStage = [] { return gDark; };
     gGameLinks.dropFood = [](int, const Motion&) {};
     gGameLinks.dropWeaponItem = [](const Motion&, const WeaponInstance&) {};
@@ -68,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ClearEffects();
     ResetDust();
     LoadEffectSlotList();
-    UnitType& tavinType = gUnitTypes[0];
-    UnitType& type = gUnitTypes[1];
+    UnitType& tavinType = gActors.unitTypes[0];
+    UnitType& type = gActors.unitTypes[1];
     LoadUnitType(tavinType, "tavin");
     if (LoadUnitType(type, "f") == 0 && FindUnitType("f") != &type) __builtin_trap();
     BuildUnit(gViruz, tavinType, Motion{500, 300}, 1);
@@ -87,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UpdateEffects();
         NeighbourScan scan = StartNeighbourScan(500, 400, 30);
         while (Unit* u = NextNeighbour(scan)) ApplyDamage(frame * 3 - 10, *u, frame % 3);
-        if (Unit* t = gUnits.Get(gTavin)) GainExperience(frame * 40, *t);
-        if (!gUnits.Empty() && gUnits.At(frame % gUnits.Size()).type == &type)
-            GainExperience(INT32_MAX / 2, gUnits.At(frame % gUnits.Size()));
+        if (Unit* t = gActors.units.Get(gTavin)) GainExperience(frame * 40, *t);
+        if (!gActors.units.Empty() && gActors.units.At(frame % gActors.units.Size()).type == &type)
+            GainExperience(INT32_MAX / 2, gActors.units.At(frame % gActors.units.Size()));
         NearestEnemyUnit(gViruz);
         AnyEnemyPresent();
         if (frame % 10 == 0) {

@@ -2,11 +2,10 @@
 #include <cstring>
 
 #include "actors/actor_formats.h"
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "media/text_file.h"
 #include "shared/routine_table.h"
-
-BossUnit gBossUnits[kBossCapacity];
 
 // What reading one file fills: the boss, and what the file names, resolved once it is closed.
 struct BossLoad {
@@ -103,7 +102,7 @@ void ResetBoss(BossUnit& boss) {
 }
 
 void ResetBossTable() {
-    for (BossUnit& boss : gBossUnits) ResetBoss(boss);
+    for (BossUnit& boss : gActors.bosses) ResetBoss(boss);
 }
 
 const FormatTable<BossLoad> kBossFormat = kSections;
@@ -121,7 +120,7 @@ int LoadBoss(BossUnit& boss, const char* name) {
 }
 
 BossUnit* FindBossByName(const char* name) {
-    for (BossUnit& boss : gBossUnits)
+    for (BossUnit& boss : gActors.bosses)
         if (boss.inUse && std::strcmp(boss.name.text, name) == 0) return &boss;
     return nullptr;
 }

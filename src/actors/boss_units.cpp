@@ -12,6 +12,7 @@
 #include <climits>
 #include <iterator>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/game_links.h"
 #include "kit/kit.h"
@@ -104,8 +105,8 @@ void FireWeapons(BossUnit& boss, const Unit* body) {
 void Defeat(BossUnit& boss) {
     boss.defeated = true;
     SwitchGenerators(false);
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        Unit& unit = gActors.units.At(i);
         if (unit.type != nullptr && unit.type->side == kEnemySide) KillUnit(unit, kViruzShooter);
     }
 }
@@ -217,11 +218,11 @@ BossRoutine ChooseBossRoutine(int code) {
 }
 
 Unit* BossBody(const BossUnit& boss) {
-    return gUnits.Get(boss.body);
+    return gActors.units.Get(boss.body);
 }
 
 bool AnyBossStanding() {
-    return std::any_of(std::begin(gBossUnits), std::end(gBossUnits),
+    return std::any_of(std::begin(gActors.bosses), std::end(gActors.bosses),
                        [](const BossUnit& boss) { return boss.inUse && !boss.defeated; });
 }
 

@@ -46,7 +46,10 @@ struct BossUnit {
     int level = 0;
     Motion home;  // where it was placed; the body is put back here every frame
     DirectionalAnimation extraAnimations[kBossSlots];
-    WeaponInstance weapons[kBossSlots];
+    // Unarmed at level 1, aimed at the heroes until the body they fire from is placed.
+    WeaponInstance weapons[kBossSlots] = {{.targetSide = kAimAtCharacters},
+                                          {.targetSide = kAimAtCharacters},
+                                          {.targetSide = kAimAtCharacters}};
     UnitType extraTypes[kBossSlots];
     BossRoutine routine = nullptr;
     int state = 0;  // phase of the routine
@@ -55,10 +58,6 @@ struct BossUnit {
     // The body's own animation while a temporary one plays; null otherwise.
     const DirectionalAnimation* savedAnimation = nullptr;
 };
-
-// The stage's three bosses. Reset by the main game's set-up and clean-up, filled by the stage
-// file, placed by its script.
-extern BossUnit gBossUnits[kBossCapacity];
 
 // Frees and resets the three records: free, weapons unarmed at level 1 aimed at the heroes.
 void ResetBossTable();

@@ -1,6 +1,7 @@
 // Reading bullet definitions: data\gameDetail\bullet\<name>.txt and the slot list that names
 // them.
 #include "actors/actor_formats.h"
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "media/text_file.h"
@@ -116,7 +117,7 @@ void ResetBulletType(BulletType& record) {
 }
 
 void ResolveExtraBullets() {
-    for (BulletType& type : gBulletTypes) {
+    for (BulletType& type : gActors.bulletTypes) {
         if (!type.inUse) break;
         if (type.extraSection && type.extraName.set) type.extraType = FindBulletType(type.extraName.text);
     }
@@ -142,17 +143,17 @@ int LoadBulletType(BulletType& record, const char* name) {
 void LoadBulletSlotList() {
     ClearBullets();
     LoadBulletHalo();
-    LoadSlotList(kBulletDirectory, gBulletTypes, LoadBulletType);
+    LoadSlotList(kBulletDirectory, gActors.bulletTypes, LoadBulletType);
     // After the whole list: a type may release one listed later, or itself.
     ResolveExtraBullets();
 }
 
 void ClearBullets() {
-    gBullets.Clear();
-    for (BulletType& type : gBulletTypes) ResetBulletType(type);
+    gActors.bullets.Clear();
+    for (BulletType& type : gActors.bulletTypes) ResetBulletType(type);
     FreeBulletHalo();
 }
 
 const BulletType* FindBulletType(const char* name) {
-    return FindLoadedByName(gBulletTypes, name);
+    return FindLoadedByName(gActors.bulletTypes, name);
 }

@@ -6,15 +6,13 @@
 #include <climits>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/units.h"
 #include "media/blend_state.h"
 #include "shared/routine_table.h"
-
-BulletType gBulletTypes[kBulletTypeCapacity];
-LiveList<Bullet> gBullets;
 
 namespace {
 
@@ -30,8 +28,6 @@ constexpr int kHaloOpacity = 200;
 constexpr float kHaloPictureRadius = 16.0f;
 // Positions beyond this are off any screen; a runaway bullet is not drawn.
 constexpr float kDrawLimit = 100000.0f;
-
-Animation gDangerHalo;
 
 void ShowBulletEffect(const Bullet& bullet, const Motion& at) {
     const BulletType& type = *bullet.type;
@@ -152,8 +148,8 @@ bool Drawable(const Bullet& bullet) {
 }
 
 void DrawBulletsOfSide(bool heroes) {
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) {
-        const Bullet& bullet = gBullets.At(i);
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) {
+        const Bullet& bullet = gActors.bullets.At(i);
         if ((bullet.side == kHeroBullet) != heroes || !Drawable(bullet)) continue;
         const float angle = bullet.type->fixedDisplayAngle ? 0.0f : bullet.motion.heading;
         DrawAnimationAtF(bullet.animation, bullet.motion.x, bullet.motion.y, angle, bullet.scale);
@@ -161,10 +157,10 @@ void DrawBulletsOfSide(bool heroes) {
 }
 
 void DrawHalos() {
-    if (!gDangerHalo.loaded) return;
-    AnimationPlayer halo{&gDangerHalo, 0, 0};
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) {
-        const Bullet& bullet = gBullets.At(i);
+    if (!gActors.dangerHalo.loaded) return;
+    AnimationPlayer halo{&gActors.dangerHalo, 0, 0};
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) {
+        const Bullet& bullet = gActors.bullets.At(i);
         if (bullet.side == kHeroBullet || !Drawable(bullet)) continue;
         const float reach = std::max(bullet.type->hitRadius + 4.0f, 6.0f) * bullet.scale;
         DrawAnimationAtF(halo, bullet.motion.x, bullet.motion.y, 0.0f, reach / kHaloPictureRadius);
@@ -178,12 +174,12 @@ BulletRoutine ChooseHitRoutine(int code) {
 }
 
 void LoadBulletHalo() {
-    LoadAnimation("bl_dangerHalo", gDangerHalo);
+    LoadAnimation("bl_dangerHalo", gActors.dangerHalo);
 }
 
 void FreeBulletHalo() {
-    if (gDangerHalo.loaded) FreeAnimation(gDangerHalo);
-    gDangerHalo = Animation{};
+    if (gActors.dangerHalo.loaded) FreeAnimation(gActors.dangerHalo);
+    gActors.dangerHalo = Animation{};
 }
 
 int BulletDamage(const Bullet& bullet) {
@@ -194,7 +190,7 @@ int BulletDamage(const Bullet& bullet) {
 }
 
 BulletHandle SpawnBullet(const BulletType& type, const BulletShot& shot) {
-    if (gBullets.Size() >= kLiveBulletCapacity) return {};
+    if (gActors.bullets.Size() >= kLiveBulletCapacity) return {};
     Bullet bullet;
     bullet.alive = true;
     bullet.type = &type;
@@ -213,13 +209,13 @@ BulletHandle SpawnBullet(const BulletType& type, const BulletShot& shot) {
     bullet.lifetime = type.lifetime;
     bullet.extraRoutine = type.extraRoutine;
     bullet.hitRoutine = type.hitRoutine;
-    return gBullets.Add(bullet);
+    return gActors.bullets.Add(bullet);
 }
 
 void UpdateBullets() {
-    gBullets.RemoveIf([](const Bullet& bullet) { return bullet.dead; });
+    gActors.bullets.RemoveIf([](const Bullet& bullet) { return bullet.dead; });
     // Bullets released on the way are appended and updated in this same pass.
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) UpdateBullet(gBullets.At(i));
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) UpdateBullet(gActors.bullets.At(i));
 }
 
 void DrawBullets() {

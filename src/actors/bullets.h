@@ -92,9 +92,6 @@ struct BulletShot {
     int shooter = 0;
 };
 
-extern BulletType gBulletTypes[kBulletTypeCapacity];
-extern LiveList<Bullet> gBullets;
-
 // Reads data\gameDetail\bullet\_slotList.txt, loads each name into the next free type, then
 // resolves every extra bullet name. After the effects, before the weapons.
 void LoadBulletSlotList();

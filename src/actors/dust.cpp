@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "actors/actor_formats.h"
+#include "actors/actors.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
 
-Dust gDust;
 bool gDustEnabled = true;
 
 // What reading a dust file fills: the settings, and the pictures it loads once it is closed.
@@ -70,7 +70,7 @@ constexpr float kDustGone = 0.01f;
 constexpr int kScatter = 12;  // a released particle lands within 6 pixels of the one before
 
 int RandomPicture() {
-    const int cells = gDust.settings.pictures.cellCount;
+    const int cells = gActors.dust.settings.pictures.cellCount;
     return KitRandom(cells > 1 ? cells - 1 : 0);
 }
 
@@ -79,21 +79,21 @@ float Scatter() {
 }
 
 bool HasRoomForParticle() {
-    return gDust.particles.size() < static_cast<std::size_t>(kDustParticleCapacity);
+    return gActors.dust.particles.size() < static_cast<std::size_t>(kDustParticleCapacity);
 }
 
 void AppendBlast(float x, float y, float strength) {
-    if (gDust.blasts.size() >= static_cast<std::size_t>(kDustBlastCapacity)) return;
+    if (gActors.dust.blasts.size() >= static_cast<std::size_t>(kDustBlastCapacity)) return;
     DustBlast blast;
     blast.motion.x = x;
     blast.motion.y = y;
     blast.strength = strength;
-    gDust.blasts.push_back(blast);
+    gActors.dust.blasts.push_back(blast);
 }
 
 void MoveParticles() {
-    const DustSettings& settings = gDust.settings;
-    for (DustParticle& particle : gDust.particles) {
+    const DustSettings& settings = gActors.dust.settings;
+    for (DustParticle& particle : gActors.dust.particles) {
         Motion& m = particle.motion;
         m.x += m.vx;
         m.y += m.vy;
@@ -109,11 +109,11 @@ void MoveParticles() {
 // Pushes every particle inside the blast's reach straight away from its centre, hardest at
 // the centre and not at all at the rim.
 void Push(const DustBlast& blast) {
-    const DustSettings& settings = gDust.settings;
+    const DustSettings& settings = gActors.dust.settings;
     const float reach = settings.blastReach * blast.strength;
     const float reachSquared = reach * reach;
     const float power = blast.strength * settings.blastPush;
-    for (DustParticle& particle : gDust.particles) {
+    for (DustParticle& particle : gActors.dust.particles) {
         Motion& m = particle.motion;
         const float dx = m.x - blast.motion.x;
         const float dy = m.y - blast.motion.y;
@@ -129,8 +129,8 @@ void Push(const DustBlast& blast) {
 // When the blasts would test more pairs than the bound, only the newest push (the strongest,
 // as blasts weaken with age); every blast still weakens and dies on time.
 long long StepBlasts() {
-    std::vector<DustBlast>& blasts = gDust.blasts;
-    const long long particles = static_cast<long long>(gDust.particles.size());
+    std::vector<DustBlast>& blasts = gActors.dust.blasts;
+    const long long particles = static_cast<long long>(gActors.dust.particles.size());
     const long long fitting = particles > 0 ? kDustPushBound / particles : kDustBlastCapacity;
     const long long total = static_cast<long long>(blasts.size());
     const long long firstPushing = total > fitting ? total - fitting : 0;
@@ -141,7 +141,7 @@ long long StepBlasts() {
             Push(blast);
             tested += particles;
         }
-        blast.strength *= gDust.settings.blastDecay;
+        blast.strength *= gActors.dust.settings.blastDecay;
         if (blast.strength <= kDustGone) blast.dead = true;
     }
     return tested;
@@ -150,25 +150,25 @@ long long StepBlasts() {
 }  // namespace
 
 void ResetDust() {
-    FreeDividedGraphic(gDust.settings.pictures);
-    gDust.settings = DustSettings{};
+    FreeDividedGraphic(gActors.dust.settings.pictures);
+    gActors.dust.settings = DustSettings{};
     EmptyDustLists();
 }
 
 void EmptyDustLists() {
-    gDust.particles.clear();
-    gDust.blasts.clear();
+    gActors.dust.particles.clear();
+    gActors.dust.blasts.clear();
 }
 
 const FormatTable<DustLoad> kDustFormat = kSections;
 
 void LoadDust(const char* name) {
     TextFile file = OpenDataFile(kDustDirectory, name, ".txt");
-    DustLoad load{.record = &gDust.settings};
+    DustLoad load{.record = &gActors.dust.settings};
     if (!ReadFormat(file, kDustFormat, load)) return;
     CloseTextFile(file);
-    FreeDividedGraphic(gDust.settings.pictures);
-    LoadDividedGraphic(gDust.settings.pictures, load.pictures.text);
+    FreeDividedGraphic(gActors.dust.settings.pictures);
+    LoadDividedGraphic(gActors.dust.settings.pictures, load.pictures.text);
 }
 
 void LoadGround(const char* fieldName) {
@@ -178,7 +178,7 @@ void LoadGround(const char* fieldName) {
 
 void ReleaseDust(float x, float y, float amount, float f1, float f2) {
     if (!gDustEnabled) return;
-    const float wanted = static_cast<float>(gDust.settings.particlesPerAmount) * amount * f1;
+    const float wanted = static_cast<float>(gActors.dust.settings.particlesPerAmount) * amount * f1;
     const int count = TruncateToInt(wanted);
     DustParticle particle;
     particle.motion.x = x;
@@ -188,7 +188,7 @@ void ReleaseDust(float x, float y, float amount, float f1, float f2) {
         particle.motion.y += Scatter();
         particle.picture = RandomPicture();
         particle.opacity = (amount + static_cast<float>(KitRandom(40000)) * 0.00001f) * f2;
-        gDust.particles.push_back(particle);
+        gActors.dust.particles.push_back(particle);
     }
     AppendBlast(x, y, amount);
 }
@@ -199,7 +199,7 @@ void ReleaseDustParticle(float x, float y) {
     particle.motion.x = x + Scatter();
     particle.motion.y = y + Scatter();
     particle.picture = RandomPicture();
-    gDust.particles.push_back(particle);
+    gActors.dust.particles.push_back(particle);
 }
 
 void AddDustBlast(float x, float y, float strength) {
@@ -208,16 +208,16 @@ void AddDustBlast(float x, float y, float strength) {
 
 long long UpdateDust() {
     if (!gDustEnabled) return 0;
-    std::erase_if(gDust.particles, [](const DustParticle& p) { return p.dead; });
-    std::erase_if(gDust.blasts, [](const DustBlast& b) { return b.dead; });
+    std::erase_if(gActors.dust.particles, [](const DustParticle& p) { return p.dead; });
+    std::erase_if(gActors.dust.blasts, [](const DustBlast& b) { return b.dead; });
     MoveParticles();
     return StepBlasts();
 }
 
 void DrawDust() {
     if (!gDustEnabled) return;
-    const DividedGraphic& pictures = gDust.settings.pictures;
-    for (const DustParticle& particle : gDust.particles) {
+    const DividedGraphic& pictures = gActors.dust.settings.pictures;
+    for (const DustParticle& particle : gActors.dust.particles) {
         SetBlend(Blend::Alpha, TruncateToInt(particle.opacity * 255.0f));
         DrawCellRotated(particle.picture, pictures, particle.motion.x, particle.motion.y, 0.0f, 1.0);
     }

@@ -50,9 +50,6 @@ struct Dust {
     std::vector<DustParticle> particles;  // in release order; the dead leave at the next update
     std::vector<DustBlast> blasts;
 };
-// Reset when a scene is switched and when the main game starts and ends; its settings are
-// filled by the current field's dust file.
-extern Dust gDust;
 // The dust switch: start-up copies the configuration's USE_DUST_EFFECT here. Off, dust is
 // neither released, updated nor drawn.
 extern bool gDustEnabled;

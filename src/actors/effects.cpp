@@ -8,13 +8,11 @@
 #include <cstring>
 
 #include "actors/actor_formats.h"
+#include "actors/actors.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
 #include "shared/routine_table.h"
-
-EffectType gEffectTypes[kEffectTypeCapacity];
-LiveList<Effect> gEffects;
 
 namespace {
 
@@ -138,20 +136,16 @@ EffectRoutine ChooseEffectEnding(int code) {
 
 void LoadEffectSlotList() {
     ClearEffects();
-    LoadSlotList(kEffectDirectory, gEffectTypes, LoadEffectType);
-}
-
-void EmptyLiveEffects() {
-    gEffects.Clear();
+    LoadSlotList(kEffectDirectory, gActors.effectTypes, LoadEffectType);
 }
 
 void ClearEffects() {
-    EmptyLiveEffects();
-    for (EffectType& type : gEffectTypes) ResetEffectType(type);
+    gActors.effects.Clear();
+    for (EffectType& type : gActors.effectTypes) ResetEffectType(type);
 }
 
 const EffectType* FindEffectType(const char* name) {
-    return FindLoadedByName(gEffectTypes, name);
+    return FindLoadedByName(gActors.effectTypes, name);
 }
 
 EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float scatter) {
@@ -171,13 +165,13 @@ EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float sc
         m.heading = 0.0f;
     else if (type.randomAngle)
         m.heading = KitRandom(628318) * 0.00001f;
-    if (type.spreadCount == 0) return gEffects.Add(effect);
+    if (type.spreadCount == 0) return gActors.effects.Add(effect);
     // The copies fan out in a random walk: each turn adds to the heading the one before left.
     EffectHandle last;
     for (std::uint32_t i = 0; i < type.spreadCount; ++i) {
         m.heading += RandomUpTo(type.spreadAngle) - type.spreadAngle * 0.5f;
         m.speed = type.spreadBaseSpeed + RandomUpTo(type.spreadSpeedRange);
-        last = gEffects.Add(effect);
+        last = gActors.effects.Add(effect);
     }
     return last;
 }
@@ -189,9 +183,9 @@ void ShowEffect(const EffectType* type, const Motion& motion) {
 }
 
 void UpdateEffects() {
-    gEffects.RemoveIf([](const Effect& effect) { return effect.dead; });
-    for (std::size_t i = 0; i < gEffects.Size(); ++i) {
-        Effect& effect = gEffects.At(i);
+    gActors.effects.RemoveIf([](const Effect& effect) { return effect.dead; });
+    for (std::size_t i = 0; i < gActors.effects.Size(); ++i) {
+        Effect& effect = gActors.effects.At(i);
         StepAnimation(effect.animation);
         if (effect.type->motionRoutine) effect.type->motionRoutine(effect);
         // A type that was never loaded has no end routine; it plays once like the others.
@@ -204,8 +198,8 @@ void UpdateEffects() {
 
 void DrawEffects() {
     SetBlend(Blend::Alpha, 255);
-    for (std::size_t i = 0; i < gEffects.Size(); ++i) {
-        const Effect& effect = gEffects.At(i);
+    for (std::size_t i = 0; i < gActors.effects.Size(); ++i) {
+        const Effect& effect = gActors.effects.At(i);
         SetBlend(Blend::Alpha, std::max(effect.opacity, 0));
         DrawAnimationAtF(effect.animation, effect.motion.x, effect.motion.y, effect.motion.heading, 1.0f);
     }

@@ -45,10 +45,6 @@ struct Effect {
     Motion motion;
 };
 
-// The game's effect types (filled without gaps) and the live effects.
-extern EffectType gEffectTypes[kEffectTypeCapacity];
-extern LiveList<Effect> gEffects;
-
 // Reads data\gameDetail\effectGraphic\_slotList.txt and loads each name it lists into the
 // next free type. First in the main game's set-up: bullets, weapons and units name effects.
 void LoadEffectSlotList();
@@ -57,8 +53,6 @@ void LoadEffectSlotList();
 int LoadEffectType(EffectType& record, const char* name);
 // Empties the live effects and resets every type.
 void ClearEffects();
-// Empties the live effects only.
-void EmptyLiveEffects();
 // The first type named `name`, looking no further than the last type in use; null if none.
 const EffectType* FindEffectType(const char* name);
 // The routines an effect file chooses by number: how it moves (null: it stays still) and how

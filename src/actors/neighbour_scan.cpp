@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/row_index.h"
 #include "actors/units.h"
 #include "media/geometry.h"
@@ -18,30 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kNoUnit = std::numeric_limits<std::size_t>::max();
-
 constexpr float kPushShare = 0.16f;
-
-// What pushing apart reads of a unit, copied at the build so that its scans run over one
-// compact array; nothing moves between the build and the push.
-struct Body {
-    float x = 0, y = 0;
-    float radius = 0;      // the unit's own
-    float typeRadius = 0;  // what touching it is measured by
-    bool dead = false;
-    bool pushes = false;    // takes part as the upper unit of a pair
-    bool isPushed = false;  // takes part as the lower unit of a pair
-};
-
-struct RowIndex {
-    std::size_t rowStart[kScanRows] = {kNoUnit, kNoUnit, kNoUnit, kNoUnit,
-                                       kNoUnit, kNoUnit, kNoUnit, kNoUnit};
-    std::vector<float> heights;  // sort keys of the indexed units, ascending
-    std::vector<Body> bodies;    // the indexed units in list order
-    float smallestRadius = 0;
-    float largestRadius = 0;
-};
-RowIndex gIndex;
 
 int RowOf(float y) {
     return std::clamp(TruncateToInt(y) / kScanRowHeight, 0, kScanRows - 1);
@@ -50,8 +28,8 @@ int RowOf(float y) {
 // Where the rows first..last stop: the next row's start, or the end of the list, which then
 // includes the units spawned since the sort.
 void SetRowEnd(NeighbourScan& scan, int lastRow) {
-    const std::size_t end = lastRow + 1 < kScanRows ? gIndex.rowStart[lastRow + 1] : kNoUnit;
-    const std::size_t indexed = gIndex.heights.size();
+    const std::size_t end = lastRow + 1 < kScanRows ? gActors.rowIndex.rowStart[lastRow + 1] : kNoUnit;
+    const std::size_t indexed = gActors.rowIndex.heights.size();
     scan.tail = indexed;
     if (end == kNoUnit) {
         scan.end = indexed;
@@ -68,7 +46,7 @@ NeighbourScan RowScan(float x, float y, float radius) {
     scan.y = y;
     scan.radius = radius;
     const int row = RowOf(y);
-    const std::size_t start = gIndex.rowStart[std::max(row - 1, 0)];
+    const std::size_t start = gActors.rowIndex.rowStart[std::max(row - 1, 0)];
     if (start == kNoUnit) return scan;  // next == end: nothing
     scan.next = start;
     SetRowEnd(scan, std::min(row + 1, kScanRows - 1));
@@ -78,8 +56,8 @@ NeighbourScan RowScan(float x, float y, float radius) {
 // How far apart in height a body can be and still touch a circle of `radius`: the largest
 // |radius + r| over the radii present (NaN when nothing can touch).
 double TouchReach(float radius) {
-    const float a = std::fabs(radius + gIndex.largestRadius);
-    const float b = std::fabs(radius + gIndex.smallestRadius);
+    const float a = std::fabs(radius + gActors.rowIndex.largestRadius);
+    const float b = std::fabs(radius + gActors.rowIndex.smallestRadius);
     const double reach = std::max(a, b);
     // A little wider than exact, so that rounding in the touch test can never reach past it.
     return reach * (1.0 + 1e-5) + 1.0;
@@ -88,13 +66,13 @@ double TouchReach(float radius) {
 // Both searches look only within the scan's rows [from, to): the heights are sorted and the
 // answer lies there, so a search over three rows does not walk the whole list.
 std::size_t FirstAtOrAbove(double height, std::size_t from, std::size_t to) {
-    const float* h = gIndex.heights.data();
+    const float* h = gActors.rowIndex.heights.data();
     return static_cast<std::size_t>(
         std::lower_bound(h + from, h + to, height, [](float key, double v) { return key < v; }) - h);
 }
 
 std::size_t FirstAbove(double height, std::size_t from, std::size_t to) {
-    const float* h = gIndex.heights.data();
+    const float* h = gActors.rowIndex.heights.data();
     return static_cast<std::size_t>(
         std::upper_bound(h + from, h + to, height, [](double v, float key) { return v < key; }) - h);
 }
@@ -104,7 +82,7 @@ void Narrow(NeighbourScan& scan, bool fromStart) {
     const double reach = TouchReach(scan.radius);
     if (std::isnan(reach) || std::isnan(scan.y)) return;
     // The rows' end may run past the indexed units into those spawned since the sort.
-    const std::size_t indexedEnd = std::min(scan.end, gIndex.heights.size());
+    const std::size_t indexedEnd = std::min(scan.end, gActors.rowIndex.heights.size());
     if (fromStart) scan.next = std::max(scan.next, FirstAtOrAbove(scan.y - reach, scan.next, indexedEnd));
     scan.end = std::min(scan.end, FirstAbove(scan.y + reach, scan.next, indexedEnd));
     if (scan.next > scan.end) scan.next = scan.end;
@@ -118,20 +96,20 @@ float UnitSortKey(float y) {
 }
 
 void BuildRowIndex() {
-    const std::size_t count = gUnits.Size();
-    gIndex.heights.resize(count);
-    gIndex.bodies.resize(count);
-    for (std::size_t& start : gIndex.rowStart) start = kNoUnit;
+    const std::size_t count = gActors.units.Size();
+    gActors.rowIndex.heights.resize(count);
+    gActors.rowIndex.bodies.resize(count);
+    for (std::size_t& start : gActors.rowIndex.rowStart) start = kNoUnit;
     float smallest = std::numeric_limits<float>::infinity();
     float largest = -std::numeric_limits<float>::infinity();
     int nextRow = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = gUnits.At(i);
-        gIndex.heights[i] = UnitSortKey(unit.motion.y);
+        const Unit& unit = gActors.units.At(i);
+        gActors.rowIndex.heights[i] = UnitSortKey(unit.motion.y);
         const int row = RowOf(unit.motion.y);
-        while (nextRow <= row) gIndex.rowStart[nextRow++] = i;
+        while (nextRow <= row) gActors.rowIndex.rowStart[nextRow++] = i;
         const UnitType& type = *unit.type;
-        gIndex.bodies[i] = Body{unit.motion.x,
+        gActors.rowIndex.bodies[i] = Body{unit.motion.x,
                                 unit.motion.y,
                                 unit.radius,
                                 type.radius,
@@ -142,12 +120,12 @@ void BuildRowIndex() {
         if (r < smallest) smallest = r;
         if (r > largest) largest = r;
     }
-    gIndex.smallestRadius = count > 0 ? smallest : 0.0f;
-    gIndex.largestRadius = count > 0 ? largest : 0.0f;
+    gActors.rowIndex.smallestRadius = count > 0 ? smallest : 0.0f;
+    gActors.rowIndex.largestRadius = count > 0 ? largest : 0.0f;
 }
 
 void ClearRowIndex() {
-    gIndex = RowIndex{};
+    gActors.rowIndex = RowIndex{};
 }
 
 NeighbourScan StartRowScan(float x, float y, float radius) {
@@ -162,8 +140,8 @@ NeighbourScan StartNeighbourScan(float x, float y, float radius) {
 
 NeighbourScan StartPushScan(std::size_t position) {
     NeighbourScan scan;
-    if (position >= gIndex.heights.size()) return scan;
-    const Unit& unit = gUnits.At(position);
+    if (position >= gActors.rowIndex.heights.size()) return scan;
+    const Unit& unit = gActors.units.At(position);
     scan.x = unit.motion.x;
     scan.y = unit.motion.y;
     scan.radius = unit.radius;
@@ -180,27 +158,27 @@ Unit* NextNeighbour(NeighbourScan& scan) {
             // The sorted part is done; on to the units spawned since the sort.
             scan.toListEnd = false;
             scan.next = std::max(scan.next, scan.tail);
-            scan.end = gUnits.Size();
+            scan.end = gActors.units.Size();
             continue;
         }
         const std::size_t position = scan.next++;
         ++scan.visited;
         // The indexed units are tested on their compact copies (they have not moved since the
         // build); only one that touches is looked up, for the dead flag a hit may have set since.
-        if (position < gIndex.bodies.size()) {
-            const Body& body = gIndex.bodies[position];
+        if (position < gActors.rowIndex.bodies.size()) {
+            const Body& body = gActors.rowIndex.bodies[position];
             const float reach = scan.radius + body.typeRadius;
             const float dx = scan.x - body.x;
             const float dy = scan.y - body.y;
             if (!(reach * reach > dx * dx + dy * dy)) continue;
         }
-        Unit& unit = gUnits.At(position);
+        Unit& unit = gActors.units.At(position);
         if (!unit.dead && Touches(unit, scan.x, scan.y, scan.radius)) return &unit;
     }
 }
 
 void PushNeighboursApart() {
-    const std::vector<Body>& bodies = gIndex.bodies;
+    const std::vector<Body>& bodies = gActors.rowIndex.bodies;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const Body& v = bodies[i];
         if (!v.pushes) continue;
@@ -215,8 +193,8 @@ void PushNeighboursApart() {
             if (!(reach * reach > dx * dx + dy * dy)) continue;
             const float c = std::atan2(p.y - v.y, p.x - v.x);
             const float d = c - kHalfTurn;
-            Motion& pushed = gUnits.At(j).motion;
-            Motion& pusher = gUnits.At(i).motion;
+            Motion& pushed = gActors.units.At(j).motion;
+            Motion& pusher = gActors.units.At(i).motion;
             pusher.vx += std::cos(d) * p.radius * kPushShare;
             pusher.vy += std::sin(d) * p.radius * kPushShare;
             pushed.vx += std::cos(c) * v.radius * kPushShare;

@@ -8,15 +8,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
 #include "actors/row_index.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
-
-UnitType gUnitTypes[kUnitTypeCapacity];
-LiveList<Unit> gUnits;
 
 namespace {
 
@@ -130,8 +128,8 @@ void BuildUnit(Unit& unit, const UnitType& type, const Motion& motion, int level
 }
 
 UnitHandle SpawnUnit(const UnitType& type, const Motion& motion, int level) {
-    const UnitHandle handle = gUnits.Add(Unit{});
-    Unit& unit = *gUnits.Get(handle);
+    const UnitHandle handle = gActors.units.Add(Unit{});
+    Unit& unit = *gActors.units.Get(handle);
     BuildUnit(unit, type, motion, level);
     ShowEffect(type.appearEffect, unit.motion);
     return handle;
@@ -140,17 +138,17 @@ UnitHandle SpawnUnit(const UnitType& type, const Motion& motion, int level) {
 // ---- The frame ------------------------------------------------------------------------
 
 void UpdateUnits() {
-    gUnits.RemoveIf([](const Unit& unit) { return unit.dead; });
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) StepUnit(gUnits.At(i));
-    gUnits.StableSortByKey([](const Unit& unit) { return UnitSortKey(unit.motion.y); });
+    gActors.units.RemoveIf([](const Unit& unit) { return unit.dead; });
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) StepUnit(gActors.units.At(i));
+    gActors.units.StableSortByKey([](const Unit& unit) { return UnitSortKey(unit.motion.y); });
     BuildRowIndex();
     PushNeighboursApart();
 }
 
 void DrawUnits() {
     SetBlend(Blend::Alpha, 255);
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Unit& unit = gActors.units.At(i);
         SetBlend(Blend::Alpha, unit.opacity);
         DrawDirectional(unit.animation, unit.motion.x, unit.motion.y);
     }
@@ -169,21 +167,21 @@ void DrawHitPointBar(const Unit& unit) {
 }
 
 void DrawHitPointBars() {
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) DrawHitPointBar(gUnits.At(i));
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) DrawHitPointBar(gActors.units.At(i));
     SetBlend(Blend::Alpha, 255);
 }
 
 void ResetUnitTable() {
-    gUnits.Clear();
+    gActors.units.Clear();
     ClearRowIndex();
-    for (UnitType& type : gUnitTypes) {
+    for (UnitType& type : gActors.unitTypes) {
         if (type.animation.loaded) FreeDirectionalAnimation(type.animation);
         type = UnitType{};
     }
 }
 
 UnitType* FindUnitType(const char* name) {
-    for (UnitType& type : gUnitTypes)
+    for (UnitType& type : gActors.unitTypes)
         if (type.inUse && std::strcmp(type.name.text, name) == 0) return &type;
     return nullptr;
 }
@@ -193,27 +191,27 @@ UnitType* FindUnitType(const char* name) {
 UnitHandle NearestEnemyUnit(const Unit& from) {
     UnitHandle nearest;
     int best = 999999999;
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Unit& unit = gActors.units.At(i);
         if (unit.type->side != kEnemySide || unit.entering || &unit == &from) continue;
         const int d = TruncateToInt(SquaredDistance(unit.motion, from.motion.x, from.motion.y));
         if (d < best) {
             best = d;
-            nearest = gUnits.HandleAt(i);
+            nearest = gActors.units.HandleAt(i);
         }
     }
     return nearest;
 }
 
 bool AnyEnemyPresent() {
-    for (std::size_t i = 0; i < gUnits.Size(); ++i)
-        if (gUnits.At(i).type->side == kEnemySide) return true;
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i)
+        if (gActors.units.At(i).type->side == kEnemySide) return true;
     return false;
 }
 
 UnitHandle FindLiveUnitByTypeName(const char* typeName) {
-    for (std::size_t i = 0; i < gUnits.Size(); ++i)
-        if (std::strcmp(gUnits.At(i).type->name.text, typeName) == 0) return gUnits.HandleAt(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i)
+        if (std::strcmp(gActors.units.At(i).type->name.text, typeName) == 0) return gActors.units.HandleAt(i);
     return UnitHandle{};
 }
 

@@ -104,10 +104,6 @@ struct Unit {
     UnitRoutine offScreenRoutine = nullptr;
 };
 
-// The stage's unit types and the live units. Reset by the main game's set-up and clean-up.
-extern UnitType gUnitTypes[kUnitTypeCapacity];
-extern LiveList<Unit> gUnits;
-
 // Empties the live unit list and resets all 256 unit types.
 void ResetUnitTable();
 // Fills `record` from data\gameDetail\unit\<name>.txt: 0, or -1 (record left not in use)

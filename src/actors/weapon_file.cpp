@@ -3,13 +3,12 @@
 #include <cstring>
 
 #include "actors/actor_formats.h"
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/weapons.h"
 #include "media/text_file.h"
 #include "shared/routine_table.h"
-
-WeaponType gWeaponTypes[kWeaponTypeCapacity];
 
 // What reading one file fills: the type, and the sound it binds once the file is closed.
 struct WeaponLoad {
@@ -94,7 +93,7 @@ constexpr FormatSection<WeaponLoad> kSections[] = {
 const FormatTable<WeaponLoad> kWeaponFormat = kSections;
 
 void ResetWeaponTable() {
-    for (WeaponType& type : gWeaponTypes) type = WeaponType{};
+    for (WeaponType& type : gActors.weaponTypes) type = WeaponType{};
 }
 
 int LoadWeaponType(WeaponType& record, const char* name) {
@@ -111,15 +110,15 @@ int LoadWeaponType(WeaponType& record, const char* name) {
 
 void LoadWeaponSlotList() {
     ResetWeaponTable();
-    LoadSlotList(kWeaponDirectory, gWeaponTypes, LoadWeaponType);
+    LoadSlotList(kWeaponDirectory, gActors.weaponTypes, LoadWeaponType);
 }
 
 const WeaponType* FindWeaponType(const char* name) {
-    return FindLoadedByName(gWeaponTypes, name);
+    return FindLoadedByName(gActors.weaponTypes, name);
 }
 
 int AttachWeapon(const char* name, WeaponInstance& weapon) {
-    for (const WeaponType& type : gWeaponTypes) {
+    for (const WeaponType& type : gActors.weaponTypes) {
         if (!type.inUse || std::strcmp(type.name.text, name) != 0) continue;
         weapon.inUse = true;
         weapon.type = &type;

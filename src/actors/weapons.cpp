@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
@@ -28,7 +29,7 @@ const Unit* ChooseTarget(WeaponInstance& weapon, const Unit& owner) {
     const Unit* target = nullptr;
     if (weapon.targetSide == kAimAtEnemies) {
         const UnitHandle nearest = NearestEnemyUnit(owner);
-        target = gUnits.Get(nearest);
+        target = gActors.units.Get(nearest);
         weapon.currentTarget.unit = nearest;
     } else {
         target = NearestStandingCharacter(owner.motion.x, owner.motion.y);

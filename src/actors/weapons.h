@@ -100,8 +100,6 @@ struct WeaponSlot {
     EasedValue levelFlash;
 };
 
-extern WeaponType gWeaponTypes[kWeaponTypeCapacity];
-
 // Every record back to its defaults, not in use. Before each load and when a game ends.
 void ResetWeaponTable();
 // Resets the table, reads data\\gameDetail\\weapon\\_slotList.txt and loads each name into

@@ -80,16 +80,16 @@ void BeginRecording(std::uint32_t seed) {
 void SaveRecording() {
     ReplayRecorder& recorder = gReplay.recorder;
     // Left by the pause menu, or ended with the result unsaved: not a finished game.
-    if (gMainGame.gameState == kPlaying || !gMainGame.result.saved) return;
-    if (!IsBareName(gStage.stageName)) return;
+    if (gGame.gameState == kPlaying || !gGame.result.saved) return;
+    if (!IsBareName(gGame.stage.stageName)) return;
     if (recorder.tooLong) {
         std::fprintf(stderr, "quorvane: the game was too long to keep as a replay\n");
         return;
     }
-    recorder.header.stage = gStage.stageName;
-    recorder.header.result = gMainGame.gameState;
-    recorder.header.score = gScore.score;
-    recorder.header.defeats = gScore.defeats;
+    recorder.header.stage = gGame.stage.stageName;
+    recorder.header.result = gGame.gameState;
+    recorder.header.score = gGame.score.score;
+    recorder.header.defeats = gGame.score.defeats;
     // Only a file that reads back is kept (a stage named with control characters would not).
     const std::string text = ReplayText(recorder);
     Replay check;
@@ -114,17 +114,17 @@ void CheckGame(bool leaving) {
     if (gReplay.checked) return;
     gReplay.checked = true;
     const ReplayHeader& h = gReplay.replay.header;
-    const int kind = gMainGame.gameState;
+    const int kind = gGame.gameState;
     std::string differences;
     auto differ = [&differences](const std::string& text) {
         differences += (differences.empty() ? "" : "; ") + text;
     };
     if (kind != h.result)
         differ(std::string("the game ") + ResultWord(kind) + ", recorded " + ResultWord(h.result));
-    if (gScore.score != h.score)
-        differ("score " + std::to_string(gScore.score) + ", recorded " + std::to_string(h.score));
-    if (gScore.defeats != h.defeats)
-        differ("defeats " + std::to_string(gScore.defeats) + ", recorded " + std::to_string(h.defeats));
+    if (gGame.score.score != h.score)
+        differ("score " + std::to_string(gGame.score.score) + ", recorded " + std::to_string(h.score));
+    if (gGame.score.defeats != h.defeats)
+        differ("defeats " + std::to_string(gGame.score.defeats) + ", recorded " + std::to_string(h.defeats));
     if (!leaving)
         differ("the game had not ended when the recorded input ran out after pass " +
                std::to_string(h.passes));

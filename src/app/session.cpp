@@ -46,7 +46,7 @@ void PressAutoplayKeys(const AutoplayInput& in) {
 // elsewhere it lets go of everything once and leaves the menus to the mouse and keys.
 void ApplyAutoplay() {
     const bool playing =
-        gCurrentScene == kSceneMainGame && gMainGame.gameState == kPlaying && !gPauseMenu.open;
+        gCurrentScene == kSceneMainGame && gGame.gameState == kPlaying && !gPauseMenu.open;
     if (!playing) {
         if (gSession.autoplayHolding) PressAutoplayKeys(AutoplayInput{});
         gSession.autoplayHolding = false;

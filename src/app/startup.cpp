@@ -71,7 +71,7 @@ SessionOptions FromStartingFolder(const SessionOptions& options) {
 }
 
 void PauseToStageSelect() {
-    gMainGame.backToStageSelect = true;
+    gGame.backToStageSelect = true;
 }
 void PauseToTitle() {
     gStageSelect.backToTitle = 1;

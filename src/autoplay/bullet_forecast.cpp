@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 
 namespace {
@@ -97,8 +98,8 @@ void ForecastBullets(BulletForecast& forecast) {
     for (auto& frame : forecast.frames) frame.clear();
     std::vector<Flying> waiting;
     int numbers = 0;
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) {
-        const Bullet& bullet = gBullets.At(i);
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) {
+        const Bullet& bullet = gActors.bullets.At(i);
         if (bullet.dead || bullet.side == kHeroBullet || bullet.type == nullptr) continue;
         if (numbers >= kForecastCapacity) break;
         waiting.push_back({bullet, numbers++, 1});

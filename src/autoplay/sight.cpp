@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/units.h"
 #include "autoplay/weapon_worth.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/stage.h"
 #include "kit/kit.h"
 
@@ -35,7 +37,7 @@ void SeeBody(SeenHero& hero, const Unit& body) {
 }
 
 void SeeHeroes(Sight& sight) {
-    const PlayerCharacters& c = gCharacters;
+    const PlayerCharacters& c = gGame.characters;
     sight.love = c.loveCharges;
     sight.tavin = SeenHero{};
     sight.tavin.present = c.tavin.present;
@@ -51,8 +53,8 @@ void SeeHeroes(Sight& sight) {
 
 void SeeCritters(Sight& sight) {
     sight.critters.clear();
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Unit& unit = gActors.units.At(i);
         if (unit.dead || unit.type == nullptr || unit.type->side != kEnemySide) continue;
         SeenCritter critter;
         critter.x = unit.motion.x;
@@ -73,18 +75,18 @@ void SeeCritters(Sight& sight) {
 
 void SeeItems(Sight& sight) {
     sight.food.clear();
-    for (std::size_t i = 0; i < gItems.food.Size(); ++i) {
-        const FoodItem& item = gItems.food.At(i);
+    for (std::size_t i = 0; i < gGame.items.food.Size(); ++i) {
+        const FoodItem& item = gGame.items.food.At(i);
         if (item.dead) continue;
         sight.food.push_back({item.motion.x, item.motion.y, FoodValue(item.kind), item.attraction == 0});
     }
     sight.weapons.clear();
-    const bool ageing = gCharacters.carriedWeapons + static_cast<int>(gItems.weapons.Size()) > 1;
-    for (std::size_t i = 0; i < gItems.weapons.Size(); ++i) {
-        const WeaponItem& item = gItems.weapons.At(i);
+    const bool ageing = gGame.characters.carriedWeapons + static_cast<int>(gGame.items.weapons.Size()) > 1;
+    for (std::size_t i = 0; i < gGame.items.weapons.Size(); ++i) {
+        const WeaponItem& item = gGame.items.weapons.At(i);
         if (item.dead) continue;
         SeenWeaponItem seen;
-        seen.handle = gItems.weapons.HandleAt(i);
+        seen.handle = gGame.items.weapons.HandleAt(i);
         seen.x = item.motion.x;
         seen.y = item.motion.y;
         seen.worth = WeaponWorth(item.weapon);
@@ -97,8 +99,8 @@ void SeeItems(Sight& sight) {
 
 void SeeBullets(Sight& sight) {
     sight.bullets.clear();
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) {
-        const Bullet& bullet = gBullets.At(i);
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) {
+        const Bullet& bullet = gActors.bullets.At(i);
         if (!bullet.dead && bullet.side != kHeroBullet)
             sight.bullets.push_back({bullet.motion.x, bullet.motion.y});
     }
@@ -107,8 +109,8 @@ void SeeBullets(Sight& sight) {
 }  // namespace
 
 void LookAtGame(Sight& sight) {
-    sight.frame = static_cast<int>(gStageRun.frameCounter);
-    sight.flowingFood = gStage.flowItems != 0;
+    sight.frame = static_cast<int>(gGame.stageRun.frameCounter);
+    sight.flowingFood = gGame.stage.flowItems != 0;
     SeeHeroes(sight);
     SeeCritters(sight);
     SeeItems(sight);

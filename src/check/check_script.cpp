@@ -48,6 +48,7 @@ struct CommandTexts {
     Arg texts[4];
 };
 
+// The stage's own commands (game/stage_script.cpp).
 constexpr CommandTexts kStageCommands[] = {
     {1, true, {Arg::Generator, Arg::UnitOfGenerator}},
     {2, true, {Arg::Generator, Arg::UnitOfGenerator}},
@@ -73,33 +74,34 @@ constexpr CommandTexts kStageCommands[] = {
     {70, false, {Arg::Boss, Arg::Point}},
     {100, false, {Arg::Character, Arg::Point}},
     {110, false, {Arg::Character, Arg::Weapon}},
-    {300, false, {Arg::MusicSlot}},
-    {310, false, {Arg::FadeFrames}},
-    {400, false, {Arg::Opacity}},
-    {410, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
-    {411, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
-    {450, false, {Arg::Point, Arg::Amount}},
-    {460, false, {Arg::Sound}},
     {500, false, {Arg::ClearRule}},
 };
 
+// The story show's own commands (ui/story_commands.cpp).
 constexpr CommandTexts kStoryCommands[] = {
     {1, false, {Arg::Animation, Arg::Lifetime, Arg::Pose, Arg::Pose}},
     {10, false, {}},
-    {300, false, {Arg::MusicSlot}},
-    {310, false, {Arg::FadeFrames}},
-    {400, false, {Arg::Opacity}},
-    {410, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
-    {411, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
-    {450, false, {Arg::Point, Arg::Amount}},
-    {460, false, {Arg::Sound}},
     {461, false, {Arg::Sound, Arg::Frames}},
     {500, false, {Arg::Scene}},
 };
 
+// The presentation commands both scripts have (script/presentation_commands.cpp).
+constexpr CommandTexts kPresentationCommands[] = {
+    {300, false, {Arg::MusicSlot}},
+    {310, false, {Arg::FadeFrames}},
+    {400, false, {Arg::Opacity}},
+    {410, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
+    {411, false, {Arg::LayerGroup, Arg::LayerIndex, Arg::Decimal}},
+    {450, false, {Arg::Point, Arg::Amount}},
+    {460, false, {Arg::Sound}},
+};
+
+// The scene's own row first, then the shared one, as the game looks commands up.
 template <std::size_t N>
-const CommandTexts* Find(const CommandTexts (&table)[N], int number) {
-    for (const CommandTexts& row : table)
+const CommandTexts* Find(const CommandTexts (&ownRows)[N], int number) {
+    for (const CommandTexts& row : ownRows)
+        if (row.number == number) return &row;
+    for (const CommandTexts& row : kPresentationCommands)
         if (row.number == number) return &row;
     return nullptr;
 }

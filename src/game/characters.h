@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/effects.h"
 #include "actors/units.h"
 #include "actors/weapons.h"
 #include "media/graphics.h"
 #include "shared/input.h"
 #include "shared/trace_json.h"
-
-struct EffectType;
 
 // Character numbers, as weapons, bullets and the stage script use them.
 constexpr int kViruz = 1;
@@ -58,6 +57,7 @@ struct Tavin {
 // Effects the characters show: five loaded from their own files, the rest found in the
 // effect table (null when missing: not shown).
 struct CharacterEffects {
+    EffectType own[5];  // the three love auras, the weapon charge, viruz's tail
     EffectType* loveAura[3] = {};
     EffectType* weaponExpCharge = nullptr;
     EffectType* viruzFlyingTail = nullptr;
@@ -88,8 +88,6 @@ struct PlayerCharacters {
     float viruzMoveLength = 0;  // squared length of viruz's last move
     CharacterEffects effects;
 };
-// Set up and started by the main game; reset by its clean-up.
-extern PlayerCharacters gCharacters;
 
 void StepEased(EasedValue& value);
 void FlashEased(EasedValue& value);
@@ -98,10 +96,10 @@ void FlashEased(EasedValue& value);
 void SetUpViruz();
 void SetUpTavin();
 // Start of a game: who takes part, tavin's body in the live unit list (at the middle of the
-// screen unless one is there), the character effects and the light, the shared part reset.
+// screen unless one is there), the character effects and the light.
 void StartCharacters(bool tavinAllowed, bool viruzAllowed);
-// Everything loaded by the characters goes; the record is reset.
-void ResetCharacters();
+// Frees the pictures the characters loaded.
+void FreeCharacters();
 
 // One frame, in order: shared distances and meters, weapon charging, viruz, tavin, healing.
 void UpdateCharacters();

@@ -2,12 +2,11 @@
 #include "game/display.h"
 
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/items.h"
 #include "game/score.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
-
-Display gDisplay;
 
 namespace {
 
@@ -46,29 +45,29 @@ int ShakeReach(const EasedValue& shake) {
 
 // Half the maximum or more shows yellow; the yellow meter's width places both.
 const StretchMeter& LifeMeter(const Unit& body) {
-    const DisplayGraphics& g = gDisplay.graphics;
+    const DisplayGraphics& g = gGame.display.graphics;
     return body.hitPoints >= body.maxHitPoints / 2 ? g.lifeYellow : g.lifeRed;
 }
 
 void DrawLevel(const Unit& body, int markX, int numberRight) {
-    const DisplayGraphics& g = gDisplay.graphics;
+    const DisplayGraphics& g = gGame.display.graphics;
     if (body.level < kLevelWithoutMark) DrawCell(g.captions, kLevelCaption, markX, 738);
     DrawNumber(body.level, numberRight, 736, 16, g.digits32, false);
 }
 
 void DrawTopBar() {
-    const DisplayGraphics& g = gDisplay.graphics;
-    StepPanelFade(gDisplay.fades[kTopBarFade], kPanelAreas[kTopBarFade]);
+    const DisplayGraphics& g = gGame.display.graphics;
+    StepPanelFade(gGame.display.fades[kTopBarFade], kPanelAreas[kTopBarFade]);
     DrawCell(g.captions, kScoreCaption, 110, 0);
-    DrawNumberPadded(gScore.score, 350, 0, 18, g.digits32);
+    DrawNumberPadded(gGame.score.score, 350, 0, 18, g.digits32);
     DrawCell(g.captions, kBestScoreCaption, 520, 0);
-    DrawNumberPadded(gScore.previousBestScore, 782, 0, 18, g.digits32);
+    DrawNumberPadded(gGame.score.previousBestScore, 782, 0, 18, g.digits32);
 }
 
 // Drawn in the blend the panel found, which it leaves as it was.
 void DrawWeaponPanel(const WeaponSlot& slot, int x, PanelSide side) {
-    const DisplayGraphics& g = gDisplay.graphics;
-    const ItemGraphics& items = gItems.graphics;
+    const DisplayGraphics& g = gGame.display.graphics;
+    const ItemGraphics& items = gGame.items.graphics;
     const BlendState found = gBlend;
     const WeaponInstance& weapon = slot.weapon;
     if (weapon.inUse && side == PanelSide::Left) {
@@ -97,12 +96,12 @@ void DrawWeaponPanel(const WeaponSlot& slot, int x, PanelSide side) {
 }
 
 void DrawTavinPanel() {
-    PlayerCharacters& c = gCharacters;
+    PlayerCharacters& c = gGame.characters;
     if (!TavinStanding()) return;
     const Unit* body = TavinCurrentUnit();
     if (body == nullptr) return;
-    const DisplayGraphics& g = gDisplay.graphics;
-    StepPanelFade(gDisplay.fades[kTavinPortraitFade], kPanelAreas[kTavinPortraitFade]);
+    const DisplayGraphics& g = gGame.display.graphics;
+    StepPanelFade(gGame.display.fades[kTavinPortraitFade], kPanelAreas[kTavinPortraitFade]);
     DrawPlainAt(g.portraitBack, -128, 672);
     DrawDirectionalLarge(body->animation, 48, kPortraitY);
     DrawLevel(*body, -16, 56);
@@ -112,20 +111,20 @@ void DrawTavinPanel() {
     const int x = 20 + KitRandom(shake);
     DrawStretchMeter(LifeMeter(*body), x, y, body->hitPoints, body->maxHitPoints);
 
-    StepPanelFade(gDisplay.fades[kTavinBottomFade], kPanelAreas[kTavinBottomFade]);
+    StepPanelFade(gGame.display.fades[kTavinBottomFade], kPanelAreas[kTavinBottomFade]);
     DrawNumber(body->experience, g.expTavin.width + 96, kPanelY, 12, g.digits24, true);
     DrawStretchMeter(g.expTavin, 96, kPanelY, body->experience, body->experienceNeeded);
     DrawWeaponPanel(c.tavin.slot, 108, PanelSide::Left);
 }
 
 void DrawViruzPanel() {
-    PlayerCharacters& c = gCharacters;
+    PlayerCharacters& c = gGame.characters;
     const Viruz& viruz = c.viruz;
     if (!viruz.present) return;
-    const DisplayGraphics& g = gDisplay.graphics;
+    const DisplayGraphics& g = gGame.display.graphics;
     const Unit& body = viruz.body;
     if (!viruz.down) {
-        StepPanelFade(gDisplay.fades[kViruzPortraitFade], kPanelAreas[kViruzPortraitFade]);
+        StepPanelFade(gGame.display.fades[kViruzPortraitFade], kPanelAreas[kViruzPortraitFade]);
         DrawPlainAt(g.portraitBack, 896, 672);
         DrawDirectionalLarge(body.animation, 976, kPortraitY);
         DrawLevel(body, 912, 984);
@@ -139,7 +138,7 @@ void DrawViruzPanel() {
                          static_cast<int>(viruz.revivalTime));
     }
     if (viruz.down) return;
-    StepPanelFade(gDisplay.fades[kViruzBottomFade], kPanelAreas[kViruzBottomFade]);
+    StepPanelFade(gGame.display.fades[kViruzBottomFade], kPanelAreas[kViruzBottomFade]);
     DrawNumber(body.experience, 904 - g.expViruz.width, kPanelY, 12, g.digits24, false);
     DrawStretchMeter(g.expViruz, 928 - g.expViruz.width, kPanelY, body.experience, body.experienceNeeded);
     DrawWeaponPanel(viruz.slot, 916, PanelSide::Right);
@@ -147,28 +146,27 @@ void DrawViruzPanel() {
 
 // The count pops left and its caption right for a moment after food is eaten.
 void DrawLoveCharges() {
-    const DisplayGraphics& g = gDisplay.graphics;
-    const float pop = gCharacters.lovePop.current;
-    StepPanelFade(gDisplay.fades[kLoveFade], kPanelAreas[kLoveFade]);
-    DrawNumber(gCharacters.loveCharges, 512 - pop * 32, 672, 32, g.loveDigits, false);
+    const DisplayGraphics& g = gGame.display.graphics;
+    const float pop = gGame.characters.lovePop.current;
+    StepPanelFade(gGame.display.fades[kLoveFade], kPanelAreas[kLoveFade]);
+    DrawNumber(gGame.characters.loveCharges, 512 - pop * 32, 672, 32, g.loveDigits, false);
     DrawCell(g.captions, kLoveCaption, 504 + TruncateToInt(pop * 32), 712);
 }
 
 }  // namespace
 
-void ResetDisplay() {
-    DisplayGraphics& g = gDisplay.graphics;
+void FreeDisplay() {
+    DisplayGraphics& g = gGame.display.graphics;
     for (StretchMeter* meter : {&g.lifeYellow, &g.lifeRed, &g.revival, &g.expTavin, &g.expViruz,
                                 &g.weaponExpTavin, &g.weaponExpViruz})
         FreeStretchMeter(*meter);
     for (DividedGraphic* digits : {&g.digits32, &g.digits24, &g.digits16, &g.loveDigits, &g.captions})
         FreeDividedGraphic(*digits);
     FreePlainGraphic(g.portraitBack);
-    gDisplay = Display{};
 }
 
 void LoadDisplay() {
-    DisplayGraphics& g = gDisplay.graphics;
+    DisplayGraphics& g = gGame.display.graphics;
     LoadStretchMeter("lifeMeter_yellow", g.lifeYellow);
     LoadStretchMeter("lifeMeter_red", g.lifeRed);
     LoadStretchMeter("revivalMeter", g.revival);
@@ -194,7 +192,7 @@ void DrawDisplay() {
 
 int StepPanelFade(int& fade, const PanelArea& area) {
     const bool covered = (TavinStanding() && Inside(area, TavinCurrentUnit())) ||
-                         (ViruzStanding() && Inside(area, &gCharacters.viruz.body));
+                         (ViruzStanding() && Inside(area, &gGame.characters.viruz.body));
     if (covered && fade > 32) fade -= 32;
     if (!covered && fade < kShownPanel) fade += 16;
     fade = fade < kFadedPanel ? kFadedPanel : (fade > kShownPanel ? kShownPanel : fade);

@@ -61,13 +61,9 @@ struct Display {
                                   kShownPanel, kShownPanel, kShownPanel};
     DisplayGraphics graphics;
 };
-// Reset by the main game's set-up and again, with its pictures loaded, when the characters
-// start.
-extern Display gDisplay;
-
-// Frees the pictures; every panel shown again.
-void ResetDisplay();
+// Loaded as the game starts, just before the characters.
 void LoadDisplay();
+void FreeDisplay();
 // One frame of the display; the caller draws it only while the game is played.
 void DrawDisplay();
 

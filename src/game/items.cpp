@@ -9,11 +9,10 @@
 #include "actors/effects.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/stage.h"
 #include "media/blend_state.h"
 #include "media/meters.h"
-
-Items gItems;
 
 namespace {
 
@@ -36,12 +35,12 @@ float SquaredDistance(const Motion& a, const Motion& b) {
 }
 
 void Eat(FoodItem& item) {
-    PlayerCharacters& c = gCharacters;
+    PlayerCharacters& c = gGame.characters;
     FlashEased(c.lovePop);
     c.loveCharges += FoodValue(item.kind);
     c.loveGathered += FoodValue(item.kind);
     c.foodEaten += 1;
-    if (gStage.tavinAllowed == 0) {
+    if (gGame.stage.tavinAllowed == 0) {
         Unit& body = c.viruz.body;
         const int healed = body.hitPoints + TruncateToInt(body.maxHitPoints * kLoneHealShare);
         body.hitPoints = std::clamp(healed, 0, std::max(body.maxHitPoints, 0));
@@ -57,9 +56,9 @@ void StepFood(FoodItem& item) {
     m.y += m.vy;
     m.vx *= 0.5f;
     m.vy *= 0.5f;
-    if (gStage.flowItems) {
-        m.x += gStage.flowX;
-        m.y += gStage.flowY;
+    if (gGame.stage.flowItems) {
+        m.x += gGame.stage.flowX;
+        m.y += gGame.stage.flowY;
         // Lost off the screen, though it still takes part in the rest of this frame.
         if (m.y < kFlowTop || m.y > kFlowBottom || m.x < kFlowLeft || m.x > kFlowRight) item.dead = true;
     }
@@ -88,15 +87,15 @@ void StepWeaponItem(WeaponItem& item) {
     const Unit* nearest = NearestStandingCharacter(m.x, m.y);
     if (nearest && SquaredDistance(nearest->motion, m) <= kTakeReach &&
         GiveWeapon(CharacterOfUnit(nearest), item.weapon)) {
-        ShowEffect(gCharacters.effects.getWeaponItem, m);
+        ShowEffect(gGame.characters.effects.getWeaponItem, m);
         item.dead = true;
         return;
     }
     // The characters' count is from their last step, which runs after this one.
-    if (gCharacters.carriedWeapons + gItems.weaponItemsInPlay > 1) {
+    if (gGame.characters.carriedWeapons + gGame.items.weaponItemsInPlay > 1) {
         if (item.age < item.lifetime) item.age += 1;
         if (item.age >= item.lifetime) {
-            ShowEffect(gItems.graphics.breakEffect, m);
+            ShowEffect(gGame.items.graphics.breakEffect, m);
             item.dead = true;
         }
     } else if (nearest) {
@@ -106,7 +105,7 @@ void StepWeaponItem(WeaponItem& item) {
 }
 
 void DrawWeaponItem(const WeaponItem& item) {
-    const ItemGraphics& g = gItems.graphics;
+    const ItemGraphics& g = gGame.items.graphics;
     const float x = item.motion.x, y = item.motion.y;
     DrawAnimationAtF(item.animation, x, y, 0.0f, 1.0f);
     const WeaponType* type = item.weapon.type;
@@ -122,7 +121,7 @@ int FoodValue(int kind) {
 }
 
 void LoadItemGraphics() {
-    ItemGraphics& g = gItems.graphics;
+    ItemGraphics& g = gGame.items.graphics;
     for (int kind = 0; kind < kFoodKinds; ++kind) {
         char name[16];
         std::snprintf(name, sizeof name, "food%d", kind);
@@ -135,18 +134,14 @@ void LoadItemGraphics() {
     g.breakEffect = FindEffectType("weaponItemBreak");
 }
 
-void ResetItems() {
-    ItemGraphics& g = gItems.graphics;
+void FreeItemGraphics() {
+    ItemGraphics& g = gGame.items.graphics;
     for (Animation& food : g.food)
         if (food.loaded) FreeAnimation(food);
     if (g.frame.loaded) FreeAnimation(g.frame);
     FreeDividedGraphic(g.inventoryFrame);
     FreeDividedGraphic(g.marks);
     FreeDividedGraphic(g.digits);
-    gItems.food.Clear();
-    gItems.weapons.Clear();
-    gItems.weaponItemsInPlay = 0;
-    gItems.graphics = ItemGraphics{};
 }
 
 void DropFoodItem(int kind, const Motion& motion) {
@@ -155,38 +150,38 @@ void DropFoodItem(int kind, const Motion& motion) {
     item.motion = motion;
     item.kind = kind;
     // A kind without a picture is still food; it is simply not seen.
-    const bool known = kind >= 0 && kind < kFoodKinds && gItems.graphics.food[kind].loaded;
-    item.animation.animation = known ? &gItems.graphics.food[kind] : nullptr;
-    gItems.food.Add(item);
+    const bool known = kind >= 0 && kind < kFoodKinds && gGame.items.graphics.food[kind].loaded;
+    item.animation.animation = known ? &gGame.items.graphics.food[kind] : nullptr;
+    gGame.items.food.Add(item);
 }
 
 void DropWeaponItemAt(const Motion& motion, const WeaponInstance& weapon) {
     WeaponItem item;
     item.alive = true;
     item.motion = motion;
-    item.animation.animation = gItems.graphics.frame.loaded ? &gItems.graphics.frame : nullptr;
+    item.animation.animation = gGame.items.graphics.frame.loaded ? &gGame.items.graphics.frame : nullptr;
     item.weapon = weapon;
-    gItems.weapons.Add(item);
+    gGame.items.weapons.Add(item);
 }
 
 void StepItems() {
-    gItems.food.RemoveIf([](const FoodItem& item) { return item.dead; });
-    gItems.weapons.RemoveIf([](const WeaponItem& item) { return item.dead; });
-    gItems.weaponItemsInPlay = static_cast<int>(gItems.weapons.Size());
-    for (std::size_t i = 0; i < gItems.food.Size(); ++i) StepFood(gItems.food.At(i));
-    for (std::size_t i = 0; i < gItems.weapons.Size(); ++i) StepWeaponItem(gItems.weapons.At(i));
+    gGame.items.food.RemoveIf([](const FoodItem& item) { return item.dead; });
+    gGame.items.weapons.RemoveIf([](const WeaponItem& item) { return item.dead; });
+    gGame.items.weaponItemsInPlay = static_cast<int>(gGame.items.weapons.Size());
+    for (std::size_t i = 0; i < gGame.items.food.Size(); ++i) StepFood(gGame.items.food.At(i));
+    for (std::size_t i = 0; i < gGame.items.weapons.Size(); ++i) StepWeaponItem(gGame.items.weapons.At(i));
 }
 
 void DrawItems() {
     SetBlend(Blend::Alpha, 255);
-    for (std::size_t i = 0; i < gItems.food.Size(); ++i) {
-        const FoodItem& item = gItems.food.At(i);
+    for (std::size_t i = 0; i < gGame.items.food.Size(); ++i) {
+        const FoodItem& item = gGame.items.food.At(i);
         DrawAnimationAtF(item.animation, item.motion.x, item.motion.y, 0.0f, 1.0f);
     }
-    for (std::size_t i = 0; i < gItems.weapons.Size(); ++i) DrawWeaponItem(gItems.weapons.At(i));
+    for (std::size_t i = 0; i < gGame.items.weapons.Size(); ++i) DrawWeaponItem(gGame.items.weapons.At(i));
 }
 
 void TraceItems(JsonWriter& writer) {
-    writer.Int("food", static_cast<long long>(gItems.food.Size()))
-        .Int("weaponItems", static_cast<long long>(gItems.weapons.Size()));
+    writer.Int("food", static_cast<long long>(gGame.items.food.Size()))
+        .Int("weaponItems", static_cast<long long>(gGame.items.weapons.Size()));
 }

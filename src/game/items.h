@@ -52,14 +52,12 @@ struct Items {
     int weaponItemsInPlay = 0;  // counted at the start of each step
     ItemGraphics graphics;
 };
-extern Items gItems;
 
 // Love charges one food item of `kind` gives; 0 for a kind outside 0..3.
 int FoodValue(int kind);
 
 void LoadItemGraphics();
-// Frees the pictures and empties both lists.
-void ResetItems();
+void FreeItemGraphics();
 
 void DropFoodItem(int kind, const Motion& motion);
 void DropWeaponItemAt(const Motion& motion, const WeaponInstance& weapon);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
@@ -21,10 +22,11 @@
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/sound_catalogue.h"
+#include "shared/renew.h"
 #include "shared/stage_choice.h"
 #include "shared/trace_json.h"
 
-MainGameState gMainGame;
+Game gGame;
 
 namespace {
 
@@ -35,7 +37,7 @@ constexpr float kSlideEase = 0.015f, kGlowEase = 0.01f, kFadeEase = 0.005f;
 // ---- Links the actors call up through ------------------------------------------------------
 
 bool StageIsDark() {
-    return gStage.darkStage != 0;
+    return gGame.stage.darkStage != 0;
 }
 
 void SwitchEveryGenerator(bool on) {
@@ -50,7 +52,6 @@ void AddScoreAtPlace(int score, float x, float y) {
 }
 
 void ConnectGameLinks() {
-    gGameLinks = GameLinks{};
     gGameLinks.addScore = AddScoreAtPlace;
     gGameLinks.countDefeat = RecordDefeat;
     gGameLinks.dropFood = DropFoodItem;
@@ -64,7 +65,7 @@ void ConnectGameLinks() {
 }
 
 void UpdateBosses() {
-    for (BossUnit& boss : gBossUnits)
+    for (BossUnit& boss : gActors.bosses)
         if (boss.inUse) UpdateBoss(boss);
 }
 
@@ -72,7 +73,7 @@ void UpdateBosses() {
 // body's, null while it has none on the field.
 void TraceBosses(JsonWriter& writer) {
     writer.BeginList("bosses");
-    for (const BossUnit& boss : gBossUnits) {
+    for (const BossUnit& boss : gActors.bosses) {
         if (!boss.inUse) continue;
         writer.Item()
             .Text("name", boss.name.text)
@@ -96,8 +97,6 @@ void FreeBannerGraphics(StageTitleBanner& banner) {
 }
 
 void LoadBanner(StageTitleBanner& banner) {
-    FreeBannerGraphics(banner);
-    banner = StageTitleBanner{};
     LoadDividedGraphic(banner.background, "mainGame_stageTitle_background");
     LoadDividedGraphic(banner.title, "mainGame_stageTitle");
     LoadDividedGraphic(banner.difficulty, "mainGame_stageTitle_difficulty");
@@ -178,77 +177,60 @@ NameRecord StageToLoad() {
     return StageName(gKeptChoice);
 }
 
+// Begins a game and ends one: frees what holds pictures, then puts fresh records in place (the
+// ground, the music, the actors' record and the game's own) and empties the links. A part whose
+// freeing were forgotten here would keep its pictures until the scene switch frees them all; it
+// could not carry a value from one game into the next.
+void RenewGame() {
+    ResetMusic();
+    ClearMap();
+    ResetField();
+    FreeCharacters();
+    FreeItemGraphics();
+    FreeScoreGraphics();
+    FreeDisplay();
+    FreeResultScreen(gGame.result);
+    FreeBannerGraphics(gGame.banner);
+    RenewActors();
+    Renew(gGame);
+    gGameLinks = GameLinks{};
+}
+
 }  // namespace
 
 void MainGameSetUp() {
-    gMainGame = MainGameState{};
+    RenewGame();
     ConnectGameLinks();
     LoadEffectSlotList();
     LoadBulletSlotList();
     LoadWeaponSlotList();
-    ResetMusic();
-    ClearMap();
-    ResetField();
-    ResetUnitTable();
-    ResetStage();
     SetUpViruz();
     SetUpTavin();
-    ResetDisplay();
-    ResetItems();
     LoadItemGraphics();
-    ResetDust();
-    ResetBossTable();
-    ResetScoreGraphics();
     LoadScoreGraphics();
-    ResetScore();
-    ResetRateDisplay();
-    LoadBanner(gMainGame.banner);
+    LoadBanner(gGame.banner);
 }
 
 void MainGameStart() {
     StartScript();
-    StartScore(gStage.stageName.text);
-    EmptyLiveEffects();
-    EmptyDustLists();
-    gMainGame.gameState = kPlaying;
-    gMainGame.lossRule = kLoseWithTavin;
-    gMainGame.clearRule = kNeverCleared;
-    ResetResultScreen(gMainGame.result);
-    LoadResultScreen(gMainGame.result);
+    StartScore(gGame.stage.stageName.text);
+    LoadResultScreen(gGame.result);
     // The display belongs to the characters' start: it shows them from their first frame.
-    ResetDisplay();
     LoadDisplay();
-    StartCharacters(gStage.tavinAllowed != 0, gStage.viruzAllowed != 0);
-    gMainGame.lossRule = gCharacters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
+    StartCharacters(gGame.stage.tavinAllowed != 0, gGame.stage.viruzAllowed != 0);
+    gGame.lossRule = gGame.characters.tavin.present ? kLoseWithTavin : kLoseWithViruz;
 }
 
 void MainGameEnter() {
     const NameRecord stage = StageToLoad();
     MainGameSetUp();
-    // A stage that cannot be read leaves the reset definition: both characters, no enemies.
+    // A stage that cannot be read leaves the fresh definition: both characters, no enemies.
     LoadStage(stage);
     MainGameStart();
 }
 
 void MainGameCleanup() {
-    ResetMusic();
-    ClearMap();
-    ResetField();
-    ResetDust();
-    ResetWeaponTable();
-    ClearBullets();
-    ClearEffects();
-    ResetItems();
-    ResetUnitTable();
-    ResetBossTable();
-    ResetCharacters();
-    ResetStage();
-    ResetResultScreen(gMainGame.result);
-    ResetDisplay();
-    ResetScoreGraphics();
-    FreeBannerGraphics(gMainGame.banner);
-    gMainGame.banner = StageTitleBanner{};
-    gGameLinks = GameLinks{};
+    RenewGame();
 }
 
 void MainGameUpdate() {
@@ -265,8 +247,8 @@ void MainGameUpdate() {
     UpdateEffects();
     ScoreStep();
     EndCheck();
-    UpdateResultScreen(gMainGame.result);
-    StepBanner(gMainGame.banner);
+    UpdateResultScreen(gGame.result);
+    StepBanner(gGame.banner);
 }
 
 void MainGameDraw() {
@@ -283,19 +265,19 @@ void MainGameDraw() {
     DrawEffects();
     DrawPopups();
     // The rate corner and the display go as soon as the game has ended.
-    if (gMainGame.gameState == kPlaying) {
+    if (gGame.gameState == kPlaying) {
         DrawRate();
         DrawDisplay();
     }
-    DrawResultScreen(gMainGame.result);
-    DrawBanner(gMainGame.banner);
+    DrawResultScreen(gGame.result);
+    DrawBanner(gGame.banner);
 }
 
 // Clear is tested after the loss and wins over it in the same frame.
 void EndCheck() {
-    MainGameState& game = gMainGame;
+    Game& game = gGame;
     if (game.gameState != kPlaying) return;
-    const PlayerCharacters& c = gCharacters;
+    const PlayerCharacters& c = game.characters;
     if (game.lossRule == kLoseWithTavin && (!c.tavin.present || c.tavin.fallen)) game.gameState = kGameOver;
     if (game.lossRule == kLoseWithViruz && (!c.viruz.present || c.viruz.down)) game.gameState = kGameOver;
     if (game.clearRule == kClearedWithoutEnemies && !AnyEnemyPresent()) game.gameState = kCleared;
@@ -324,22 +306,22 @@ void StepBanner(StageTitleBanner& banner) {
 }
 
 SceneId MainGameSwitchRequest() {
-    if (gMainGame.backToStageSelect) return kSceneStageSelect;
-    if (gMainGame.goToStory) return kSceneStoryShow;
+    if (gGame.backToStageSelect) return kSceneStageSelect;
+    if (gGame.goToStory) return kSceneStoryShow;
     return kSceneNone;
 }
 
 bool MainGameCanPause() {
-    return gMainGame.gameState == kPlaying;
+    return gGame.gameState == kPlaying;
 }
 
 void TraceMainGame(std::string& out) {
-    const MainGameState& game = gMainGame;
+    const Game& game = gGame;
     // Enemies, those of them the dark hides from the player, and how many kinds are about.
     int enemies = 0, unseen = 0, kinds = 0;
     const UnitType* kindsSeen[kUnitTypeCapacity] = {};
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        const Unit& unit = gUnits.At(i);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        const Unit& unit = gActors.units.At(i);
         if (unit.dead || !unit.type || unit.type->side != kEnemySide) continue;
         ++enemies;
         if (unit.opacity <= 0) ++unseen;
@@ -352,16 +334,16 @@ void TraceMainGame(std::string& out) {
         .Int("gameState", game.gameState)
         .Int("lossRule", game.lossRule)
         .Int("clearRule", game.clearRule)
-        .Int("frame", gStageRun.frameCounter)
+        .Int("frame", gGame.stageRun.frameCounter)
         .Int("banner", static_cast<int>(game.banner.state))
-        .Int("units", static_cast<long long>(gUnits.Size()))
+        .Int("units", static_cast<long long>(gActors.units.Size()))
         .Int("enemies", enemies)
         .Int("enemyKinds", kinds)
-        .Int("dark", gStage.darkStage ? 1 : 0)
+        .Int("dark", gGame.stage.darkStage ? 1 : 0)
         .Int("unseen", unseen)
         .Int("activeGenerators", CountActiveGenerators())
-        .Int("effects", static_cast<long long>(gEffects.Size()))
-        .Int("bullets", static_cast<long long>(gBullets.Size()));
+        .Int("effects", static_cast<long long>(gActors.effects.Size()))
+        .Int("bullets", static_cast<long long>(gActors.bullets.Size()));
     TraceScore(writer);
     TraceResultScreen(game.result, writer);
     TraceItems(writer);

@@ -99,8 +99,8 @@ void RaiseLogo(ResultScreen& s) {
 void CountUp(ResultScreen& s) {
     const bool done = Count(s);
     const double t = Progress(s);
-    const std::uint32_t score = static_cast<std::uint32_t>(t * gScore.score);
-    const std::uint32_t defeats = static_cast<std::uint32_t>(t * gScore.defeats);
+    const std::uint32_t score = static_cast<std::uint32_t>(t * gGame.score.score);
+    const std::uint32_t defeats = static_cast<std::uint32_t>(t * gGame.score.defeats);
     if (score > s.displayedScore) PlaySoundRef(s.graphics.scoreTick);
     if (defeats > s.displayedDefeats) PlaySoundRef(s.graphics.defeatTick);
     s.displayedScore = score;
@@ -108,16 +108,16 @@ void CountUp(ResultScreen& s) {
     StepMarks(s);
     if (done) {
         Restart(s, ResultState::Holding, kHoldFrames);
-        s.displayedScore = gScore.score;
-        s.displayedDefeats = gScore.defeats;
+        s.displayedScore = gGame.score.score;
+        s.displayedDefeats = gGame.score.defeats;
     }
     // A stage's first game has nothing to beat.
-    if (!s.newBestScore && gScore.previousBestScore != 0 && s.displayedScore > gScore.previousBestScore) {
+    if (!s.newBestScore && gGame.score.previousBestScore != 0 && s.displayedScore > gGame.score.previousBestScore) {
         s.newBestScore = true;
         PlaySoundRef(s.graphics.newRecord);
     }
-    if (!s.newBestDefeats && gScore.previousBestDefeats != 0 &&
-        s.displayedDefeats > gScore.previousBestDefeats) {
+    if (!s.newBestDefeats && gGame.score.previousBestDefeats != 0 &&
+        s.displayedDefeats > gGame.score.previousBestDefeats) {
         s.newBestDefeats = true;
         PlaySoundRef(s.graphics.newRecord);
     }
@@ -138,20 +138,20 @@ void SaveResult(ResultScreen& s) {
     s.saved = true;
     ScoreRecord result;
     result.inUse = 1;
-    result.stageName = gScore.stageName;
-    result.bestScore = gScore.score;
-    result.bestDefeats = gScore.defeats;
+    result.stageName = gGame.score.stageName;
+    result.bestScore = gGame.score.score;
+    result.bestDefeats = gGame.score.defeats;
     result.cleared = s.kind == kResultCleared ? 1 : 0;
     MergeResult(result);
     SaveScoreNote();
 }
 
 void Leave(ResultScreen& s) {
-    if (s.kind == kResultCleared && IsBareName(gStage.storyName)) {
-        gPendingStory = gStage.storyName;
-        gMainGame.goToStory = true;
+    if (s.kind == kResultCleared && IsBareName(gGame.stage.storyName)) {
+        gPendingStory = gGame.stage.storyName;
+        gGame.goToStory = true;
     } else {
-        gMainGame.backToStageSelect = true;
+        gGame.backToStageSelect = true;
     }
     SaveResult(s);
 }
@@ -220,31 +220,30 @@ void DrawTally(const ResultScreen& s) {
     DrawLogo(s);
     DrawNumberPadded(s.displayedScore, 676, 384, 32, g.scoreDigits);
     DrawCellRotated(0, g.captions, 344, 418, 0.0f, 1.0);
-    DrawNumberPadded(gScore.previousBestScore, 696, 448, 18, g.bestDigits);
+    DrawNumberPadded(gGame.score.previousBestScore, 696, 448, 18, g.bestDigits);
     DrawCellRotated(1, g.captions, 470, 464, 0.0f, 0.62);
     DrawNumber(s.displayedDefeats, 364, 495, 42, g.defeatDigits, false);
     DrawCellRotated(2, g.captions, 348, 594, 0.0f, 1.0);
-    DrawNumber(gScore.previousBestDefeats, 658, 512, 36, g.bestDefeatDigits, false);
+    DrawNumber(gGame.score.previousBestDefeats, 658, 512, 36, g.bestDefeatDigits, false);
     DrawCellRotated(3, g.captions, 642, 596, 0.0f, 0.8);
     if (s.newBestScore) {
         DrawMark(s.markA, s.markAPlayer);
-        DrawGain(s, static_cast<long long>(s.displayedScore) - gScore.previousBestScore, 612, 368, 636);
+        DrawGain(s, static_cast<long long>(s.displayedScore) - gGame.score.previousBestScore, 612, 368, 636);
     }
     if (s.newBestDefeats) {
         DrawMark(s.markB, s.markBPlayer);
-        DrawGain(s, static_cast<long long>(s.displayedDefeats) - gScore.previousBestDefeats, 364, 605, 388);
+        DrawGain(s, static_cast<long long>(s.displayedDefeats) - gGame.score.previousBestDefeats, 364, 605, 388);
     }
 }
 
 }  // namespace
 
-void ResetResultScreen(ResultScreen& screen) {
+void FreeResultScreen(ResultScreen& screen) {
     ResultGraphics& g = screen.graphics;
     for (DividedGraphic* picture : {&g.logo, &g.captions, &g.scoreDigits, &g.bestDigits, &g.defeatDigits,
                                     &g.bestDefeatDigits, &g.gainDigits})
         FreeDividedGraphic(*picture);
     if (g.recordMark.loaded) FreeAnimation(g.recordMark);
-    screen = ResultScreen{};
 }
 
 void LoadResultScreen(ResultScreen& screen) {

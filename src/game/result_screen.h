@@ -70,8 +70,8 @@ constexpr std::uint32_t kResultDelay = 180;
 constexpr int kClearMusicSlot = 5;
 constexpr int kGameOverMusicSlot = 6;
 
-// Frees what the screen loaded and resets the record.
-void ResetResultScreen(ResultScreen& screen);
+// Frees the pictures the screen loaded.
+void FreeResultScreen(ResultScreen& screen);
 // Pictures, sounds and the two jingles.
 void LoadResultScreen(ResultScreen& screen);
 // The game ended as `kind`: wait the delay while the music fades.

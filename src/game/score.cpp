@@ -4,11 +4,9 @@
 
 #include "game/characters.h"
 #include "game/display.h"
+#include "game/game.h"
 #include "media/blend_state.h"
 #include "shared/score_note.h"
-
-StageScore gScore;
-RateDisplay gRateDisplay;
 
 namespace {
 
@@ -58,8 +56,8 @@ int RateWindow(int rate) {
     return kRateWindows[rate - 1];
 }
 
-void ResetScoreGraphics() {
-    ScoreGraphics& g = gRateDisplay.graphics;
+void FreeScoreGraphics() {
+    ScoreGraphics& g = gGame.rateDisplay.graphics;
     FreeDividedGraphic(g.popupDigits);
     FreeDividedGraphic(g.rateBadges);
     FreeDividedGraphic(g.defeatDigits);
@@ -67,40 +65,27 @@ void ResetScoreGraphics() {
 }
 
 void LoadScoreGraphics() {
-    ScoreGraphics& g = gRateDisplay.graphics;
+    ScoreGraphics& g = gGame.rateDisplay.graphics;
     LoadDividedGraphic(g.popupDigits, "num16_02");
     LoadDividedGraphic(g.rateBadges, "mainGame_IncreaseRate");
     LoadDividedGraphic(g.defeatDigits, "num96_01");
     LoadStretchMeter("increaseRateMeter", g.rateMeter);
 }
 
-void ResetScore() {
-    gScore = StageScore{};
-    gScore.inUse = 1;
-}
-
-void ResetRateDisplay() {
-    RateDisplay& d = gRateDisplay;
-    d.popups.Clear();
-    d.ratePulse = RateDisplay{}.ratePulse;
-    d.defeatPulse = RateDisplay{}.defeatPulse;
-    d.panelFade = kShownPanel;
-}
-
 void StartScore(const char* stageName) {
-    ResetScore();
-    SetName(gScore.stageName, stageName);
+    gGame.score.inUse = 1;
+    SetName(gGame.score.stageName, stageName);
     // A stage never played has no record: no previous bests, so no new record can be flagged.
     if (const ScoreRecord* record = FindScoreRecord(stageName)) {
         const Bests bests = ReadBests(stageName);
-        gScore.previousCreated = record->created;
-        gScore.previousBestScore = bests.score;
-        gScore.previousBestDefeats = bests.defeats;
+        gGame.score.previousCreated = record->created;
+        gGame.score.previousBestScore = bests.score;
+        gGame.score.previousBestDefeats = bests.defeats;
     }
 }
 
 void AddScore(const Motion& place, int points) {
-    StageScore& score = gScore;
+    StageScore& score = gGame.score;
     // Unsigned arithmetic: a hostile score value wraps the total instead of overflowing.
     const std::uint32_t awarded = static_cast<std::uint32_t>(points) * static_cast<std::uint32_t>(score.rate);
     score.score += awarded;
@@ -109,27 +94,27 @@ void AddScore(const Motion& place, int points) {
     popup.points = static_cast<int>(awarded);
     popup.motion = place;
     popup.motion.vy = kPopupRise;
-    gRateDisplay.popups.Add(popup);
+    gGame.rateDisplay.popups.Add(popup);
     SetRate(score, score.rate < kHighestRate ? score.rate + 1 : kHighestRate);
-    FlashEased(gRateDisplay.ratePulse);
+    FlashEased(gGame.rateDisplay.ratePulse);
 }
 
 void RecordDefeat() {
-    gScore.defeats += 1;
-    FlashEased(gRateDisplay.defeatPulse);
+    gGame.score.defeats += 1;
+    FlashEased(gGame.rateDisplay.defeatPulse);
 }
 
 void ScoreStep() {
-    RateDisplay& d = gRateDisplay;
+    RateDisplay& d = gGame.rateDisplay;
     for (std::size_t i = 0; i < d.popups.Size(); ++i) StepPopup(d.popups.At(i));
     d.popups.RemoveIf([](const ScorePopup& popup) { return popup.dead; });
     StepEased(d.ratePulse);
     StepEased(d.defeatPulse);
-    StepRateTimer(gScore);
+    StepRateTimer(gGame.score);
 }
 
 void DrawPopups() {
-    const RateDisplay& d = gRateDisplay;
+    const RateDisplay& d = gGame.rateDisplay;
     for (std::size_t i = 0; i < d.popups.Size(); ++i) {
         const ScorePopup& popup = d.popups.At(i);
         const double life = 1.0 - static_cast<double>(popup.age) / kPopupLifetime;
@@ -140,8 +125,8 @@ void DrawPopups() {
 }
 
 void DrawRate() {
-    RateDisplay& d = gRateDisplay;
-    const StageScore& score = gScore;
+    RateDisplay& d = gGame.rateDisplay;
+    const StageScore& score = gGame.score;
     StepPanelFade(d.panelFade, kTopBarArea);
     if (score.rate >= 2) {
         DrawStretchMeter(d.graphics.rateMeter, kRateMeterX, kRateMeterY, static_cast<int>(score.rateTimer),
@@ -151,11 +136,11 @@ void DrawRate() {
     const float pulse = d.defeatPulse.current;
     DrawNumber(score.defeats, kDefeatsRight - pulse, kDefeatsY, kDefeatSpacing + TruncateToInt(2.0 * pulse),
                d.graphics.defeatDigits, false);
-    DrawCell(gDisplay.graphics.captions, kDefeatsCaption, kDefeatsCaptionX, kDefeatsCaptionY);
+    DrawCell(gGame.display.graphics.captions, kDefeatsCaption, kDefeatsCaptionX, kDefeatsCaptionY);
 }
 
 void TraceScore(JsonWriter& writer) {
-    const StageScore& score = gScore;
+    const StageScore& score = gGame.score;
     writer.Int("score", score.score)
         .Int("rate", score.rate)
         .Int("rateTimer", score.rateTimer)

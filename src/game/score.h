@@ -56,19 +56,12 @@ struct RateDisplay {
     ScoreGraphics graphics;
 };
 
-// Reset by the main game's set-up; started for the loaded stage by its start.
-extern StageScore gScore;
-extern RateDisplay gRateDisplay;
-
 // The rate window at `rate` (1 .. 16), in frames.
 int RateWindow(int rate);
 
-void ResetScoreGraphics();
+void FreeScoreGraphics();
 void LoadScoreGraphics();
-void ResetScore();
-// Empties the popups; pulses and panel fade back to their start.
-void ResetRateDisplay();
-// A fresh score for `stageName`, with that stage's bests from the score note.
+// The score starts for `stageName`, with that stage's bests from the score note.
 void StartScore(const char* stageName);
 
 // A kill worth `points` at `place`: paid at the current rate, which then climbs.

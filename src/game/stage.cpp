@@ -4,19 +4,17 @@
 #include <cstring>
 #include <memory>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/dust.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/stage_format.h"
 #include "game/stage_script.h"
 #include "ground/field.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "media/text_file.h"
-
-StageDefinition gStage;
-StageRun gStageRun;
-Generator gGenerators[kGeneratorCapacity];
 
 namespace {
 
@@ -163,7 +161,7 @@ void ReadScript(TextFile& file, StageDefinition& stage) {
         if (FindSection(file, "#NEW_STAGESCRIPT") != 0) return;
         line.time = static_cast<std::uint32_t>(ReadIntLine(file));
         line.command = ReadIntLine(file);
-        for (NameRecord& argument : line.arguments) ReadTextLine(file, argument);
+        for (int text = 0; text < kStageScriptTextCount; ++text) ReadTextLine(file, line.texts[text]);
         line.inUse = 1;
     }
 }
@@ -173,7 +171,7 @@ void ReadScript(TextFile& file, StageDefinition& stage) {
 void LoadUnitTypes(const StageDefinition& stage) {
     for (const NameRecord& name : stage.units) {
         if (!name.set || name.text[0] == '\0') break;
-        for (UnitType& type : gUnitTypes) {
+        for (UnitType& type : gActors.unitTypes) {
             if (type.inUse) continue;
             LoadUnitType(type, name.text);
             break;
@@ -185,7 +183,7 @@ void LoadUnitTypes(const StageDefinition& stage) {
 void LoadBosses(const StageDefinition& stage) {
     for (const NameRecord& name : stage.bosses) {
         if (!name.set || name.text[0] == '\0') continue;
-        for (BossUnit& boss : gBossUnits) {
+        for (BossUnit& boss : gActors.bosses) {
             if (boss.inUse) continue;
             LoadBoss(boss, name.text);
             break;
@@ -201,13 +199,13 @@ void HandNamesOn(const StageDefinition& stage) {
     LoadUnitTypes(stage);
     LoadBosses(stage);
     for (int i = 0; i < kGeneratorCapacity && stage.generators[i].inUse; ++i) {
-        gGenerators[i] = stage.generators[i];
-        gGenerators[i].unitType = FindUnitType(gGenerators[i].unitName.text);
+        gGame.generators[i] = stage.generators[i];
+        gGame.generators[i].unitType = FindUnitType(gGame.generators[i].unitName.text);
     }
     for (const ScriptLine& line : stage.scriptLines) {
         if (!line.inUse) continue;
-        gStageRun.loadedLines.push_back(line);
-        PrepareScriptLine(gStageRun.loadedLines.back());
+        gGame.stageRun.loadedLines.push_back(line);
+        PrepareScriptLine(gGame.stageRun.loadedLines.back());
     }
 }
 
@@ -219,12 +217,6 @@ const FormatSection<GeneratorLoad> kGeneratorSection = {
 
 int ClampUnitsPerSpawn(long long count) {
     return count < 0 ? 0 : count > kUnitsPerSpawnLimit ? kUnitsPerSpawnLimit : static_cast<int>(count);
-}
-
-void ResetStage() {
-    gStage = StageDefinition{};
-    gStageRun = StageRun{};
-    for (Generator& generator : gGenerators) generator = Generator{};
 }
 
 int LoadStage(const NameRecord& name) {
@@ -242,12 +234,12 @@ int LoadStage(const NameRecord& name) {
     CloseTextFile(file);
     if (!stage->tavinAllowed && !stage->viruzAllowed) stage->tavinAllowed = stage->viruzAllowed = 1;
     HandNamesOn(*stage);
-    gStage = *stage;
+    gGame.stage = *stage;
     return 0;
 }
 
 Generator* FindGenerator(const char* generatorName, const char* unitName) {
-    for (Generator& generator : gGenerators)
+    for (Generator& generator : gGame.generators)
         if (generator.inUse && SameText(generator.generatorName, generatorName) &&
             SameText(generator.unitName, unitName))
             return &generator;

@@ -7,13 +7,9 @@
 
 #include "media/geometry.h"
 #include "media/name_record.h"
-
-struct BossUnit;
-struct WeaponType;
+#include "script/script_line.h"
 
 struct UnitType;
-struct FieldLayer;
-struct SoundEffectEntry;
 
 constexpr char kStageDirectory[] = "data\\gameDetail\\stage\\";
 
@@ -47,31 +43,8 @@ struct Generator {
     std::uint8_t growthLock = 0;  // the growth command (55) stops at this generator
 };
 
-struct ScriptLine;
-// A script command's two steps: prepare (once, at stage load) and run (when its time comes).
-enum class ScriptPhase { Prepare = 1, Run = 2 };
-using ScriptRoutine = void (*)(ScriptLine& line, ScriptPhase phase);
-
-// One "#NEW_STAGESCRIPT" block.
-struct ScriptLine {
-    std::uint8_t inUse = 0;
-    std::uint8_t done = 0;  // removed from the run list at the end of the script step
-    int command = -1;
-    std::uint32_t time = 0;  // a negative time in the file wraps to one that never comes
-    ScriptRoutine routine = nullptr;
-    // What the prepare step resolved (at most one is set).
-    Generator* generator = nullptr;
-    FieldLayer* layer = nullptr;
-    SoundEffectEntry* sound = nullptr;
-    const WeaponType* weapon = nullptr;
-    BossUnit* boss = nullptr;  // a record of the fixed boss table, never freed during a game
-    NameRecord arguments[3];
-    int value = 0, secondValue = 0;
-    float floatValue = 0;
-    Motion position;
-    // Lines that repeat (commands 50 and 55) are due again this many frames after they ran.
-    std::uint32_t repeatPeriod = 0;
-};
+// One "#NEW_STAGESCRIPT" block is a script line of this many texts.
+constexpr int kStageScriptTextCount = 3;
 
 // The loaded stage file.
 struct StageDefinition {
@@ -99,13 +72,6 @@ struct StageRun {
     std::uint32_t frameCounter = 0;  // 0 at the start of a game; the first frame is 1
 };
 
-// Reset by the main game's set-up and clean-up; filled by LoadStage.
-extern StageDefinition gStage;
-extern StageRun gStageRun;
-extern Generator gGenerators[kGeneratorCapacity];
-
-// Definition, run and generator table back to their reset state.
-void ResetStage();
 // Reads "data\gameDetail\stage\<name>.txt" and hands its names on: field, music, unit types,
 // bosses, generators (with their unit types), script lines (prepared). -1 when the file cannot be
 // opened; nothing changes then.
@@ -113,14 +79,6 @@ int LoadStage(const NameRecord& name);
 
 // The first generator of the table whose two names match exactly; null when none does.
 Generator* FindGenerator(const char* generatorName, const char* unitName);
-// Generators in table order up to the first record not in use.
-template <class Visit>
-void ForEachGenerator(Visit visit) {
-    for (Generator& generator : gGenerators) {
-        if (!generator.inUse) break;
-        visit(generator);
-    }
-}
 // One frame of one generator: level, then spawn; nothing while inactive.
 void GeneratorStep(Generator& generator);
 // Units-per-spawn units of its type around its position, each scattered by the spread.

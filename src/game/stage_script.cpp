@@ -1,18 +1,15 @@
-// The stage script's command table and its step.
+// The stage script's own commands and its step through the script engine.
 #include "game/stage_script.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "actors/boss_units.h"
-#include "actors/dust.h"
 #include "game/characters.h"
 #include "game/main_game.h"
-#include "ground/field.h"
 #include "kit/kit.h"
-#include "media/sound_catalogue.h"
 #include "media/text_file.h"
-#include "shared/routine_table.h"
+#include "script/presentation_commands.h"
+#include "script/script_run.h"
 
 namespace {
 
@@ -28,7 +25,7 @@ int CharacterNumber(const NameRecord& text) {
 }
 
 void FindLineGenerator(ScriptLine& line) {
-    line.generator = FindGenerator(line.arguments[0].text, line.arguments[1].text);
+    line.generator = FindGenerator(line.texts[0].text, line.texts[1].text);
 }
 
 // A repeating line is due again `period` frames after it ran. A period below 1 would make it
@@ -54,13 +51,13 @@ void ForGeneratorsOfUnit(const NameRecord& name, Change change) {
 // ---- Generators on and off ----------------------------------------------------------------
 
 void SwitchFoundOn(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
+    if (phase == ScriptPhase::Load)
         FindLineGenerator(line);
     else if (line.generator)
         line.generator->active = 1;
 }
 void SwitchFoundOff(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
+    if (phase == ScriptPhase::Load)
         FindLineGenerator(line);
     else if (line.generator)
         line.generator->active = 0;
@@ -72,21 +69,21 @@ void SwitchAllOff(ScriptLine&, ScriptPhase phase) {
     if (phase == ScriptPhase::Run) ForEachGenerator([](Generator& g) { g.active = 0; });
 }
 void SwitchNamedOn(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Run) ForGeneratorsNamed(line.arguments[0], [](Generator& g) { g.active = 1; });
+    if (phase == ScriptPhase::Run) ForGeneratorsNamed(line.texts[0], [](Generator& g) { g.active = 1; });
 }
 void SwitchNamedOff(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Run) ForGeneratorsNamed(line.arguments[0], [](Generator& g) { g.active = 0; });
+    if (phase == ScriptPhase::Run) ForGeneratorsNamed(line.texts[0], [](Generator& g) { g.active = 0; });
 }
 void SwitchUnitOn(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Run) ForGeneratorsOfUnit(line.arguments[0], [](Generator& g) { g.active = 1; });
+    if (phase == ScriptPhase::Run) ForGeneratorsOfUnit(line.texts[0], [](Generator& g) { g.active = 1; });
 }
 void SwitchUnitOff(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Run) ForGeneratorsOfUnit(line.arguments[0], [](Generator& g) { g.active = 0; });
+    if (phase == ScriptPhase::Run) ForGeneratorsOfUnit(line.texts[0], [](Generator& g) { g.active = 0; });
 }
 
 // The found generator spawns once, active or not; its timers stay as they are.
 void SpawnNow(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
+    if (phase == ScriptPhase::Load)
         FindLineGenerator(line);
     else if (line.generator)
         SpawnFromGenerator(*line.generator);
@@ -96,9 +93,9 @@ void SpawnNow(ScriptLine& line, ScriptPhase phase) {
 
 // The found generator's level; its level count starts again.
 void SetFoundLevel(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
+    if (phase == ScriptPhase::Load) {
         FindLineGenerator(line);
-        line.value = WholeIntValue(line.arguments[2]);
+        line.value = WholeIntValue(line.texts[2]);
     } else if (line.generator) {
         line.generator->level = line.value;
         line.generator->levelTimer = 0;
@@ -106,22 +103,22 @@ void SetFoundLevel(ScriptLine& line, ScriptPhase phase) {
 }
 // Every generator's level; their level counts go on.
 void SetAllLevels(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[0]);
     else
         ForEachGenerator([&](Generator& g) { g.level = line.value; });
 }
 void SetNamedLevel(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[1]);
     else
-        ForGeneratorsNamed(line.arguments[0], [&](Generator& g) { g.level = line.value; });
+        ForGeneratorsNamed(line.texts[0], [&](Generator& g) { g.level = line.value; });
 }
 void SetUnitLevel(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[1]);
     else
-        ForGeneratorsOfUnit(line.arguments[0], [&](Generator& g) { g.level = line.value; });
+        ForGeneratorsOfUnit(line.texts[0], [&](Generator& g) { g.level = line.value; });
 }
 
 // ---- Spawn timers and output ------------------------------------------------------------
@@ -131,35 +128,35 @@ std::uint32_t TimerValue(const ScriptLine& line) {
     return static_cast<std::uint32_t>(line.value);
 }
 void SetFoundTimer(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
+    if (phase == ScriptPhase::Load) {
         FindLineGenerator(line);
-        line.value = WholeIntValue(line.arguments[2]);
+        line.value = WholeIntValue(line.texts[2]);
     } else if (line.generator) {
         line.generator->spawnTimer = TimerValue(line);
     }
 }
 void SetAllTimers(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[0]);
     else
         ForEachGenerator([&](Generator& g) { g.spawnTimer = TimerValue(line); });
 }
 void SetNamedTimer(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[1]);
     else
-        ForGeneratorsNamed(line.arguments[0], [&](Generator& g) { g.spawnTimer = TimerValue(line); });
+        ForGeneratorsNamed(line.texts[0], [&](Generator& g) { g.spawnTimer = TimerValue(line); });
 }
 void SetUnitTimer(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[1]);
     else
-        ForGeneratorsOfUnit(line.arguments[0], [&](Generator& g) { g.spawnTimer = TimerValue(line); });
+        ForGeneratorsOfUnit(line.texts[0], [&](Generator& g) { g.spawnTimer = TimerValue(line); });
 }
 
 void SetAllUnitsPerSpawn(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[0]);
     else
         ForEachGenerator([&](Generator& g) { g.unitsPerSpawn = ClampUnitsPerSpawn(line.value); });
 }
@@ -168,8 +165,8 @@ void SetAllUnitsPerSpawn(ScriptLine& line, ScriptPhase phase) {
 
 // Every generator is switched on or off at the toss of a coin, again and again.
 void ShuffleGenerators(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.value = WholeIntValue(line.arguments[0]);
+    if (phase == ScriptPhase::Load) {
+        line.value = WholeIntValue(line.texts[0]);
         line.repeatPeriod = RepeatPeriod(line.value);
     } else {
         ForEachGenerator([](Generator& g) { g.active = KitRandom(1) == 1 ? 1 : 0; });
@@ -179,13 +176,13 @@ void ShuffleGenerators(ScriptLine& line, ScriptPhase phase) {
 // The generators grow by `value` units per spawn, again and again, up to the first one whose
 // growth is locked: that one and those after it keep their output.
 void GrowGenerators(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.value = WholeIntValue(line.arguments[0]);
-        line.secondValue = WholeIntValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load) {
+        line.value = WholeIntValue(line.texts[0]);
+        line.secondValue = WholeIntValue(line.texts[1]);
         line.repeatPeriod = RepeatPeriod(line.secondValue);
         return;
     }
-    for (Generator& generator : gGenerators) {
+    for (Generator& generator : gGame.generators) {
         if (!generator.inUse || generator.growthLock) break;
         generator.unitsPerSpawn =
             ClampUnitsPerSpawn(static_cast<long long>(generator.unitsPerSpawn) + line.value);
@@ -193,9 +190,9 @@ void GrowGenerators(ScriptLine& line, ScriptPhase phase) {
 }
 
 void SetGrowthLock(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
+    if (phase == ScriptPhase::Load) {
         FindLineGenerator(line);
-        line.value = WholeIntValue(line.arguments[2]);
+        line.value = WholeIntValue(line.texts[2]);
     } else if (line.generator) {
         line.generator->growthLock = line.value == 1 ? 1 : 0;
     }
@@ -205,28 +202,28 @@ void SetGrowthLock(ScriptLine& line, ScriptPhase phase) {
 
 // A boss of the stage's list brought onto the field at a point.
 void BringInBoss(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.boss = FindBossByName(line.arguments[0].text);
-        line.position = ParseMotionValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load) {
+        line.boss = FindBossByName(line.texts[0].text);
+        line.pose = ParseMotionValue(line.texts[1]);
     } else if (line.boss) {
-        PlaceBoss(*line.boss, line.position);
+        PlaceBoss(*line.boss, line.pose);
     }
 }
 
 void PlaceCharacterAt(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.value = CharacterNumber(line.arguments[0]);
-        line.position = ParseMotionValue(line.arguments[1]);
+    if (phase == ScriptPhase::Load) {
+        line.value = CharacterNumber(line.texts[0]);
+        line.pose = ParseMotionValue(line.texts[1]);
     } else {
-        PlaceCharacter(line.value, line.position);
+        PlaceCharacter(line.value, line.pose);
     }
 }
 
 // A new weapon of the named type, level 1, for a character's empty hand.
 void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.value = CharacterNumber(line.arguments[0]);
-        line.weapon = FindWeaponType(line.arguments[1].text);
+    if (phase == ScriptPhase::Load) {
+        line.value = CharacterNumber(line.texts[0]);
+        line.weapon = FindWeaponType(line.texts[1].text);
         return;
     }
     if (line.weapon == nullptr || (line.value != kViruz && line.value != kTavin)) return;
@@ -237,151 +234,77 @@ void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
 
 // Once the game has ended the music is the result screen's: it waits for the stage's music to
 // fade out before its jingle, and a piece started later would keep it waiting for ever (with the
-// pause menu shut, the player could not leave) or cut the jingle off.
-bool MusicIsTheStages() {
-    return gMainGame.gameState == kPlaying;
-}
-
-void StartMusic(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
-    else if (MusicIsTheStages())
-        PlayMusic(line.value);
-}
-
-void FadeMusicOut(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
-    else if (MusicIsTheStages())
-        StartMusicFadeOut(line.value);  // below 1 frame fades at the speed of 1
-}
-
-void Flash(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
-    else
-        SetFlashOpacity(line.value);
-}
-
-void FindLayer(ScriptLine& line) {
-    line.layer = FindFieldLayer(line.arguments[0].text, WholeIntValue(line.arguments[1]));
-    line.floatValue = WholeDecimalValue(line.arguments[2]);
-}
-void SetLayerPhase(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        FindLayer(line);
-    else if (line.layer)
-        line.layer->phase = line.floatValue;
-}
-void SetLayerPulseSpeed(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        FindLayer(line);
-    else if (line.layer)
-        line.layer->pulseSpeed = line.floatValue;
-}
-
-void DustBurst(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare) {
-        line.position = ParseMotionValue(line.arguments[0]);
-        line.floatValue = WholeDecimalValue(line.arguments[1]);
-    } else {
-        ReleaseDust(line.position.x, line.position.y, line.floatValue, 1.0f, 1.0f);
-    }
-}
-
-void PlaySound(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.sound = FindOrLoadSoundEffect(line.arguments[0].text);
-    else if (line.sound)
-        PlaySoundEffect(line.sound);
+// pause menu shut, the player could not leave) or cut the jingle off. So the script's music
+// lines still read their value at load but do nothing when they come after the end.
+template <ScriptRoutine kMusicCommand>
+void WhileMusicIsTheStages(ScriptLine& line, ScriptPhase phase) {
+    if (phase == ScriptPhase::Load || gGame.gameState == kPlaying) kMusicCommand(line, phase);
 }
 
 void SetClearRule(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Prepare)
-        line.value = WholeIntValue(line.arguments[0]);
+    if (phase == ScriptPhase::Load)
+        line.value = WholeIntValue(line.texts[0]);
     else
-        gMainGame.clearRule = line.value;
+        gGame.clearRule = line.value;
 }
 
-// Numbers not listed have no routine: their lines do nothing when their time comes.
-const RoutineRow<ScriptRoutine> kScriptCommands[] = {
-    {1, SwitchFoundOn},         // generator (by both names) on
-    {2, SwitchFoundOff},        // generator (by both names) off
-    {3, SwitchAllOn},           // every generator on
-    {4, SwitchAllOff},          // every generator off
-    {5, SwitchNamedOn},         // generators of a generator name on
-    {6, SwitchNamedOff},        // generators of a generator name off
-    {7, SwitchUnitOn},          // generators of a unit name on
-    {8, SwitchUnitOff},         // generators of a unit name off
-    {9, SpawnNow},              // generator spawns now, active or not
-    {10, SetFoundLevel},        // generator level, level count restarted
-    {11, SetAllLevels},         // every generator's level
-    {12, SetNamedLevel},        // level by generator name
-    {13, SetUnitLevel},         // level by unit name
-    {20, SetFoundTimer},        // generator spawn timer
-    {21, SetAllTimers},         // every spawn timer
-    {22, SetNamedTimer},        // spawn timer by generator name
-    {23, SetUnitTimer},         // spawn timer by unit name
-    {31, SetAllUnitsPerSpawn},  // every generator's units per spawn
-    {50, ShuffleGenerators},    // generators on or off at random, repeating
-    {55, GrowGenerators},       // units per spawn grow, repeating, up to a locked generator
-    {56, SetGrowthLock},        // generator's growth lock
-    {70, BringInBoss},          // boss placed on the field
-    {100, PlaceCharacterAt},    // character placed
-    {110, GiveNamedWeapon},     // weapon handed to a character
-    {300, StartMusic},          // music slot plays
-    {310, FadeMusicOut},        // music fades out
-    {400, Flash},               // field flash
-    {410, SetLayerPhase},       // field layer pulse phase
-    {411, SetLayerPulseSpeed},  // field layer pulse speed
-    {450, DustBurst},           // dust at a point
-    {460, PlaySound},           // sound effect
-    {500, SetClearRule},        // how the stage is cleared
+// The stage's own commands; other numbers are looked up among the presentation commands every
+// script has (script/presentation_commands.cpp). A number neither table lists has no routine:
+// its lines do nothing when their time comes.
+const RoutineRow<ScriptRoutine> kStageCommands[] = {
+    {1, SwitchFoundOn},                          // generator (by both names) on
+    {2, SwitchFoundOff},                         // generator (by both names) off
+    {3, SwitchAllOn},                            // every generator on
+    {4, SwitchAllOff},                           // every generator off
+    {5, SwitchNamedOn},                          // generators of a generator name on
+    {6, SwitchNamedOff},                         // generators of a generator name off
+    {7, SwitchUnitOn},                           // generators of a unit name on
+    {8, SwitchUnitOff},                          // generators of a unit name off
+    {9, SpawnNow},                               // generator spawns now, active or not
+    {10, SetFoundLevel},                         // generator level, level count restarted
+    {11, SetAllLevels},                          // every generator's level
+    {12, SetNamedLevel},                         // level by generator name
+    {13, SetUnitLevel},                          // level by unit name
+    {20, SetFoundTimer},                         // generator spawn timer
+    {21, SetAllTimers},                          // every spawn timer
+    {22, SetNamedTimer},                         // spawn timer by generator name
+    {23, SetUnitTimer},                          // spawn timer by unit name
+    {31, SetAllUnitsPerSpawn},                   // every generator's units per spawn
+    {50, ShuffleGenerators},                     // generators on or off at random, repeating
+    {55, GrowGenerators},                        // units per spawn grow, repeating, up to a locked generator
+    {56, SetGrowthLock},                         // generator's growth lock
+    {70, BringInBoss},                           // boss placed on the field
+    {100, PlaceCharacterAt},                     // character placed
+    {110, GiveNamedWeapon},                      // weapon handed to a character
+    {300, WhileMusicIsTheStages<StartMusic>},    // music slot plays, until the game ends
+    {310, WhileMusicIsTheStages<FadeMusicOut>},  // music fades out, until the game ends
+    {500, SetClearRule},                         // how the stage is cleared
 };
 
-// A line due again later goes after every line due by then: the place a stable sort by time
-// gives it, found without sorting the whole list again.
-void QueueRepeat(std::vector<ScriptLine>& lines, const ScriptLine& line, std::uint32_t now) {
-    const std::uint64_t due = std::uint64_t{now} + line.repeatPeriod;
-    if (due > UINT32_MAX) return;  // a time no frame of this game reaches
-    ScriptLine copy = line;
-    copy.time = static_cast<std::uint32_t>(due);
-    copy.done = 0;
-    const auto at = std::upper_bound(lines.begin(), lines.end(), copy.time,
-                                     [](std::uint32_t time, const ScriptLine& l) { return time < l.time; });
-    lines.insert(at, copy);
+ScriptRoutine StageCommand(int command) {
+    return FindScriptCommand(kStageCommands, command);
 }
 
 }  // namespace
 
 void PrepareScriptLine(ScriptLine& line) {
-    line.routine = FindRoutine(kScriptCommands, line.command);
-    if (line.routine) line.routine(line, ScriptPhase::Prepare);
+    LoadScriptLine(line, StageCommand(line.command));
 }
 
 bool IsScriptCommand(int command) {
-    return FindRoutine(kScriptCommands, command) != nullptr;
+    return StageCommand(command) != nullptr;
 }
 
 void StartScript() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.runLines = run.loadedLines;
-    std::stable_sort(run.runLines.begin(), run.runLines.end(),
-                     [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
+    SortScriptLines(run.runLines);
     run.scriptTime = 0;
 }
 
 void ScriptStep() {
-    StageRun& run = gStageRun;
+    StageRun& run = gGame.stageRun;
     run.frameCounter += 1;
     run.scriptTime = run.frameCounter;
-    std::vector<ScriptLine>& lines = run.runLines;
-    // By index: a repeating line inserts its copy behind every line due now, so the lines up
-    // to this one keep their places.
-    for (std::size_t i = 0; i < lines.size() && lines[i].time <= run.scriptTime; ++i) {
-        if (lines[i].routine) lines[i].routine(lines[i], ScriptPhase::Run);
-        if (lines[i].repeatPeriod > 0) QueueRepeat(lines, lines[i], run.scriptTime);
-        lines[i].done = 1;
-    }
-    std::erase_if(lines, [](const ScriptLine& line) { return line.done != 0; });
+    RunDueLines(run.runLines, run.scriptTime);
 }

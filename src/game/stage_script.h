@@ -5,7 +5,7 @@
 #include "game/stage.h"
 
 // Chooses the line's routine by its command number (none for a number without one) and runs
-// its prepare step. Called for every line in file order while the stage loads.
+// its load step. Called for every line in file order while the stage loads.
 void PrepareScriptLine(ScriptLine& line);
 // True for a command number the script has a routine for (the data checker asks).
 bool IsScriptCommand(int command);

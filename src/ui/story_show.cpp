@@ -2,13 +2,15 @@
 // drawing it over its field.
 #include "ui/story_show.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
+#include "ground/field.h"
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/text_file.h"
+#include "script/script_run.h"
 #include "shared/input.h"
 #include "shared/scene_ids.h"
 #include "shared/trace_json.h"
@@ -40,15 +42,15 @@ void ReadMusicNames(TextFile& file, NameRecord (&music)[kMusicSlotCount]) {
 }
 
 // Every "#NEW_STORYSHOWSCRIPT" block, up to the show's capacity, in file order.
-void ReadScript(TextFile& file, std::vector<StoryLine>& script) {
+void ReadScript(TextFile& file, std::vector<ScriptLine>& script) {
     if (!Rewind(file)) return;
     while (script.size() < static_cast<std::size_t>(kStoryLineCapacity) &&
            FindSection(file, "#NEW_STORYSHOWSCRIPT") == 0) {
-        StoryLine line;
+        ScriptLine line;
         // A negative start frame wraps to a frame the show never reaches.
-        line.startFrame = static_cast<std::uint32_t>(ReadIntLine(file));
-        line.commandNumber = ReadIntLine(file);
-        for (NameRecord& text : line.texts) ReadTextLine(file, text);
+        line.time = static_cast<std::uint32_t>(ReadIntLine(file));
+        line.command = ReadIntLine(file);
+        for (int text = 0; text < kStoryTextCount; ++text) ReadTextLine(file, line.texts[text]);
         line.inUse = 1;
         script.push_back(line);
     }
@@ -79,16 +81,6 @@ void StepActors() {
         StepAnimation(actor.player);
         if (actor.frameCount >= actor.lifetime) actor.done = 1;
     }
-}
-
-void RunDueLines() {
-    std::vector<StoryLine>& lines = gStoryShow.lines;
-    for (StoryLine& line : lines) {
-        if (line.startFrame > gStoryShow.frame) break;
-        if (line.routine != nullptr) line.routine(line, StoryPhase::Run);
-        if (!line.keepsRunning) line.done = 1;
-    }
-    std::erase_if(lines, [](const StoryLine& line) { return line.done != 0; });
 }
 
 void DrawActors() {
@@ -128,7 +120,7 @@ void LoadStoryShow(const NameRecord& name) {
     }
     NameRecord music[kMusicSlotCount];
     NameRecord fieldName;
-    std::vector<StoryLine> script;
+    std::vector<ScriptLine> script;
     ReadMusicNames(file, music);
     if (FindSectionFromStart(file, "#USE_FIELD") == 0) ReadTextLine(file, fieldName);
     ReadScript(file, script);
@@ -140,7 +132,7 @@ void LoadStoryShow(const NameRecord& name) {
     if (fieldName.set) LoadGround(fieldName.text);
     // Load steps run in file order, so the last end-show line of the file sets the skip target.
     gStoryShow.lines.reserve(script.size());
-    for (const StoryLine& line : script) {
+    for (const ScriptLine& line : script) {
         gStoryShow.lines.push_back(line);
         ChooseStoryCommand(gStoryShow.lines.back());
     }
@@ -153,8 +145,7 @@ void LoadStoryShow(const NameRecord& name) {
 
 void StoryShowEnter() {
     LoadStoryShow(gPendingStory);
-    std::stable_sort(gStoryShow.lines.begin(), gStoryShow.lines.end(),
-                     [](const StoryLine& a, const StoryLine& b) { return a.startFrame < b.startFrame; });
+    SortScriptLines(gStoryShow.lines);
     gStoryShow.frame = 0;
     // The field has just loaded its dust settings; only the clouds of the scene before go.
     EmptyDustLists();
@@ -170,7 +161,7 @@ void StoryAndTutorialCleanup() {
 void StoryShowUpdate() {
     gStoryShow.frame += 1;
     StepActors();
-    RunDueLines();
+    RunDueLines(gStoryShow.lines, gStoryShow.frame);
     FieldStep();
     UpdateDust();
     StepMusicFade();
@@ -193,7 +184,7 @@ void TraceStoryShow(std::string& out) {
         .Int("frame", show.frame)
         .Int("lines", static_cast<long long>(show.lines.size()))
         .Int("actors", static_cast<long long>(show.actors.size()))
-        .Int("particles", static_cast<long long>(gDust.particles.size()))
+        .Int("particles", static_cast<long long>(gActors.dust.particles.size()))
         .Int("flash", gField.flash.opacity)
         .Int("requested", show.requestedScene)
         .Int("skip", show.skipTarget)

@@ -6,41 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "ground/field.h"
 #include "media/geometry.h"
 #include "media/graphics.h"
 #include "media/name_record.h"
 #include "media/sound_catalogue.h"
+#include "script/script_line.h"
 
 constexpr char kStoryDirectory[] = "data\\storyShow\\";
 constexpr int kStoryLineCapacity = 1024;
 constexpr int kStoryAnimationCapacity = 256;
-constexpr int kStoryTextCount = 4;
-
-struct StoryLine;
-// A command's two steps: load (once, while the file is read) and run (when its frame comes).
-enum class StoryPhase { Load = 1, Run = 2 };
-using StoryCommand = void (*)(StoryLine& line, StoryPhase phase);
-
-// One timed line of the script.
-struct StoryLine {
-    std::uint8_t inUse = 0;
-    std::uint8_t done = 0;  // removed at the end of the update
-    int commandNumber = 0;
-    std::uint32_t startFrame = 0;    // runs in the first update whose story frame reaches it
-    std::uint8_t keepsRunning = 0;   // 1: runs every frame until its command marks it done
-    StoryCommand routine = nullptr;  // none for an unknown command number
-    // What the load step resolved (at most one is set).
-    const Animation* animation = nullptr;
-    SoundEffectEntry* sound = nullptr;
-    FieldLayer* layer = nullptr;
-    NameRecord texts[kStoryTextCount];
-    int value = 0;
-    int count = 0;
-    int framesDone = 0;
-    float decimal = 0;
-    Motion poseA, poseB;
-};
+constexpr int kStoryTextCount = kScriptTextCount;
 
 // A picture on screen, gliding from its start pose to its end pose over its lifetime. Of each
 // pose the show uses x, y, heading (the angle) and speed (the drawing scale).
@@ -54,7 +29,7 @@ struct StoryActor {
 };
 
 struct StoryShowState {
-    std::vector<StoryLine> lines;                   // sorted by start frame once loaded
+    std::vector<ScriptLine> lines;                  // sorted by time once loaded
     std::vector<StoryActor> actors;                 // later ones are drawn over earlier ones
     Animation animations[kStoryAnimationCapacity];  // every animation the script names, loaded once
     std::uint32_t frame = 0;
@@ -79,8 +54,9 @@ void TraceStoryShow(std::string& out);
 // when it cannot be loaded or the show already names 256 others.
 const Animation* FindOrLoadStoryAnimation(const char* name);
 
-// The command table (story_commands.cpp): stores the routine for the line's command number
-// (none when unknown) and runs its load step.
-void ChooseStoryCommand(StoryLine& line);
+// The show's own commands (story_commands.cpp) over the presentation commands every script
+// has: stores the routine for the line's command number (none when unknown) and runs its load
+// step.
+void ChooseStoryCommand(ScriptLine& line);
 // True for a command number the show has a routine for (the data checker asks).
 bool IsStoryCommand(int command);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "actors/effects.h"
 #include "actors/game_links.h"
@@ -35,7 +36,7 @@ inline void ConnectFakeGame() {
     gGameLinks = GameLinks{};
     gGameLinks.addScore = [](int score, float x, float y) {
         gFake.log.push_back("score " + std::to_string(score) + " at " + std::to_string(int(x)) + "," +
-                            std::to_string(int(y)) + " effects " + std::to_string(gEffects.Size()));
+                            std::to_string(int(y)) + " effects " + std::to_string(gActors.effects.Size()));
     };
     gGameLinks.countDefeat = [] { gFake.log.push_back("defeat"); };
     gGameLinks.dropFood = [](int kind, const Motion& m) {
@@ -109,15 +110,11 @@ protected:
         MediaTest::SetUp();
         KitSeedRandom(11);
         ConnectFakeGame();
-        ResetUnitTable();
-        ClearEffects();
-        ResetDust();
+        RenewActors();
         ClearMap();
     }
     void TearDown() override {
-        ResetUnitTable();
-        ClearEffects();
-        ResetDust();
+        RenewActors();
         ClearMap();
         gGameLinks = GameLinks{};
         MediaTest::TearDown();

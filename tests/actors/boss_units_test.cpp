@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/damage.h"
 #include "actors_fixture.h"
@@ -90,9 +91,6 @@ class BossTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
-        ResetWeaponTable();
-        ResetBossTable();
         gGameLinks.switchGenerators = [](bool on) {
             gFake.log.push_back(on ? "generators on" : "generators off");
         };
@@ -121,17 +119,10 @@ protected:
         BuildUnit(viruz_, hero_, At(100, 300), 1);
         gFake.viruz = &viruz_;
     }
-    void TearDown() override {
-        ResetUnitTable();
-        ResetBossTable();
-        ClearBullets();
-        ResetWeaponTable();
-        ActorsTest::TearDown();
-    }
 
     // A boss loaded into the first record and placed at (800, 380), as a stage brings it in.
     BossUnit& Placed(const char* name) {
-        BossUnit& boss = gBossUnits[0];
+        BossUnit& boss = gActors.bosses[0];
         EXPECT_EQ(LoadBoss(boss, name), 0);
         PlaceBoss(boss, At(800, 380, 3.14159f));
         return boss;
@@ -164,7 +155,7 @@ TEST_F(BossTest, TheFileNamesItsBodyRoutineLevelAnimationsWeaponsAndUnitTypes) {
                   "hurt", "#PLUS_EXTRA_ANIMATION_DATA", "-1", "hurt", "#PLUS_EXTRA_WEAPON_DATA", "2", "spray",
                   "#PLUS_EXTRA_WEAPON_DATA", "0", "noSuchWeapon", "#PLUS_EXTRA_UNITDETAIL_DATA", "2", "imp",
                   "#PLUS_EXTRA_UNITDETAIL_DATA", "7", "shell"}));
-    BossUnit& boss = gBossUnits[1];
+    BossUnit& boss = gActors.bosses[1];
     ASSERT_EQ(LoadBoss(boss, "full"), 0);
     EXPECT_TRUE(boss.inUse);
     EXPECT_FALSE(boss.defeated);
@@ -197,7 +188,7 @@ TEST_F(BossTest, TheFileNamesItsBodyRoutineLevelAnimationsWeaponsAndUnitTypes) {
 TEST_F(BossTest, AMissingOrUntaggedFileLeavesTheRecordFree) {
     WriteFile(BossPath("untagged"), {"#DATA ", "queen", "1", "1"});
     WriteBytes(BossPath("empty"), {});
-    BossUnit& boss = gBossUnits[2];
+    BossUnit& boss = gActors.bosses[2];
     for (const char* name : {"missing", "untagged", "empty", "../bossUnit/queen", ""}) {
         ASSERT_EQ(LoadBoss(boss, "queen"), 0);
         EXPECT_EQ(LoadBoss(boss, name), -1) << name;
@@ -210,7 +201,7 @@ TEST_F(BossTest, AMissingOrUntaggedFileLeavesTheRecordFree) {
 
 TEST_F(BossTest, ABossWithoutItsBodyTypeIsPlacedWithAResetOneAndWithoutAPlaceItWaits) {
     WriteFile(BossPath("hollow"), BossFile("noSuchUnit", kBarrageCycleCode, 1));
-    BossUnit& boss = gBossUnits[0];
+    BossUnit& boss = gActors.bosses[0];
     ASSERT_EQ(LoadBoss(boss, "hollow"), 0);
     EXPECT_TRUE(AnyBossStanding());
     Frames(boss, 50);  // not yet placed: its cycle waits, the generators are left alone
@@ -236,11 +227,11 @@ TEST_F(BossTest, TheBarrageCycleFiresOnlyInItsBarrageAndLetsTheGeneratorsInDurin
     const int states[] = {10, 11, 11, 11, 20, 21, 21, 21, 21, 30, 31, 31, 10, 11};
     std::vector<std::string> switches;
     for (int frame = 0; frame < 14; ++frame) {
-        const std::size_t bullets = gBullets.Size();
+        const std::size_t bullets = gActors.bullets.Size();
         gFake.log.clear();
         Frames(boss, 1);
         EXPECT_EQ(boss.state, states[frame]) << "frame " << frame;
-        EXPECT_EQ(gBullets.Size() > bullets, frame >= 6 && frame <= 9) << "frame " << frame;
+        EXPECT_EQ(gActors.bullets.Size() > bullets, frame >= 6 && frame <= 9) << "frame " << frame;
         for (const std::string& line : gFake.log) switches.push_back(std::to_string(frame) + " " + line);
     }
     EXPECT_EQ(switches,
@@ -325,11 +316,11 @@ TEST_F(BossTest, SummoningBringsAMinionOnTheFirstFrameOfEachSummoningPhaseStrong
     std::vector<std::string> switches;
     for (int frame = 0; frame < 40; ++frame) {
         gFake.log.clear();
-        const std::size_t before = gUnits.Size();
+        const std::size_t before = gActors.units.Size();
         Frames(boss, 1);
-        if (gUnits.Size() > before) {
+        if (gActors.units.Size() > before) {
             summonedAt.push_back(frame);
-            const Unit& minion = gUnits.At(gUnits.Size() - 1);
+            const Unit& minion = gActors.units.At(gActors.units.Size() - 1);
             EXPECT_EQ(minion.type, &boss.extraTypes[0]);
             EXPECT_FLOAT_EQ(minion.motion.x, 1088.0f);
             EXPECT_GE(minion.motion.y, 32.0f);
@@ -361,7 +352,7 @@ TEST_F(BossTest, NoIntervalOrNoMinionTypeSummonsNothing) {
         BossUnit& boss = Placed(c.boss);
         boss.bodyType.aiData[2].i3 = c.interval;
         Frames(boss, 60);
-        EXPECT_EQ(gUnits.Size(), 1u) << c.boss << " " << c.interval;  // the body alone
+        EXPECT_EQ(gActors.units.Size(), 1u) << c.boss << " " << c.interval;  // the body alone
         EXPECT_GE(boss.state, 10) << c.boss << " " << c.interval;
     }
 }
@@ -390,14 +381,14 @@ TEST_F(BossTest, TheDefeatTakesEveryCritterWithItsRewardsAndCreditsViruzOnly) {
     UnitHandle object = SpawnUnit(shell, At(200, 200), 1);
     UnitHandle fallen = SpawnUnit(imp, At(400, 300), 1);
     Frames(boss, 1);
-    ApplyDamage(1000, *gUnits.Get(fallen), 2);  // killed this frame, before the boss falls
+    ApplyDamage(1000, *gActors.units.Get(fallen), 2);  // killed this frame, before the boss falls
     ApplyDamage(1000, *body, 1);
     gFake.log.clear();
     UpdateBoss(boss);
     EXPECT_TRUE(boss.defeated);
     EXPECT_FALSE(AnyBossStanding());
-    EXPECT_TRUE(gUnits.Get(critter)->dead);
-    EXPECT_FALSE(gUnits.Get(object)->dead);
+    EXPECT_TRUE(gActors.units.Get(critter)->dead);
+    EXPECT_FALSE(gActors.units.Get(object)->dead);
     // Generators off, then each critter in list order falls once more with all its rewards
     // (the body and the one already fallen included), each credited to viruz.
     int scores = 0, defeats = 0, credits = 0;
@@ -416,7 +407,7 @@ TEST_F(BossTest, TheDefeatTakesEveryCritterWithItsRewardsAndCreditsViruzOnly) {
     EXPECT_EQ(CountLog("credit 1 34"), 1) << "the body, level 2";
     EXPECT_EQ(CountLog("credit 1 38"), 1) << "the level 3 imp";
     // The summoner leaves its remains where its body stood, at level 1, spared by the defeat.
-    const Unit& remains = gUnits.At(gUnits.Size() - 1);
+    const Unit& remains = gActors.units.At(gActors.units.Size() - 1);
     EXPECT_EQ(remains.type, &boss.extraTypes[1]);
     EXPECT_FALSE(remains.dead);
     EXPECT_FLOAT_EQ(remains.motion.x, 800.0f);
@@ -428,7 +419,7 @@ TEST_F(BossTest, TheDefeatTakesEveryCritterWithItsRewardsAndCreditsViruzOnly) {
     Frames(boss, 30);
     EXPECT_EQ(BossBody(boss), nullptr);
     EXPECT_TRUE(gFake.log.empty());
-    EXPECT_EQ(gUnits.Size(), 2u) << "the object and the remains";
+    EXPECT_EQ(gActors.units.Size(), 2u) << "the object and the remains";
 }
 
 TEST_F(BossTest, ABodyThatFellAfterTheBossesStepStillEndsTheFight) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {
@@ -38,12 +39,7 @@ class BulletsTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
         WriteAnimation("bl_dot", 2, 3, kEndLoop);
-    }
-    void TearDown() override {
-        ClearBullets();
-        ActorsTest::TearDown();
     }
 
     // A type made in memory.
@@ -70,10 +66,10 @@ protected:
         shot.shooter = 2;
         shot.aimX = aimX;
         shot.aimY = aimY;
-        return *gBullets.Get(SpawnBullet(type, shot));
+        return *gActors.bullets.Get(SpawnBullet(type, shot));
     }
     Unit& Place(const UnitType& type, float x, float y) {
-        Unit& u = *gUnits.Get(SpawnUnit(type, At(x, y), 1));
+        Unit& u = *gActors.units.Get(SpawnUnit(type, At(x, y), 1));
         u.entering = false;
         return u;
     }
@@ -118,10 +114,10 @@ TEST_F(BulletsTest, TheSlotListLoadsEverySectionAndResolvesExtraBulletsAfterward
 
     const BulletType* burster = FindBulletType("burster");
     const BulletType* shard = FindBulletType("shard");
-    ASSERT_EQ(burster, &gBulletTypes[0]);
-    ASSERT_EQ(shard, &gBulletTypes[1]);  // files that fail take no record
-    EXPECT_STREQ(gBulletTypes[2].name.text, "lost");
-    EXPECT_FALSE(gBulletTypes[3].inUse);
+    ASSERT_EQ(burster, &gActors.bulletTypes[0]);
+    ASSERT_EQ(shard, &gActors.bulletTypes[1]);  // files that fail take no record
+    EXPECT_STREQ(gActors.bulletTypes[2].name.text, "lost");
+    EXPECT_FALSE(gActors.bulletTypes[3].inUse);
     EXPECT_FLOAT_EQ(burster->hitRadius, 6.0f);
     EXPECT_FLOAT_EQ(burster->speed, 2.5f);
     EXPECT_EQ(burster->lifetime, 40u);
@@ -140,9 +136,9 @@ TEST_F(BulletsTest, TheSlotListLoadsEverySectionAndResolvesExtraBulletsAfterward
     EXPECT_EQ(shard->extraType, shard);  // itself
     EXPECT_FALSE(shard->extraOnExpiry);
     EXPECT_FALSE(shard->fan);
-    EXPECT_EQ(gBulletTypes[2].extraType, nullptr);
-    EXPECT_EQ(gBulletTypes[2].extraRoutine, nullptr);
-    EXPECT_EQ(gBulletTypes[2].hitRoutine, nullptr);
+    EXPECT_EQ(gActors.bulletTypes[2].extraType, nullptr);
+    EXPECT_EQ(gActors.bulletTypes[2].extraRoutine, nullptr);
+    EXPECT_EQ(gActors.bulletTypes[2].hitRoutine, nullptr);
     EXPECT_EQ(FindBulletType("nobody"), nullptr);
 }
 
@@ -156,7 +152,7 @@ TEST_F(BulletsTest, WithoutARoutineABulletStaysAndExpiresAtItsLifetime) {
         EXPECT_EQ(b.dead, frame == 3) << frame;
     }
     UpdateBullets();
-    EXPECT_TRUE(gBullets.Empty());
+    EXPECT_TRUE(gActors.bullets.Empty());
 }
 
 TEST_F(BulletsTest, ExtraBulletsAppearOnTheExpiryRingOrTheWiderHitRing) {
@@ -173,10 +169,10 @@ TEST_F(BulletsTest, ExtraBulletsAppearOnTheExpiryRingOrTheWiderHitRing) {
     UpdateBullets();
     EXPECT_TRUE(b.dead);
     EXPECT_EQ(b.age, 0u);
-    ASSERT_EQ(gBullets.Size(), 4u);
+    ASSERT_EQ(gActors.bullets.Size(), 4u);
     const float angles[3] = {0.5f, 1.0f, 1.5f};  // symmetric around the parent's angle
     for (int i = 0; i < 3; ++i) {
-        const Bullet& c = gBullets.At(1 + i);
+        const Bullet& c = gActors.bullets.At(1 + i);
         EXPECT_NEAR(c.motion.heading, angles[i], 1e-6f);
         EXPECT_EQ(c.level, 4);
         EXPECT_EQ(c.shooter, 2);
@@ -184,7 +180,7 @@ TEST_F(BulletsTest, ExtraBulletsAppearOnTheExpiryRingOrTheWiderHitRing) {
         EXPECT_NEAR(std::hypot(c.motion.x - 200, c.motion.y - 200), 10.0f, 1e-3f);
     }
 
-    gBullets.Clear();
+    gActors.bullets.Clear();
     BulletType hitter = parent;
     hitter.lifetime = 30;
     hitter.extraOnExpiry = false;
@@ -195,9 +191,9 @@ TEST_F(BulletsTest, ExtraBulletsAppearOnTheExpiryRingOrTheWiderHitRing) {
     UpdateUnits();
     Fire(hitter, 200, 200, 0.0f);
     UpdateBullets();
-    ASSERT_EQ(gBullets.Size(), 4u);
+    ASSERT_EQ(gActors.bullets.Size(), 4u);
     for (int i = 0; i < 3; ++i) {
-        const Bullet& c = gBullets.At(1 + i);
+        const Bullet& c = gActors.bullets.At(1 + i);
         EXPECT_NEAR(std::hypot(c.motion.x - 200, c.motion.y - 200), 15.0f, 1e-3f);
     }
 }
@@ -214,11 +210,11 @@ TEST_F(BulletsTest, AHitInTheLastFrameReleasesOnlyWhatExpiryReleases) {
     Bullet& b = Fire(parent, 50, 50, 0.0f);
     UpdateBullets();
     EXPECT_TRUE(b.dead);
-    EXPECT_EQ(gBullets.Size(), 1u);
+    EXPECT_EQ(gActors.bullets.Size(), 1u);
     parent.extraOnExpiry = true;
     Fire(parent, 50, 50, 0.0f);
     UpdateBullets();  // removes the first; the second hits, expires and releases
-    EXPECT_EQ(gBullets.Size(), 2u);
+    EXPECT_EQ(gActors.bullets.Size(), 2u);
 }
 
 TEST_F(BulletsTest, ABulletThatBurstsIntoItselfEveryFrameIsBoundedAndTheFrameEnds) {
@@ -230,10 +226,10 @@ TEST_F(BulletsTest, ABulletThatBurstsIntoItselfEveryFrameIsBoundedAndTheFrameEnd
     self.fanSpacing = 0.1f;
     Fire(self, 300, 300, 0.0f);
     UpdateBullets();
-    EXPECT_EQ(gBullets.Size(), kLiveBulletCapacity);
-    for (std::size_t i = 0; i < gBullets.Size(); ++i) ASSERT_TRUE(gBullets.At(i).dead);
+    EXPECT_EQ(gActors.bullets.Size(), kLiveBulletCapacity);
+    for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) ASSERT_TRUE(gActors.bullets.At(i).dead);
     UpdateBullets();  // every generation expired: nothing is left to burst
-    EXPECT_TRUE(gBullets.Empty());
+    EXPECT_TRUE(gActors.bullets.Empty());
 }
 
 TEST_F(BulletsTest, FlightRoutines) {
@@ -283,7 +279,7 @@ TEST_F(BulletsTest, FlightRoutines) {
         BulletType t = Made(1, 100, ChooseBulletRoutine(c.code));
         t.speed = c.typeSpeed;
         t.routineData[0] = c.data;
-        gBullets.Clear();
+        gActors.bullets.Clear();
         Bullet& b = Fire(t, 0, 0, c.angle, kHeroBullet, 1, c.aimX, c.aimY);
         UpdateBullets();
         EXPECT_NEAR(b.motion.x, c.x, 1e-4f) << c.what;
@@ -370,7 +366,7 @@ TEST_F(BulletsTest, RunawayNumbersNeitherCrashNorDraw) {
         UpdateBullets();
         DrawBullets();
     }
-    EXPECT_FALSE(std::isfinite(gBullets.At(0).motion.x));
+    EXPECT_FALSE(std::isfinite(gActors.bullets.At(0).motion.x));
 }
 
 }  // namespace

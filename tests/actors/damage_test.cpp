@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     UnitType player_ = MadeType("tavin", 0, 10);
 
     Unit& Spawn(const UnitType& type, int level = 1) {
-        return *gUnits.Get(SpawnUnit(type, At(300, 200), level));
+        return *gActors.units.Get(SpawnUnit(type, At(300, 200), level));
     }
 };
 
@@ -59,8 +60,8 @@ TEST_F(DamageTest, ACharacterHurtIsToldToTheGameAndItsFallIsOnlyDust) {
     ApplyDamage(3, tavin, 1);
     EXPECT_EQ(gFake.log, (std::vector<std::string>{"hurt 2", "hurt 1", "hurt 2"}));
     EXPECT_FALSE(tavin.dead);  // what its fall means is the game's to decide
-    EXPECT_EQ(gDust.blasts.size(), 1u);
-    EXPECT_TRUE(gEffects.Empty());
+    EXPECT_EQ(gActors.dust.blasts.size(), 1u);
+    EXPECT_TRUE(gActors.effects.Empty());
 }
 
 TEST_F(DamageTest, AKillShowsItsDeathPaysCountsAndCreditsInThatOrder) {
@@ -81,7 +82,7 @@ TEST_F(DamageTest, AKillShowsItsDeathPaysCountsAndCreditsInThatOrder) {
     EXPECT_EQ(gFake.log, (std::vector<std::string>{"score 12 at 300,200 effects 1", "food 2", "food 2",
                                                    "weapon level 3", "defeat", "credit 2 60"}));
     EXPECT_TRUE(u.dead);
-    EXPECT_EQ(gDust.blasts.size(), 1u);
+    EXPECT_EQ(gActors.dust.blasts.size(), 1u);
     ASSERT_EQ(gFake.weaponItems.size(), 1u);
     EXPECT_FLOAT_EQ(gFake.weaponItems[0].x, 300.0f);
     EXPECT_FLOAT_EQ(gFake.weaponItems[0].speed, 0.0f);
@@ -149,8 +150,8 @@ TEST_F(DamageTest, AWeaponDropsByChanceAndAnUnarmedUnitLeavesNoEmptyItem) {
 }
 
 TEST_F(DamageTest, ExperienceRaisesTheLevelAsOftenAsItReaches) {
-    gEffectTypes[0].inUse = true;
-    SetName(gEffectTypes[0].name, "playerLevelUp");
+    gActors.effectTypes[0].inUse = true;
+    SetName(gActors.effectTypes[0].name, "playerLevelUp");
     player_.baseExperienceNeeded = 50;
     player_.experienceStep = 10;
     player_.hitPointsPerLevel = 4;
@@ -164,8 +165,8 @@ TEST_F(DamageTest, ExperienceRaisesTheLevelAsOftenAsItReaches) {
     EXPECT_EQ(p.maxHitPoints, 18);
     EXPECT_EQ(p.defence, 2);
     EXPECT_EQ(p.hitPoints, 3);  // the current hit points stay
-    EXPECT_EQ(gEffects.Size(), 2u);
-    EXPECT_EQ(gDust.blasts.size(), 2u);
+    EXPECT_EQ(gActors.effects.Size(), 2u);
+    EXPECT_EQ(gActors.dust.blasts.size(), 2u);
     // Climbing to a level needs what spawning at it needs.
     EXPECT_EQ(Spawn(player_, 3).experienceNeeded, p.experienceNeeded);
 
@@ -173,7 +174,7 @@ TEST_F(DamageTest, ExperienceRaisesTheLevelAsOftenAsItReaches) {
     Unit& e = Spawn(enemy_);
     GainExperience(5, e);
     EXPECT_EQ(e.level, 2);
-    EXPECT_EQ(gEffects.Size(), 2u);  // only the characters' side shows it
+    EXPECT_EQ(gActors.effects.Size(), 2u);  // only the characters' side shows it
 }
 
 TEST_F(DamageTest, LevellingStopsWhenNothingPositiveIsNeededAndAtTheCap) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "media/media_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(DustTest, SettingsComeFromTheFileOrStayAsTheyWere) {
     WriteDust("soot", {"WIND X = 0.5", "WIND Y = -1", "PUSH = 6", "DECAY = 0.5", "REACH = 64", "DRAG = 0.9",
                        "PER AMOUNT = 12", "FADE = 0.95"});
     LoadDust("soot");
-    const DustSettings& s = gDust.settings;
+    const DustSettings& s = gActors.dust.settings;
     EXPECT_TRUE(s.pictures.loaded);
     EXPECT_EQ(s.pictures.cellCount, 4);
     EXPECT_FLOAT_EQ(s.windX, 0.5f);
@@ -54,19 +55,19 @@ TEST_F(DustTest, SettingsComeFromTheFileOrStayAsTheyWere) {
     LoadDust("missing");
     WriteLines("data/gameDetail/effectDust/untagged.txt", {"#DATA ", "specks", "9", "9"});
     LoadDust("untagged");
-    EXPECT_EQ(gDust.settings.particlesPerAmount, 12);
-    EXPECT_FLOAT_EQ(gDust.settings.windX, 0.5f);
+    EXPECT_EQ(gActors.dust.settings.particlesPerAmount, 12);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.windX, 0.5f);
 
     const int images = KitLiveImageCount();
     ResetDust();
     EXPECT_EQ(KitLiveImageCount(), images - 4);
-    EXPECT_FALSE(gDust.settings.pictures.loaded);
-    EXPECT_EQ(gDust.settings.particlesPerAmount, 30);
-    EXPECT_FLOAT_EQ(gDust.settings.blastPush, 12.0f);
-    EXPECT_FLOAT_EQ(gDust.settings.blastDecay, 0.6f);
-    EXPECT_FLOAT_EQ(gDust.settings.blastReach, 128.0f);
-    EXPECT_FLOAT_EQ(gDust.settings.particleDrag, 0.2f);
-    EXPECT_FLOAT_EQ(gDust.settings.particleFade, 0.88f);
+    EXPECT_FALSE(gActors.dust.settings.pictures.loaded);
+    EXPECT_EQ(gActors.dust.settings.particlesPerAmount, 30);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.blastPush, 12.0f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.blastDecay, 0.6f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.blastReach, 128.0f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.particleDrag, 0.2f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.particleFade, 0.88f);
 }
 
 TEST_F(DustTest, ReleasesThrowParticlesPerAmountAndOneBlast) {
@@ -83,12 +84,12 @@ TEST_F(DustTest, ReleasesThrowParticlesPerAmountAndOneBlast) {
     for (const Case& c : cases) {
         EmptyDustLists();
         ReleaseDust(100, 200, c.amount, c.f1, c.f2);
-        ASSERT_EQ(gDust.particles.size(), c.particles) << c.amount;
-        ASSERT_EQ(gDust.blasts.size(), 1u);
-        EXPECT_FLOAT_EQ(gDust.blasts[0].strength, c.amount);
-        EXPECT_FLOAT_EQ(gDust.blasts[0].motion.x, 100);
+        ASSERT_EQ(gActors.dust.particles.size(), c.particles) << c.amount;
+        ASSERT_EQ(gActors.dust.blasts.size(), 1u);
+        EXPECT_FLOAT_EQ(gActors.dust.blasts[0].strength, c.amount);
+        EXPECT_FLOAT_EQ(gActors.dust.blasts[0].motion.x, 100);
         float x = 100, y = 200;
-        for (const DustParticle& p : gDust.particles) {
+        for (const DustParticle& p : gActors.dust.particles) {
             // Each particle lands within 6 pixels of the one before it.
             EXPECT_LE(std::fabs(p.motion.x - x), 6.0f);
             EXPECT_LE(std::fabs(p.motion.y - y), 6.0f);
@@ -106,39 +107,39 @@ TEST_F(DustTest, ParticlesDriftSlowFadeAndDieAtTheNextUpdate) {
     WriteDust("breeze", {"2", "-1", "12", "0.6", "128", "0.5", "30", "0.5"});
     LoadDust("breeze");
     ReleaseDustParticle(50, 60);
-    ASSERT_EQ(gDust.particles.size(), 1u);
-    DustParticle& p = gDust.particles[0];
+    ASSERT_EQ(gActors.dust.particles.size(), 1u);
+    DustParticle& p = gActors.dust.particles[0];
     EXPECT_LT(p.picture, 4);
     p.motion.x = 50;
     p.motion.y = 60;
     p.motion.vx = 4;
     p.motion.vy = 2;
     UpdateDust();
-    EXPECT_FLOAT_EQ(gDust.particles[0].motion.x, 56);  // 50 + 4, then the wind's 2
-    EXPECT_FLOAT_EQ(gDust.particles[0].motion.y, 61);
-    EXPECT_FLOAT_EQ(gDust.particles[0].motion.vx, 2);
-    EXPECT_FLOAT_EQ(gDust.particles[0].opacity, 0.5f);
+    EXPECT_FLOAT_EQ(gActors.dust.particles[0].motion.x, 56);  // 50 + 4, then the wind's 2
+    EXPECT_FLOAT_EQ(gActors.dust.particles[0].motion.y, 61);
+    EXPECT_FLOAT_EQ(gActors.dust.particles[0].motion.vx, 2);
+    EXPECT_FLOAT_EQ(gActors.dust.particles[0].opacity, 0.5f);
     for (int i = 0; i < 6; ++i) UpdateDust();  // halved each time: 1/64 is left, 1/128 <= 0.01 is dead
-    ASSERT_EQ(gDust.particles.size(), 1u);
-    EXPECT_TRUE(gDust.particles[0].dead);
+    ASSERT_EQ(gActors.dust.particles.size(), 1u);
+    EXPECT_TRUE(gActors.dust.particles[0].dead);
     UpdateDust();
-    EXPECT_TRUE(gDust.particles.empty());
+    EXPECT_TRUE(gActors.dust.particles.empty());
 
     // A blast of strength 0 dies in its first update and leaves in the next.
     ReleaseDust(0, 0, 0, 1, 1);
     UpdateDust();
-    EXPECT_TRUE(gDust.blasts[0].dead);
+    EXPECT_TRUE(gActors.dust.blasts[0].dead);
     UpdateDust();
-    EXPECT_TRUE(gDust.blasts.empty());
+    EXPECT_TRUE(gActors.dust.blasts.empty());
 }
 
 TEST_F(DustTest, BlastsPushHardestAtTheCentreAndNotAtTheirRim) {
-    gDust.settings.particleFade = 1.0f;
+    gActors.dust.settings.particleFade = 1.0f;
     auto particleAt = [](float x, float y) {
         DustParticle p;
         p.motion.x = x;
         p.motion.y = y;
-        gDust.particles.push_back(p);
+        gActors.dust.particles.push_back(p);
     };
     particleAt(300, 300);  // at the centre: pushed along angle 0
     particleAt(300, 364);  // below, half the reach away
@@ -146,29 +147,29 @@ TEST_F(DustTest, BlastsPushHardestAtTheCentreAndNotAtTheirRim) {
     AddDustBlast(300, 300, 1.0f);
     UpdateDust();
     // Moved by last frame's velocity (none), then pushed: (1 - d2/R2) x strength x push.
-    EXPECT_NEAR(gDust.particles[0].motion.vx, 12.0f, 1e-4);
-    EXPECT_NEAR(gDust.particles[0].motion.vy, 0.0f, 1e-4);
-    EXPECT_NEAR(gDust.particles[1].motion.vx, 0.0f, 1e-4);
-    EXPECT_NEAR(gDust.particles[1].motion.vy, 9.0f, 1e-4);
-    EXPECT_EQ(gDust.particles[2].motion.vx, 0.0f);
-    EXPECT_FLOAT_EQ(gDust.blasts[0].strength, 0.6f);
+    EXPECT_NEAR(gActors.dust.particles[0].motion.vx, 12.0f, 1e-4);
+    EXPECT_NEAR(gActors.dust.particles[0].motion.vy, 0.0f, 1e-4);
+    EXPECT_NEAR(gActors.dust.particles[1].motion.vx, 0.0f, 1e-4);
+    EXPECT_NEAR(gActors.dust.particles[1].motion.vy, 9.0f, 1e-4);
+    EXPECT_EQ(gActors.dust.particles[2].motion.vx, 0.0f);
+    EXPECT_FLOAT_EQ(gActors.dust.blasts[0].strength, 0.6f);
 }
 
 TEST_F(DustTest, DrawsEachParticleAtItsOpacityCentredOnItsPlace) {
     WriteDust("soot", {"0", "0", "12", "0.6", "128", "0.2", "30", "0.88"});
     LoadDust("soot");
     ReleaseDustParticle(10, 10);
-    gDust.particles[0].motion.x = 33.9f;
-    gDust.particles[0].motion.y = -4.5f;
-    gDust.particles[0].opacity = 3.05f;  // above 1: fully opaque
+    gActors.dust.particles[0].motion.x = 33.9f;
+    gActors.dust.particles[0].motion.y = -4.5f;
+    gActors.dust.particles[0].opacity = 3.05f;  // above 1: fully opaque
     ReleaseDustParticle(10, 10);
-    gDust.particles[1].opacity = 0.5f;
+    gActors.dust.particles[1].opacity = 0.5f;
     KitClearRecordedDraws();
     DrawDust();
     const auto draws = Draws();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].op, "rotated");
-    EXPECT_EQ(draws[0].handle, CellHandle(gDust.settings.pictures, gDust.particles[0].picture));
+    EXPECT_EQ(draws[0].handle, CellHandle(gActors.dust.settings.pictures, gActors.dust.particles[0].picture));
     EXPECT_EQ(draws[0].x, 33);
     EXPECT_EQ(draws[0].y, -4);
     EXPECT_EQ(draws[0].scale, 1.0);
@@ -182,31 +183,31 @@ TEST_F(DustTest, TheSwitchStopsReleasesUpdatesAndDrawsButNotBlasts) {
     WriteDust("soot", {"1", "0", "12", "0.6", "128", "0.2", "30", "0.88"});
     LoadDust("soot");
     ReleaseDust(100, 100, 1.0f, 1, 1);
-    const DustParticle before = gDust.particles[0];
+    const DustParticle before = gActors.dust.particles[0];
     gDustEnabled = false;
     ReleaseDust(100, 100, 1.0f, 1, 1);
     ReleaseDustParticle(100, 100);
-    EXPECT_EQ(gDust.particles.size(), 30u);
+    EXPECT_EQ(gActors.dust.particles.size(), 30u);
     AddDustBlast(5, 5, 10.0f);
-    EXPECT_EQ(gDust.blasts.size(), 2u);
+    EXPECT_EQ(gActors.dust.blasts.size(), 2u);
     UpdateDust();
-    EXPECT_EQ(gDust.particles[0].motion.x, before.motion.x);  // held where they are
+    EXPECT_EQ(gActors.dust.particles[0].motion.x, before.motion.x);  // held where they are
     KitClearRecordedDraws();
     DrawDust();
     EXPECT_TRUE(Draws().empty());
     ResetDust();
-    EXPECT_TRUE(gDust.blasts.empty());
+    EXPECT_TRUE(gActors.dust.blasts.empty());
 }
 
 TEST_F(DustTest, AHugeAmountStopsAtTheListCapacity) {
-    gDust.settings.particlesPerAmount = 2000000000;
+    gActors.dust.settings.particlesPerAmount = 2000000000;
     ReleaseDust(0, 0, 1000.0f, 1, 1);
-    EXPECT_EQ(gDust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
+    EXPECT_EQ(gActors.dust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
     ReleaseDustParticle(0, 0);
-    EXPECT_EQ(gDust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
-    gDust.settings.blastDecay = 1.0f;
+    EXPECT_EQ(gActors.dust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
+    gActors.dust.settings.blastDecay = 1.0f;
     for (int i = 0; i < kDustBlastCapacity + 10; ++i) AddDustBlast(0, 0, 1);
-    EXPECT_EQ(gDust.blasts.size(), static_cast<std::size_t>(kDustBlastCapacity));
+    EXPECT_EQ(gActors.dust.blasts.size(), static_cast<std::size_t>(kDustBlastCapacity));
 }
 
 // A file whose blasts never weaken and whose dust never fades, and a show of a thousand bursts:
@@ -216,24 +217,24 @@ TEST_F(DustTest, TheBlastsOfAFrameTestBoundedWork) {
     WriteDust("hostile", {"0", "0", "12", "1.0", "128", "0.2", "66", "1.0"});
     LoadDust("hostile");
     for (int i = 0; i < 1000; ++i) ReleaseDust(static_cast<float>(i), 300, 1.0f, 1, 1);
-    ASSERT_EQ(gDust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
-    ASSERT_EQ(gDust.blasts.size(), 1000u);
+    ASSERT_EQ(gActors.dust.particles.size(), static_cast<std::size_t>(kDustParticleCapacity));
+    ASSERT_EQ(gActors.dust.blasts.size(), 1000u);
     for (int frame = 0; frame < 3; ++frame) EXPECT_LE(UpdateDust(), kDustPushBound) << frame;
     const long long pushing = kDustPushBound / kDustParticleCapacity;
     EXPECT_EQ(UpdateDust(), pushing * kDustParticleCapacity);
 
     // The newest blast pushes the particle under it; the oldest does not, but still weakens.
-    gDust.settings.blastDecay = 0.5f;
-    gDust.particles.assign(kDustParticleCapacity, DustParticle{});
-    gDust.particles[0].motion.x = 5000;   // far from all but the newest blast
-    gDust.particles[1].motion.x = -5000;  // far from all but the oldest blast
-    gDust.blasts.front().motion = {-5001, 0};
-    gDust.blasts.back().motion = {5001, 0};
-    for (auto* blast : {&gDust.blasts.front(), &gDust.blasts.back()}) blast->strength = 1.0f;
+    gActors.dust.settings.blastDecay = 0.5f;
+    gActors.dust.particles.assign(kDustParticleCapacity, DustParticle{});
+    gActors.dust.particles[0].motion.x = 5000;   // far from all but the newest blast
+    gActors.dust.particles[1].motion.x = -5000;  // far from all but the oldest blast
+    gActors.dust.blasts.front().motion = {-5001, 0};
+    gActors.dust.blasts.back().motion = {5001, 0};
+    for (auto* blast : {&gActors.dust.blasts.front(), &gActors.dust.blasts.back()}) blast->strength = 1.0f;
     UpdateDust();
-    EXPECT_LT(gDust.particles[0].motion.vx, 0.0f);
-    EXPECT_EQ(gDust.particles[1].motion.vx, 0.0f);
-    EXPECT_FLOAT_EQ(gDust.blasts.front().strength, 0.5f);
+    EXPECT_LT(gActors.dust.particles[0].motion.vx, 0.0f);
+    EXPECT_EQ(gActors.dust.particles[1].motion.vx, 0.0f);
+    EXPECT_FLOAT_EQ(gActors.dust.blasts.front().strength, 0.5f);
 
     ResetDust();
     for (int i = 0; i < 50; ++i) ReleaseDust(100, 100, 1.0f, 1, 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {
@@ -73,25 +74,25 @@ TEST_F(EffectsTest, TheSlotListFillsTheTableWithoutGaps) {
     for (int i = 0; i < 200; ++i) list += "hit\r\n";  // only 128 names are read
     WriteBytes(EffectPath("_slotList"), std::vector<std::uint8_t>(list.begin(), list.end()));
     LoadEffectSlotList();
-    EXPECT_STREQ(gEffectTypes[0].name.text, "hit");
-    EXPECT_STREQ(gEffectTypes[1].name.text, "puff");
-    EXPECT_EQ(FindEffectType("puff"), &gEffectTypes[1]);
+    EXPECT_STREQ(gActors.effectTypes[0].name.text, "hit");
+    EXPECT_STREQ(gActors.effectTypes[1].name.text, "puff");
+    EXPECT_EQ(FindEffectType("puff"), &gActors.effectTypes[1]);
     EXPECT_EQ(FindEffectType("missing"), nullptr);
     int used = 0;
-    for (const EffectType& t : gEffectTypes) used += t.inUse;
+    for (const EffectType& t : gActors.effectTypes) used += t.inUse;
     EXPECT_EQ(used, 128 - 2);  // 128 names, two of them take no record
     // The search stops at the first free record.
-    gEffectTypes[127].inUse = false;
-    gEffectTypes[126].inUse = false;
-    SetName(gEffectTypes[127].name, "late");
-    gEffectTypes[127].inUse = true;
+    gActors.effectTypes[127].inUse = false;
+    gActors.effectTypes[126].inUse = false;
+    SetName(gActors.effectTypes[127].name, "late");
+    gActors.effectTypes[127].inUse = true;
     EXPECT_EQ(FindEffectType("late"), nullptr);
 
     ClearEffects();
     EXPECT_EQ(FindEffectType("hit"), nullptr);
     std::remove(EffectPath("_slotList").c_str());
     LoadEffectSlotList();
-    EXPECT_FALSE(gEffectTypes[0].inUse);
+    EXPECT_FALSE(gActors.effectTypes[0].inUse);
 }
 
 TEST_F(EffectsTest, CreatingScattersAndTurnsInTheOrderOfTheDraws) {
@@ -100,10 +101,10 @@ TEST_F(EffectsTest, CreatingScattersAndTurnsInTheOrderOfTheDraws) {
     Motion m = At(300, 200, 1.25f);
 
     const EffectHandle exact = CreateEffect(m, type, 0.0f);
-    EXPECT_FLOAT_EQ(gEffects.Get(exact)->motion.x, 300.0f);
-    EXPECT_FLOAT_EQ(gEffects.Get(exact)->motion.y, 200.0f);
-    EXPECT_FLOAT_EQ(gEffects.Get(exact)->motion.heading, 1.25f);
-    EXPECT_EQ(gEffects.Get(exact)->opacity, 255);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(exact)->motion.x, 300.0f);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(exact)->motion.y, 200.0f);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(exact)->motion.heading, 1.25f);
+    EXPECT_EQ(gActors.effects.Get(exact)->opacity, 255);
 
     KitSeedRandom(3);
     const float dx = KitRandom(3200000) * 0.00001f - 16.0f;
@@ -112,12 +113,12 @@ TEST_F(EffectsTest, CreatingScattersAndTurnsInTheOrderOfTheDraws) {
     KitSeedRandom(3);
     type.randomAngle = true;
     const EffectHandle scattered = CreateEffect(m, type, 32.0f);
-    EXPECT_FLOAT_EQ(gEffects.Get(scattered)->motion.x, 300.0f + dx);
-    EXPECT_FLOAT_EQ(gEffects.Get(scattered)->motion.y, 200.0f + dy);
-    EXPECT_FLOAT_EQ(gEffects.Get(scattered)->motion.heading, angle);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(scattered)->motion.x, 300.0f + dx);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(scattered)->motion.y, 200.0f + dy);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(scattered)->motion.heading, angle);
 
     type.fixedAngle = true;  // wins over the random angle
-    EXPECT_FLOAT_EQ(gEffects.Get(CreateEffect(m, type, 0.0f))->motion.heading, 0.0f);
+    EXPECT_FLOAT_EQ(gActors.effects.Get(CreateEffect(m, type, 0.0f))->motion.heading, 0.0f);
 
     // Wild scatter from a caller never overflows the draw.
     CreateEffect(m, type, 3e38f);
@@ -142,13 +143,13 @@ TEST_F(EffectsTest, AFanTurnsEachCopyFromTheOneBeforeAndReturnsTheLast) {
     }
     KitSeedRandom(9);
     const EffectHandle last = CreateEffect(At(10, 20, 1.0f), type, 0.0f);
-    ASSERT_EQ(gEffects.Size(), 3u);
+    ASSERT_EQ(gActors.effects.Size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(gEffects.At(i).motion.heading, headings[i]);
-        EXPECT_FLOAT_EQ(gEffects.At(i).motion.speed, speeds[i]);
-        EXPECT_LE(std::fabs(gEffects.At(i).motion.heading - (i ? headings[i - 1] : 1.0f)), 0.25f);
+        EXPECT_FLOAT_EQ(gActors.effects.At(i).motion.heading, headings[i]);
+        EXPECT_FLOAT_EQ(gActors.effects.At(i).motion.speed, speeds[i]);
+        EXPECT_LE(std::fabs(gActors.effects.At(i).motion.heading - (i ? headings[i - 1] : 1.0f)), 0.25f);
     }
-    EXPECT_EQ(last, gEffects.HandleAt(2));
+    EXPECT_EQ(last, gActors.effects.HandleAt(2));
 }
 
 TEST_F(EffectsTest, EffectsPlayOnceFadeMoveAndLeaveTheListAfterBeingDrawnOnceMore) {
@@ -172,27 +173,27 @@ TEST_F(EffectsTest, EffectsPlayOnceFadeMoveAndLeaveTheListAfterBeingDrawnOnceMor
     const EffectHandle l = CreateEffect(At(0, 0), fadeLong, 0);
     const EffectHandle s = CreateEffect(At(0, 0), fadeShort, 0);
     UpdateEffects();
-    EXPECT_TRUE(gEffects.Get(b)->dead);  // one image held one frame ends on its first update
-    EXPECT_FLOAT_EQ(gEffects.Get(g)->motion.x, 103.0f);
-    EXPECT_EQ(gEffects.Get(l)->opacity, 254);
-    EXPECT_EQ(gEffects.Get(s)->opacity, 255 - 17);
+    EXPECT_TRUE(gActors.effects.Get(b)->dead);  // one image held one frame ends on its first update
+    EXPECT_FLOAT_EQ(gActors.effects.Get(g)->motion.x, 103.0f);
+    EXPECT_EQ(gActors.effects.Get(l)->opacity, 254);
+    EXPECT_EQ(gActors.effects.Get(s)->opacity, 255 - 17);
     UpdateEffects();
-    EXPECT_EQ(gEffects.Get(b), nullptr);
+    EXPECT_EQ(gActors.effects.Get(b), nullptr);
     // The short fade ends with opacity to spare; the long one fades by 1 a frame and runs
     // below 0 before its last image has been held.
     int frames = 2, shortEnd = 0, shortOpacity = 0;
-    while (!gEffects.Get(l)->dead) {
+    while (!gActors.effects.Get(l)->dead) {
         UpdateEffects();
         ++frames;
-        if (shortEnd == 0 && gEffects.Get(s)->dead) {
+        if (shortEnd == 0 && gActors.effects.Get(s)->dead) {
             shortEnd = frames;
-            shortOpacity = gEffects.Get(s)->opacity;
+            shortOpacity = gActors.effects.Get(s)->opacity;
         }
     }
     EXPECT_EQ(shortEnd, 13);  // 5 images of 3 frames, ended at hold - 2 of the last
     EXPECT_EQ(shortOpacity, 255 - 13 * 17);
     EXPECT_EQ(frames, 478);
-    EXPECT_EQ(gEffects.Get(l)->opacity, 255 - 478);
+    EXPECT_EQ(gActors.effects.Get(l)->opacity, 255 - 478);
     KitClearRecordedDraws();
     DrawEffects();
     bool drewFaded = false;
@@ -209,9 +210,9 @@ TEST_F(EffectsTest, DrawsRotatedAtItsPlaceAndShowNeedsAType) {
     EffectType spark;
     ASSERT_EQ(LoadEffectType(spark, "spark"), 0);
     ShowEffect(nullptr, At(1, 1));
-    EXPECT_TRUE(gEffects.Empty());
+    EXPECT_TRUE(gActors.effects.Empty());
     ShowEffect(&spark, At(40.8f, 60.2f, 0.75f));
-    gEffects.At(0).opacity = 120;
+    gActors.effects.At(0).opacity = 120;
     KitClearRecordedDraws();
     DrawEffects();
     const std::vector<KitDrawCall> draws = Draws();
@@ -227,7 +228,7 @@ TEST_F(EffectsTest, DrawsRotatedAtItsPlaceAndShowNeedsAType) {
     EffectType empty;
     CreateEffect(At(0, 0), empty, 0);
     UpdateEffects();
-    EXPECT_TRUE(gEffects.At(1).dead);
+    EXPECT_TRUE(gActors.effects.At(1).dead);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors_fixture.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(NeighbourScanTest, NarrowedScanYieldsWhatTheRowScanYields) {
         UpdateUnits();
         ExpectSameAsRowScan(300, c.probeLow, c.probeHigh);
         // Some die, some are spawned since the sort (beyond the index, in no row).
-        for (std::size_t i = 0; i < gUnits.Size(); i += 7) gUnits.At(i).dead = true;
+        for (std::size_t i = 0; i < gActors.units.Size(); i += 7) gActors.units.At(i).dead = true;
         Spread(40, c.top, c.bottom);
         ExpectSameAsRowScan(300, c.probeLow, c.probeHigh);
     }
@@ -78,10 +79,10 @@ TEST_F(NeighbourScanTest, BrokenPositionsAndRadiiFindNothingAndBreakNothing) {
     Spread(200, 0, 768);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    gUnits.At(3).motion.y = nan;
-    gUnits.At(4).motion.x = nan;
-    gUnits.At(5).motion.y = inf;
-    gUnits.At(6).motion.y = -inf;
+    gActors.units.At(3).motion.y = nan;
+    gActors.units.At(4).motion.x = nan;
+    gActors.units.At(5).motion.y = inf;
+    gActors.units.At(6).motion.y = -inf;
     UnitType odd = MadeType("odd", 16, nan);
     SpawnUnit(odd, At(500, 400), 1);
     UpdateUnits();
@@ -103,7 +104,7 @@ TEST_F(NeighbourScanTest, NoScanFindsAnythingBeforeTheFirstSortOrInAnEmptyList) 
     EXPECT_EQ(NextNeighbour(scan), nullptr);
     UpdateUnits();
     scan = StartNeighbourScan(500, 400, 10);
-    EXPECT_EQ(NextNeighbour(scan), &gUnits.At(0));
+    EXPECT_EQ(NextNeighbour(scan), &gActors.units.At(0));
     ResetUnitTable();
     scan = StartNeighbourScan(500, 400, 10);
     EXPECT_EQ(NextNeighbour(scan), nullptr);
@@ -127,15 +128,15 @@ TEST_F(NeighbourScanTest, PushingApartMatchesThePairByPairRule) {
     MakeTypes({6, 10, 14});
     Spread(600, 0, 768);
     UpdateUnits();  // no velocities yet: positions stay, the list is sorted and pushed once
-    const std::size_t n = gUnits.Size();
+    const std::size_t n = gActors.units.Size();
     std::vector<float> vx(n, 0.0f), vy(n, 0.0f);
     auto row = [](float y) { return std::clamp(static_cast<int>(y) / 96, 0, 7); };
     for (std::size_t i = 0; i < n; ++i) {
-        const Unit& v = gUnits.At(i);
+        const Unit& v = gActors.units.At(i);
         if (v.type->floating && v.wallContact) continue;
         const int last = std::min(row(v.motion.y) + 1, 7);
-        for (std::size_t j = i; j < n && row(gUnits.At(j).motion.y) <= last; ++j) {
-            const Unit& p = gUnits.At(j);
+        for (std::size_t j = i; j < n && row(gActors.units.At(j).motion.y) <= last; ++j) {
+            const Unit& p = gActors.units.At(j);
             if (j == i || !Touches(p, v.motion.x, v.motion.y, v.radius)) continue;
             if (p.type->floating || p.wallContact) continue;
             const float c = std::atan2(p.motion.y - v.motion.y, p.motion.x - v.motion.x);
@@ -148,8 +149,8 @@ TEST_F(NeighbourScanTest, PushingApartMatchesThePairByPairRule) {
     }
     int pushed = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        ASSERT_EQ(gUnits.At(i).motion.vx, vx[i]) << i;
-        ASSERT_EQ(gUnits.At(i).motion.vy, vy[i]) << i;
+        ASSERT_EQ(gActors.units.At(i).motion.vx, vx[i]) << i;
+        ASSERT_EQ(gActors.units.At(i).motion.vy, vy[i]) << i;
         if (vx[i] != 0.0f) ++pushed;
     }
     EXPECT_GT(pushed, 100);

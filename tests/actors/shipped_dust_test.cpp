@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
@@ -53,7 +54,7 @@ TEST(ShippedDust, TheNoteTheLinesAndTheLoaderAgree) {
 
         ResetDust();
         LoadDust(name.c_str());
-        const DustSettings& s = gDust.settings;
+        const DustSettings& s = gActors.dust.settings;
         EXPECT_TRUE(s.pictures.loaded) << name;
         EXPECT_STREQ(s.pictures.name.text, values[0].c_str()) << name;
         const float read[] = {s.windX,

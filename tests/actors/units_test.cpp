@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/unit_routines.h"
 #include "actors_fixture.h"
 
@@ -78,10 +79,10 @@ const std::initializer_list<std::string> kAntFile = {
 };
 
 TEST_F(UnitsTest, ADefinitionFileFillsEveryField) {
-    gEffectTypes[0].inUse = true;
-    SetName(gEffectTypes[0].name, "antAppear");
+    gActors.effectTypes[0].inUse = true;
+    SetName(gActors.effectTypes[0].name, "antAppear");
     WriteDefinition(UnitPath("ant"), kAntFile);
-    UnitType& t = gUnitTypes[3];
+    UnitType& t = gActors.unitTypes[3];
     ASSERT_EQ(LoadUnitType(t, "ant"), 0);
     EXPECT_TRUE(t.inUse);
     EXPECT_STREQ(t.name.text, "ant");
@@ -122,7 +123,7 @@ TEST_F(UnitsTest, ADefinitionFileFillsEveryField) {
     EXPECT_EQ(t.aiData[2].i1, 7);
     EXPECT_FLOAT_EQ(t.aiData[2].point.x, 5.0f);
     EXPECT_FLOAT_EQ(t.aiData[2].point.y, 0.0f);  // missing values are 0
-    EXPECT_EQ(t.appearEffect, &gEffectTypes[0]);
+    EXPECT_EQ(t.appearEffect, &gActors.effectTypes[0]);
     EXPECT_EQ(t.deathEffect, nullptr);
     EXPECT_FLOAT_EQ(t.dustAmount, 0.75f);
     EXPECT_TRUE(t.dropsWeapon);
@@ -177,17 +178,17 @@ TEST_F(UnitsTest, BrokenAndHostileFilesNeverLeaveAHalfLoadedType) {
     EXPECT_TRUE(std::isfinite(t.spareValue));
     EXPECT_TRUE(std::isfinite(t.speed));
     // A spawn at a wild level saturates rather than overflowing.
-    const Unit& u = *gUnits.Get(SpawnUnit(t, At(100, 100), INT_MAX));
+    const Unit& u = *gActors.units.Get(SpawnUnit(t, At(100, 100), INT_MAX));
     EXPECT_EQ(u.hitPoints, INT_MIN);
     EXPECT_EQ(u.scoreValue, INT_MAX);
 }
 
 TEST_F(UnitsTest, FindUnitTypeTakesTheFirstInUseRecordOfAll256) {
-    gUnitTypes[5] = MadeType("bee", 1, 8);
-    gUnitTypes[5].inUse = false;
-    gUnitTypes[200] = MadeType("bee", 1, 9);
-    gUnitTypes[255] = MadeType("bee", 1, 10);
-    EXPECT_EQ(FindUnitType("bee"), &gUnitTypes[200]);
+    gActors.unitTypes[5] = MadeType("bee", 1, 8);
+    gActors.unitTypes[5].inUse = false;
+    gActors.unitTypes[200] = MadeType("bee", 1, 9);
+    gActors.unitTypes[255] = MadeType("bee", 1, 10);
+    EXPECT_EQ(FindUnitType("bee"), &gActors.unitTypes[200]);
     EXPECT_EQ(FindUnitType("Bee"), nullptr);
     ResetUnitTable();
     EXPECT_EQ(FindUnitType("bee"), nullptr);
@@ -215,7 +216,7 @@ TEST_F(UnitsTest, SpawnScalesByLevel) {
         Motion m = At(100, 200, 1.0f);
         m.speed = 9.0f;
         const UnitHandle h = SpawnUnit(type, m, c.level);
-        const Unit& u = *gUnits.Get(h);
+        const Unit& u = *gActors.units.Get(h);
         EXPECT_EQ(u.level, c.level);
         EXPECT_EQ(u.hitPoints, c.hp) << c.level;
         EXPECT_EQ(u.maxHitPoints, c.hp);
@@ -238,11 +239,11 @@ TEST_F(UnitsTest, SpawnShowsTheAppearEffectWhereTheUnitIs) {
     appear.inUse = true;
     type.appearEffect = &appear;
     SpawnUnit(type, At(300, 250), 1);
-    ASSERT_EQ(gEffects.Size(), 1u);
-    EXPECT_FLOAT_EQ(gEffects.At(0).motion.x, 300.0f);
-    EXPECT_FLOAT_EQ(gEffects.At(0).motion.y, 250.0f);
-    EXPECT_EQ(gEffects.At(0).type, &appear);
-    gEffects.Clear();
+    ASSERT_EQ(gActors.effects.Size(), 1u);
+    EXPECT_FLOAT_EQ(gActors.effects.At(0).motion.x, 300.0f);
+    EXPECT_FLOAT_EQ(gActors.effects.At(0).motion.y, 250.0f);
+    EXPECT_EQ(gActors.effects.At(0).type, &appear);
+    gActors.effects.Clear();
 }
 
 TEST_F(UnitsTest, VelocityIsLimitedAppliedAndHalved) {
@@ -255,7 +256,7 @@ TEST_F(UnitsTest, VelocityIsLimitedAppliedAndHalved) {
         Motion m = At(500, 400);
         m.vx = c.v;
         m.vy = c.v;
-        Unit& u = *gUnits.Get(SpawnUnit(type, m, 1));
+        Unit& u = *gActors.units.Get(SpawnUnit(type, m, 1));
         UpdateUnits();
         EXPECT_FLOAT_EQ(u.motion.x, 500.0f + c.moved) << c.v;
         EXPECT_FLOAT_EQ(u.motion.y, 400.0f + c.moved) << c.v;
@@ -272,17 +273,17 @@ TEST_F(UnitsTest, AUnitThatNeverComesOnTheScreenIsDroppedAfter1200FramesUnlessIt
     const UnitHandle o = SpawnUnit(object, At(300, 2000), 1);
     const UnitHandle p = SpawnUnit(player, At(-500, 300), 1);
     for (int frame = 1; frame < 1200; ++frame) UpdateUnits();
-    EXPECT_FALSE(gUnits.Get(e)->dead);
-    EXPECT_EQ(gUnits.Get(e)->framesOutside, 1199u);
+    EXPECT_FALSE(gActors.units.Get(e)->dead);
+    EXPECT_EQ(gActors.units.Get(e)->framesOutside, 1199u);
     UpdateUnits();
-    EXPECT_TRUE(gUnits.Get(e)->dead);
-    EXPECT_TRUE(gUnits.Get(o)->dead);
+    EXPECT_TRUE(gActors.units.Get(e)->dead);
+    EXPECT_TRUE(gActors.units.Get(o)->dead);
     UpdateUnits();
-    EXPECT_EQ(gUnits.Get(e), nullptr);  // dropped at the next update
-    EXPECT_EQ(gUnits.Get(o), nullptr);
+    EXPECT_EQ(gActors.units.Get(e), nullptr);  // dropped at the next update
+    EXPECT_EQ(gActors.units.Get(o), nullptr);
     for (int frame = 0; frame < 200; ++frame) UpdateUnits();
-    ASSERT_NE(gUnits.Get(p), nullptr);
-    EXPECT_TRUE(gUnits.Get(p)->entering);
+    ASSERT_NE(gActors.units.Get(p), nullptr);
+    EXPECT_TRUE(gActors.units.Get(p)->entering);
 }
 
 TEST_F(UnitsTest, TheOffScreenRoutineDropsAUnitOnceItHasEnteredAndLeftBeyondItsRadius) {
@@ -291,22 +292,22 @@ TEST_F(UnitsTest, TheOffScreenRoutineDropsAUnitOnceItHasEnteredAndLeftBeyondItsR
     const UnitHandle outside = SpawnUnit(type, At(-5, 300), 1);  // still entering: left alone
     const UnitHandle edge = SpawnUnit(type, At(1024, 300), 1);   // on the screen, bounds included
     UpdateUnits();
-    EXPECT_FALSE(gUnits.Get(outside)->dead);
-    EXPECT_FALSE(gUnits.Get(edge)->entering);
-    gUnits.Get(edge)->motion.x = 1034.0f;  // exactly the radius beyond: stays
+    EXPECT_FALSE(gActors.units.Get(outside)->dead);
+    EXPECT_FALSE(gActors.units.Get(edge)->entering);
+    gActors.units.Get(edge)->motion.x = 1034.0f;  // exactly the radius beyond: stays
     UpdateUnits();
-    EXPECT_FALSE(gUnits.Get(edge)->dead);
-    gUnits.Get(edge)->motion.x = 1034.5f;
+    EXPECT_FALSE(gActors.units.Get(edge)->dead);
+    gActors.units.Get(edge)->motion.x = 1034.5f;
     UpdateUnits();
-    EXPECT_TRUE(gUnits.Get(edge)->dead);
+    EXPECT_TRUE(gActors.units.Get(edge)->dead);
 }
 
 TEST_F(UnitsTest, TouchingUnitsOfEqualRadiusPushEachOtherApartBySixteenHundredthsOfIt) {
     const UnitType type = MadeType("ant", 16, 10);
-    Unit& a = *gUnits.Get(SpawnUnit(type, At(500, 400), 1));
-    Unit& b = *gUnits.Get(SpawnUnit(type, At(510, 400), 1));
-    Unit& c = *gUnits.Get(SpawnUnit(type, At(600, 400), 1));
-    Unit& d = *gUnits.Get(SpawnUnit(type, At(620, 400), 1));  // exactly 2r away: not touching
+    Unit& a = *gActors.units.Get(SpawnUnit(type, At(500, 400), 1));
+    Unit& b = *gActors.units.Get(SpawnUnit(type, At(510, 400), 1));
+    Unit& c = *gActors.units.Get(SpawnUnit(type, At(600, 400), 1));
+    Unit& d = *gActors.units.Get(SpawnUnit(type, At(620, 400), 1));  // exactly 2r away: not touching
     UpdateUnits();
     EXPECT_NEAR(a.motion.vx, -1.6f, 1e-4f);
     EXPECT_NEAR(a.motion.vy, 0.0f, 1e-4f);
@@ -339,8 +340,8 @@ TEST_F(UnitsTest, FloatingUnitsAndUnitsAgainstAWallAreNotPushedFromAbove) {
     WriteWall(64, 50);  // x 512..520, y 400..408
     for (const Case& c : cases) {
         const float x = c.lowerX == 510 ? 506.0f : c.lowerX;
-        Unit& upper = *gUnits.Get(SpawnUnit(*c.upper, At(x, 396), 1));
-        Unit& lower = *gUnits.Get(SpawnUnit(*c.lower, At(c.lowerX + 1.0f, 404), 1));
+        Unit& upper = *gActors.units.Get(SpawnUnit(*c.upper, At(x, 396), 1));
+        Unit& lower = *gActors.units.Get(SpawnUnit(*c.lower, At(c.lowerX + 1.0f, 404), 1));
         UpdateUnits();
         EXPECT_EQ(upper.motion.vy != 0.0f, c.upperPushed) << c.what;
         EXPECT_EQ(lower.motion.vy != 0.0f, c.lowerPushed) << c.what;
@@ -364,7 +365,7 @@ TEST_F(UnitsTest, OnADarkStageUnitsFadeAwayFromTheNearestCharacter) {
     for (const Case& c : cases) {
         gFake.dark = c.dark;
         gFake.tavin = c.character ? &tavin : nullptr;
-        Unit& u = *gUnits.Get(SpawnUnit(type, At(500 + c.distance, 400), 1));
+        Unit& u = *gActors.units.Get(SpawnUnit(type, At(500 + c.distance, 400), 1));
         UpdateUnits();
         EXPECT_EQ(u.opacity, c.opacity) << c.distance;
         // Invisible or not, it is still there to be hit.
@@ -378,12 +379,12 @@ TEST_F(UnitsTest, HitPointBarsShowHurtUnitsButNotObjects) {
     KitHeadlessRender(true);
     const UnitType ant = MadeType("ant", 1, 10);
     const UnitType crate = MadeType("crate", 16, 10);
-    Unit& hurt = *gUnits.Get(SpawnUnit(ant, At(100.7f, 200.2f), 1));
+    Unit& hurt = *gActors.units.Get(SpawnUnit(ant, At(100.7f, 200.2f), 1));
     hurt.hitPoints = 5;
     hurt.opacity = 200;
     SpawnUnit(ant, At(300, 200), 1);  // unhurt
-    gUnits.Get(SpawnUnit(crate, At(500, 200), 1))->hitPoints = 5;
-    gUnits.Get(SpawnUnit(ant, At(700, 200), 1))->hitPoints = -1;
+    gActors.units.Get(SpawnUnit(crate, At(500, 200), 1))->hitPoints = 5;
+    gActors.units.Get(SpawnUnit(ant, At(700, 200), 1))->hitPoints = -1;
     KitClearRecordedDraws();
     DrawHitPointBars();
     std::vector<KitDrawCall> rects;
@@ -420,7 +421,7 @@ TEST_F(UnitsTest, UnitsDrawInYOrderAtTheirOpacity) {
     UnitType ant = MadeType("ant", 1, 10);
     ant.animation.loaded = 1;
     ant.animation.directions[0].images[0] = 123;  // a handle as the kit would give it
-    gUnits.Get(SpawnUnit(ant, At(100.9f, 300), 1))->opacity = 90;
+    gActors.units.Get(SpawnUnit(ant, At(100.9f, 300), 1))->opacity = 90;
     SpawnUnit(ant, At(200, 100), 1);
     UpdateUnits();
     KitClearRecordedDraws();
@@ -453,17 +454,17 @@ TEST_F(UnitsTest, QuestionsAboutTheLiveUnits) {
     const UnitHandle tie1 = SpawnUnit(ant, At(530, 400), 1);
     const UnitHandle tie2 = SpawnUnit(ant, At(470, 400), 1);
     UpdateUnits();
-    gUnits.Get(entering)->entering = true;
+    gActors.units.Get(entering)->entering = true;
     EXPECT_TRUE(AnyEnemyPresent());
-    const Unit& from = *gUnits.Get(tavin);
+    const Unit& from = *gActors.units.Get(tavin);
     // Ties go to the first in the list; the list is in y order, equal y in spawn order.
     EXPECT_EQ(NearestEnemyUnit(from), tie1);
-    gUnits.Get(tie1)->dead = true;  // killed this frame: still counted until removed
+    gActors.units.Get(tie1)->dead = true;  // killed this frame: still counted until removed
     EXPECT_TRUE(AnyEnemyPresent());
-    EXPECT_EQ(NearestEnemyUnit(*gUnits.Get(tie2)), tie1);
+    EXPECT_EQ(NearestEnemyUnit(*gActors.units.Get(tie2)), tie1);
     UpdateUnits();
     EXPECT_EQ(NearestEnemyUnit(from), tie2);
-    EXPECT_EQ(NearestEnemyUnit(*gUnits.Get(tie2)), far);
+    EXPECT_EQ(NearestEnemyUnit(*gActors.units.Get(tie2)), far);
 
     Unit t;
     t.type = &tavinType;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors_fixture.h"
 
@@ -28,8 +29,6 @@ class WeaponsTest : public ActorsTest {
 protected:
     void SetUp() override {
         ActorsTest::SetUp();
-        ClearBullets();
-        ResetWeaponTable();
         pellet_.inUse = true;
         pellet_.lifetime = 100;
         SetName(pellet_.name, "pellet");
@@ -39,11 +38,6 @@ protected:
         weapon_.fireInterval = 0;
         weapon_.range = 100;
         weapon_.firingRoutine = ChooseFiringRoutine(1);
-    }
-    void TearDown() override {
-        ClearBullets();
-        ResetWeaponTable();
-        ActorsTest::TearDown();
     }
 
     // An instance of weapon_, aiming at the critters unless told.
@@ -59,15 +53,15 @@ protected:
         return w;
     }
     Unit& Place(const UnitType& type, float x, float y, bool entering = false) {
-        Unit& u = *gUnits.Get(SpawnUnit(type, At(x, y), 1));
+        Unit& u = *gActors.units.Get(SpawnUnit(type, At(x, y), 1));
         u.entering = entering;
         return u;
     }
     // Runs the weapon `frames` times; returns how many bullets it made.
     int Run(WeaponInstance& w, const Unit& owner, int frames) {
-        const std::size_t before = gBullets.Size();
+        const std::size_t before = gActors.bullets.Size();
         for (int i = 0; i < frames; ++i) UpdateWeapon(w, owner);
-        return static_cast<int>(gBullets.Size() - before);
+        return static_cast<int>(gActors.bullets.Size() - before);
     }
 
     BulletType pellet_;
@@ -77,7 +71,7 @@ protected:
 };
 
 TEST_F(WeaponsTest, TheSlotListFillsRecordsWithDefaultsForWhatFilesLeaveOut) {
-    gBulletTypes[0] = pellet_;
+    gActors.bulletTypes[0] = pellet_;
     WriteText(WeaponPath("full"),
               {"#DATA", "pellet", "I = 7", "R = 250.5", "S = 0.2", "B = 40", "T = 5", "F = 10",
                "#EXTRA_DATA_USE_RELOAD", "90", "99999999", "#EXTRA_DATA_MULTIWAYSSHOT", "1000000", "0.3",
@@ -85,16 +79,16 @@ TEST_F(WeaponsTest, TheSlotListFillsRecordsWithDefaultsForWhatFilesLeaveOut) {
     WriteText(WeaponPath("bare"), {"#DATA", "nothingLikeIt", "3", "50", "0", "1", "2", "99"});
     WriteText(WeaponPath("broken"), {"no data here"});
     WriteText(WeaponPath("_slotList"), {"full", "missing", "broken", "bare"});
-    gWeaponTypes[5].inUse = true;  // left over from an earlier game: the load starts afresh
+    gActors.weaponTypes[5].inUse = true;  // left over from an earlier game: the load starts afresh
     LoadWeaponSlotList();
 
     const WeaponType* full = FindWeaponType("full");
     const WeaponType* bare = FindWeaponType("bare");
-    ASSERT_EQ(full, &gWeaponTypes[0]);
-    ASSERT_EQ(bare, &gWeaponTypes[1]);
-    EXPECT_FALSE(gWeaponTypes[2].inUse);
-    EXPECT_FALSE(gWeaponTypes[5].inUse);
-    EXPECT_EQ(full->bulletType, &gBulletTypes[0]);
+    ASSERT_EQ(full, &gActors.weaponTypes[0]);
+    ASSERT_EQ(bare, &gActors.weaponTypes[1]);
+    EXPECT_FALSE(gActors.weaponTypes[2].inUse);
+    EXPECT_FALSE(gActors.weaponTypes[5].inUse);
+    EXPECT_EQ(full->bulletType, &gActors.bulletTypes[0]);
     EXPECT_EQ(full->fireInterval, 7);
     EXPECT_FLOAT_EQ(full->range, 250.5f);
     EXPECT_EQ(full->experienceBase, 40);
@@ -118,7 +112,7 @@ TEST_F(WeaponsTest, AttachingKeepsTheHoldersPartAndLevelsRecomputeWhatIsNeeded) 
     weapon_.experienceBase = 30;
     weapon_.experienceStep = 12;
     weapon_.fireInterval = 9;
-    gWeaponTypes[0] = weapon_;
+    gActors.weaponTypes[0] = weapon_;
     WeaponInstance w;
     w.level = 3;
     w.experience = 7;
@@ -129,7 +123,7 @@ TEST_F(WeaponsTest, AttachingKeepsTheHoldersPartAndLevelsRecomputeWhatIsNeeded) 
     EXPECT_FALSE(w.inUse);
     ASSERT_EQ(AttachWeapon("gun", w), 0);
     EXPECT_TRUE(w.inUse);
-    EXPECT_EQ(w.type, &gWeaponTypes[0]);
+    EXPECT_EQ(w.type, &gActors.weaponTypes[0]);
     EXPECT_EQ(w.fireTimer, 0u);
     EXPECT_EQ(w.fireInterval, 9u);
     EXPECT_EQ(w.experienceNeeded, 30);
@@ -143,7 +137,7 @@ TEST_F(WeaponsTest, AttachingKeepsTheHoldersPartAndLevelsRecomputeWhatIsNeeded) 
     // A unit spawned at level 5 carries its type's weapon at level 5.
     UnitType armed = ant_;
     AttachWeapon("gun", armed.weaponTemplate);
-    const Unit& u = *gUnits.Get(SpawnUnit(armed, At(10, 10), 5));
+    const Unit& u = *gActors.units.Get(SpawnUnit(armed, At(10, 10), 5));
     EXPECT_EQ(u.weapon.level, 5);
     EXPECT_EQ(u.weapon.experienceNeeded, 30 + 5 * 12);
 }
@@ -183,8 +177,8 @@ TEST_F(WeaponsTest, TargetsAreTakenWithinRangeInclusiveAndNeverOwnSideNorEnterin
     Unit& ant = Place(ant_, 200, 100);  // exactly at the range
     WeaponInstance w = Carried();
     EXPECT_EQ(Run(w, owner, 1), 1);
-    EXPECT_EQ(gUnits.Get(w.currentTarget.unit), &ant);
-    EXPECT_FLOAT_EQ(gBullets.At(0).aimX, 200.0f);
+    EXPECT_EQ(gActors.units.Get(w.currentTarget.unit), &ant);
+    EXPECT_FLOAT_EQ(gActors.bullets.At(0).aimX, 200.0f);
     ant.motion.x = 200.01f;
     EXPECT_EQ(Run(w, owner, 1), 0);
     EXPECT_FALSE(w.hasTarget);
@@ -196,7 +190,7 @@ TEST_F(WeaponsTest, TargetsAreTakenWithinRangeInclusiveAndNeverOwnSideNorEnterin
     ASSERT_FALSE(w.currentTarget.IsNone());
     ant.dead = true;
     UpdateUnits();
-    EXPECT_EQ(gUnits.Get(w.currentTarget.unit), nullptr);
+    EXPECT_EQ(gActors.units.Get(w.currentTarget.unit), nullptr);
 }
 
 TEST_F(WeaponsTest, WhileTheOwnerEntersTheCountStandsButAReadyShotStillGoes) {
@@ -218,7 +212,7 @@ TEST_F(WeaponsTest, ShotsLeaveTheMuzzleAimedBackwardOrFannedSymmetrically) {
 
     WeaponInstance aimed = Carried();
     Run(aimed, owner, 1);
-    const Bullet& a = gBullets.At(0);
+    const Bullet& a = gActors.bullets.At(0);
     EXPECT_NEAR(a.motion.heading, down, 1e-5f);
     EXPECT_NEAR(a.motion.x, 100.0f, 1e-4f);
     EXPECT_NEAR(a.motion.y, 110.0f, 1e-4f);  // at the edge of the owner's body
@@ -228,21 +222,21 @@ TEST_F(WeaponsTest, ShotsLeaveTheMuzzleAimedBackwardOrFannedSymmetrically) {
     weapon_.firingRoutine = ChooseFiringRoutine(2);
     WeaponInstance backward = Carried();
     Run(backward, owner, 1);
-    EXPECT_NEAR(gBullets.At(1).motion.heading, down - kHalfTurn, 1e-5f);
-    EXPECT_NEAR(gBullets.At(1).motion.y, 90.0f, 1e-4f);
+    EXPECT_NEAR(gActors.bullets.At(1).motion.heading, down - kHalfTurn, 1e-5f);
+    EXPECT_NEAR(gActors.bullets.At(1).motion.y, 90.0f, 1e-4f);
 
     weapon_.firingRoutine = ChooseFiringRoutine(10);
     for (std::uint32_t ways : {1u, 4u, 5u}) {
         weapon_.wayCount = ways;
         weapon_.waySpacing = 0.2f;
-        gBullets.Clear();
+        gActors.bullets.Clear();
         WeaponInstance fan = Carried();
         Run(fan, owner, 1);
-        ASSERT_EQ(gBullets.Size(), ways);
+        ASSERT_EQ(gActors.bullets.Size(), ways);
         for (std::uint32_t i = 0; i < ways; ++i) {
             const float expected = down + 0.2f * (static_cast<float>(i) - (ways - 1) / 2.0f);
-            EXPECT_NEAR(gBullets.At(i).motion.heading, expected, 1e-5f) << ways << " ways, way " << i;
-            if (ways % 2 == 0) EXPECT_GT(std::fabs(gBullets.At(i).motion.heading - down), 0.05f);
+            EXPECT_NEAR(gActors.bullets.At(i).motion.heading, expected, 1e-5f) << ways << " ways, way " << i;
+            if (ways % 2 == 0) EXPECT_GT(std::fabs(gActors.bullets.At(i).motion.heading - down), 0.05f);
         }
     }
     weapon_.wayCount = 0;
@@ -262,8 +256,8 @@ TEST_F(WeaponsTest, CrittersAimAtTheNearestStandingCharacterAndAMissingBulletSki
     w.shooter = 0;
     EXPECT_EQ(Run(w, bee, 1), 1);
     EXPECT_EQ(w.currentTarget.character, 2);
-    EXPECT_EQ(gBullets.At(0).side, kCritterBullet);
-    EXPECT_FLOAT_EQ(gBullets.At(0).aimY, 140.0f);
+    EXPECT_EQ(gActors.bullets.At(0).side, kCritterBullet);
+    EXPECT_FLOAT_EQ(gActors.bullets.At(0).aimY, 140.0f);
     gFake.tavin = nullptr;  // fallen
     Run(w, bee, 1);
     EXPECT_EQ(w.currentTarget.character, 1);

@@ -1,9 +1,9 @@
 // The source folders stand in one-way layers: a folder includes only folders below it.
 //
-//   kit  <-  media  <-  shared  <-  ground  <-  actors  <-  game  <-  autoplay  <-  app (the
-//                                                  ^                                 wiring: start-up,
-//                                                  +-------  ui   <-  app            frame loop, scene
-//                                                                                    table, session)
+//   kit <- media <- shared <- ground <- actors <- script <- game <- autoplay <- app (the wiring:
+//                                                   ^                             start-up, frame
+//                                                   +----- ui   <- app            loop, scene
+//                                                                                 table, session)
 //
 // check (the data checker) stands over game and ui and under app: it reads every definition
 // as their loaders do and asks their routine and command tables what exists.
@@ -12,8 +12,9 @@
 // scene reads (input, scene ids, fade, cursor, config, score note, stage choice) and small
 // helpers (live lists, routine tables, trace writer); ground is the field and its wall map,
 // which actors move on and story shows draw. Actors call up into the game only through the
-// links the game connects (actors/game_links.h). The built-in player (autoplay) reads the game
-// and the actors and is driven by the session.
+// links the game connects (actors/game_links.h). script runs the timed scripts of the stage and
+// the story show: their line, their step and the presentation commands both have. The
+// built-in player (autoplay) reads the game and the actors and is driven by the session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,11 +38,13 @@ const LayerRule kLayers[] = {
     {"shared", {"kit", "media", "shared"}},
     {"ground", {"kit", "media", "shared", "ground"}},
     {"actors", {"kit", "media", "shared", "ground", "actors"}},
-    {"game", {"kit", "media", "shared", "ground", "actors", "game"}},
-    {"ui", {"kit", "media", "shared", "ground", "actors", "ui"}},
-    {"check", {"kit", "media", "shared", "ground", "actors", "game", "ui", "check"}},
-    {"autoplay", {"kit", "media", "shared", "ground", "actors", "game", "autoplay"}},
-    {"app", {"kit", "media", "shared", "ground", "actors", "game", "ui", "check", "autoplay", "app"}},
+    {"script", {"kit", "media", "shared", "ground", "actors", "script"}},
+    {"game", {"kit", "media", "shared", "ground", "actors", "script", "game"}},
+    {"ui", {"kit", "media", "shared", "ground", "actors", "script", "ui"}},
+    {"check", {"kit", "media", "shared", "ground", "actors", "script", "game", "ui", "check"}},
+    {"autoplay", {"kit", "media", "shared", "ground", "actors", "script", "game", "autoplay"}},
+    {"app",
+     {"kit", "media", "shared", "ground", "actors", "script", "game", "ui", "check", "autoplay", "app"}},
 };
 
 // The folder of a path below src/ ("ui/title.cpp" -> "ui"); "" for files at the top.
@@ -99,6 +102,10 @@ TEST(Layers, PlantedBackArrowsAreFound) {
         {"ground/field.cpp", "#include \"actors/dust.h\"\n", true},
         {"app/startup.cpp", "#include \"ui/title.h\"\n#include \"game/main_game.h\"\n", false},
         {"check/check_stage.cpp", "#include \"game/stage_script.h\"\n#include \"ui/story_show.h\"\n", false},
+        {"ui/story_commands.cpp", "#include \"script/script_run.h\"\n", false},
+        {"script/script_run.cpp", "#include \"actors/dust.h\"\n#include \"ground/field.h\"\n", false},
+        {"script/script_line.h", "#include \"game/stage.h\"\n", true},
+        {"script/presentation_commands.cpp", "#include \"ui/story_show.h\"\n", true},
         {"ui/story_show.cpp", "#include \"check/data_check.h\"\n", true},
         {"check/data_check.cpp", "#include \"app/session.h\"\n", true},
         {"media/graphics.cpp", "#include \"build_settings.h\"\n#include <SDL.h>\n// #include \"ui/x.h\"\n",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
 #include "actors/game_links.h"
@@ -19,11 +20,11 @@ protected:
         MediaTest::SetUp();
         // No hero stands: nothing is hit, so every bullet flies its whole course.
         gGameLinks = GameLinks{};
-        gBullets.Clear();
+        gActors.bullets.Clear();
         types_.reserve(16);
     }
     void TearDown() override {
-        gBullets.Clear();
+        gActors.bullets.Clear();
         EmptyDustLists();
         MediaTest::TearDown();
     }
@@ -87,8 +88,8 @@ TEST_F(ForecastTest, EveryFlightAndTheBurstAtTheEndOfALifeAreWhereTheBulletsWill
     for (int t = 1; t <= kForecastFrames; ++t) {
         UpdateBullets();
         std::vector<const Bullet*> flying;
-        for (std::size_t i = 0; i < gBullets.Size(); ++i)
-            if (gBullets.At(i).side == kCritterBullet) flying.push_back(&gBullets.At(i));
+        for (std::size_t i = 0; i < gActors.bullets.Size(); ++i)
+            if (gActors.bullets.At(i).side == kCritterBullet) flying.push_back(&gActors.bullets.At(i));
         const auto& points = forecast.frames[t - 1];
         ASSERT_EQ(points.size(), flying.size()) << "frame " << t;
         for (const ForecastPoint& point : points) {

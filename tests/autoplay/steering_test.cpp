@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/game_links.h"
 #include "ground/collision_map.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         MediaTest::SetUp();
         gGameLinks = GameLinks{};
-        gBullets.Clear();
+        gActors.bullets.Clear();
         ClearMap();
         shot_.inUse = true;
         shot_.hitRadius = 6.0f;
@@ -33,7 +34,7 @@ protected:
         shot_.hitRoutine = ChooseHitRoutine(1);
     }
     void TearDown() override {
-        gBullets.Clear();
+        gActors.bullets.Clear();
         ClearMap();
         MediaTest::TearDown();
     }
@@ -47,8 +48,8 @@ protected:
     }
     // True when a critter bullet touches a body at (x, y) now.
     static bool Touched(float x, float y, float radius) {
-        for (std::size_t i = 0; i < gBullets.Size(); ++i) {
-            const Bullet& b = gBullets.At(i);
+        for (std::size_t i = 0; i < gActors.bullets.Size(); ++i) {
+            const Bullet& b = gActors.bullets.At(i);
             const float reach = radius + b.type->hitRadius;
             if (!b.dead && std::hypot(b.motion.x - x, b.motion.y - y) < reach) return true;
         }
@@ -95,7 +96,7 @@ TEST_F(SteeringTest, TavinSidestepsShotsAimedAtHimAndComesBack) {
         {"across, from the upper left", 360, 260, 0.7854f, -1},
     };
     for (const Case& c : cases) {
-        gBullets.Clear();
+        gActors.bullets.Clear();
         ClearMap();
         if (c.wallColumn >= 0) WallColumn(c.wallColumn, 30, 70);
         // A volley: the middle shot at him, one either side.

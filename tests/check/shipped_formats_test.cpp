@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/bullets.h"
 #include "actors/dust.h"
@@ -110,7 +111,7 @@ constexpr char kOffScreen[] = "off screen 1";
 
 std::vector<std::string> UnitChose(const char* name) {
     std::vector<std::string> labels;
-    UnitType& type = gUnitTypes[0];
+    UnitType& type = gActors.unitTypes[0];
     if (LoadUnitType(type, name) == 0) {
         AddIfSet(labels, UnitChoices().Label(type.aiRoutine));
         if (type.weaponRoutine != nullptr) labels.push_back(kArmed);
@@ -122,7 +123,7 @@ std::vector<std::string> UnitChose(const char* name) {
 
 std::vector<std::string> BulletChose(const char* name) {
     std::vector<std::string> labels;
-    BulletType& type = gBulletTypes[0];
+    BulletType& type = gActors.bulletTypes[0];
     if (LoadBulletType(type, name) == 0) {
         AddIfSet(labels, FlightChoices().Label(type.extraRoutine));
         AddIfSet(labels, HitChoices().Label(type.hitRoutine));
@@ -133,7 +134,7 @@ std::vector<std::string> BulletChose(const char* name) {
 
 std::vector<std::string> WeaponChose(const char* name) {
     std::vector<std::string> labels;
-    WeaponType& type = gWeaponTypes[0];
+    WeaponType& type = gActors.weaponTypes[0];
     if (LoadWeaponType(type, name) == 0) AddIfSet(labels, FiringChoices().Label(type.firingRoutine));
     ResetWeaponTable();
     return labels;
@@ -141,7 +142,7 @@ std::vector<std::string> WeaponChose(const char* name) {
 
 std::vector<std::string> EffectChose(const char* name) {
     std::vector<std::string> labels;
-    EffectType& type = gEffectTypes[0];
+    EffectType& type = gActors.effectTypes[0];
     if (LoadEffectType(type, name) == 0) {
         AddIfSet(labels, MotionChoices().Label(type.motionRoutine));
         AddIfSet(labels, EndingChoices().Label(type.endRoutine));
@@ -152,7 +153,7 @@ std::vector<std::string> EffectChose(const char* name) {
 
 std::vector<std::string> BossChose(const char* name) {
     std::vector<std::string> labels;
-    BossUnit& boss = gBossUnits[0];
+    BossUnit& boss = gActors.bosses[0];
     if (LoadBoss(boss, name) == 0) AddIfSet(labels, CycleChoices().Label(boss.routine));
     ResetBossTable();
     return labels;
@@ -165,7 +166,7 @@ std::vector<std::string> StageChose(const char* name) {
     NameRecord stage;
     SetName(stage, name);
     if (LoadStage(stage) == 0)
-        for (const ScriptLine& line : gStage.scriptLines)
+        for (const ScriptLine& line : gGame.stage.scriptLines)
             if (line.inUse) labels.push_back("command " + std::to_string(line.command));
     MainGameCleanup();
     return labels;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/boss_units.h"
 #include "actors/damage.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "game/score.h"
 
@@ -39,28 +41,28 @@ protected:
 
 TEST_F(BossFightTest, TheListFillsFreeRecordsAndTheScriptBringsTheBossIn) {
     EnterGame("hill");
-    EXPECT_TRUE(gBossUnits[0].inUse);  // the missing name left the first record for the next
-    EXPECT_STREQ(gBossUnits[0].name.text, "queen");
-    EXPECT_FALSE(gBossUnits[1].inUse);
-    EXPECT_FALSE(gBossUnits[2].inUse);
+    EXPECT_TRUE(gActors.bosses[0].inUse);  // the missing name left the first record for the next
+    EXPECT_STREQ(gActors.bosses[0].name.text, "queen");
+    EXPECT_FALSE(gActors.bosses[1].inUse);
+    EXPECT_FALSE(gActors.bosses[2].inUse);
     Frames(19);
-    EXPECT_EQ(BossBody(gBossUnits[0]), nullptr);
-    EXPECT_EQ(gBossUnits[0].state, 0);
+    EXPECT_EQ(BossBody(gActors.bosses[0]), nullptr);
+    EXPECT_EQ(gActors.bosses[0].state, 0);
     EXPECT_EQ(CountActiveGenerators(), 0);
     Frames(1);
-    const Unit* body = BossBody(gBossUnits[0]);
+    const Unit* body = BossBody(gActors.bosses[0]);
     ASSERT_NE(body, nullptr);
     EXPECT_FLOAT_EQ(body->motion.x, 600.0f);
     EXPECT_FLOAT_EQ(body->motion.y, 300.0f);
-    EXPECT_EQ(gBossUnits[0].state, 10);  // stepped in the frame it came
+    EXPECT_EQ(gActors.bosses[0].state, 10);  // stepped in the frame it came
     Frames(100);
-    EXPECT_EQ(gMainGame.gameState, kPlaying) << "the clear rule waits for the boss";
+    EXPECT_EQ(gGame.gameState, kPlaying) << "the clear rule waits for the boss";
     std::string line;
     TraceMainGame(line);
     EXPECT_NE(line.find(R"("bosses":[{"name":"queen","state":)"), std::string::npos) << line;
     EXPECT_NE(line.find(R"("defeated":0,"hp":50,"maxHp":50}])"), std::string::npos) << line;
     MainGameCleanup();
-    EXPECT_FALSE(gBossUnits[0].inUse);
+    EXPECT_FALSE(gActors.bosses[0].inUse);
 }
 
 TEST_F(BossFightTest, TheFallClearsTheStageAndCreditsViruzAlone) {
@@ -68,21 +70,21 @@ TEST_F(BossFightTest, TheFallClearsTheStageAndCreditsViruzAlone) {
         SCOPED_TRACE(viruzDown ? "viruz down" : "viruz standing");
         EnterGame("hill");
         Frames(30);
-        if (viruzDown) ApplyDamage(100000, gCharacters.viruz.body, 0);
-        const int viruzExperience = gCharacters.viruz.body.experience,
-                  viruzLevel = gCharacters.viruz.body.level;
+        if (viruzDown) ApplyDamage(100000, gGame.characters.viruz.body, 0);
+        const int viruzExperience = gGame.characters.viruz.body.experience,
+                  viruzLevel = gGame.characters.viruz.body.level;
         const int tavinExperience = TavinCurrentUnit()->experience;
-        EXPECT_EQ(gScore.defeats, 0u);
-        ApplyDamage(1000, *BossBody(gBossUnits[0]), 0);
+        EXPECT_EQ(gGame.score.defeats, 0u);
+        ApplyDamage(1000, *BossBody(gActors.bosses[0]), 0);
         Frames(1);
-        EXPECT_TRUE(gBossUnits[0].defeated);
-        EXPECT_EQ(gMainGame.gameState, kCleared);
+        EXPECT_TRUE(gActors.bosses[0].defeated);
+        EXPECT_EQ(gGame.gameState, kCleared);
         // The body fell between frames and left the list before the boss looked; the fight
         // ends all the same, and the ant falls with it.
-        EXPECT_EQ(gScore.defeats, 2u);
+        EXPECT_EQ(gGame.score.defeats, 2u);
         EXPECT_EQ(TavinCurrentUnit()->experience, tavinExperience);
-        const bool gained = gCharacters.viruz.body.experience != viruzExperience ||
-                            gCharacters.viruz.body.level != viruzLevel;
+        const bool gained = gGame.characters.viruz.body.experience != viruzExperience ||
+                            gGame.characters.viruz.body.level != viruzLevel;
         EXPECT_EQ(gained, !viruzDown);
         Frames(1);
         EXPECT_FALSE(AnyEnemyPresent()) << "the field is clear";

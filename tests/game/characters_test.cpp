@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/collision_map.h"
 #include "media/geometry.h"
@@ -29,7 +31,7 @@ protected:
         GameTest::TearDown();
     }
     static Unit& Tavin() { return *TavinCurrentUnit(); }
-    static Unit& Viruz() { return gCharacters.viruz.body; }
+    static Unit& Viruz() { return gGame.characters.viruz.body; }
     // Both characters at rest where they are put, the mouse on viruz.
     static void Put(float tx, float ty, float vx, float vy) {
         Motion t;
@@ -86,14 +88,14 @@ TEST_F(CharactersTest, WallsAndTheScreenEdgeHoldTavin) {
 TEST_F(CharactersTest, ViruzFollowsTheMouseAndTrailsSteamWhenFast) {
     Put(100, 100, 200, 200);
     Steps(3);
-    EXPECT_TRUE(gEffects.Empty());
+    EXPECT_TRUE(gActors.effects.Empty());
     gInput.mouseX = 600;
     Steps(1);
     EXPECT_NEAR(Viruz().motion.x, 200 + 400 * 0.24f, 1e-3);
-    EXPECT_TRUE(gEffects.Empty());  // the tail follows the move, a frame later
+    EXPECT_TRUE(gActors.effects.Empty());  // the tail follows the move, a frame later
     Steps(1);
-    ASSERT_FALSE(gEffects.Empty());
-    EXPECT_FLOAT_EQ(gEffects.At(0).motion.x, 200.0f);  // where viruz was before the move
+    ASSERT_FALSE(gActors.effects.Empty());
+    EXPECT_FLOAT_EQ(gActors.effects.At(0).motion.x, 200.0f);  // where viruz was before the move
     EXPECT_NEAR(Viruz().motion.heading, 0.0f, 1e-4);
 }
 
@@ -107,21 +109,21 @@ TEST_F(CharactersTest, LoveHealsByDistanceAndIsNotSpentOnTheUnhurt) {
         Put(300, 300, 300 + c.distance, 300);
         Tavin().hitPoints = 50;
         Viruz().hitPoints = 40;
-        gCharacters.loveCharges = 1;
-        gCharacters.loveProgress = 0;
+        gGame.characters.loveCharges = 1;
+        gGame.characters.loveProgress = 0;
         Steps(c.framesPerCharge - 1);
-        EXPECT_EQ(gCharacters.loveCharges, 1) << c.distance;
+        EXPECT_EQ(gGame.characters.loveCharges, 1) << c.distance;
         EXPECT_EQ(Tavin().hitPoints, 50 + (c.framesPerCharge - 1) * c.healPerFrame) << c.distance;
         Steps(1);
-        EXPECT_EQ(gCharacters.loveCharges, 0) << c.distance;
+        EXPECT_EQ(gGame.characters.loveCharges, 0) << c.distance;
     }
     Put(300, 300, 340, 300);
     Tavin().hitPoints = Tavin().maxHitPoints;
     Viruz().hitPoints = Viruz().maxHitPoints;
-    gCharacters.loveCharges = 1;
+    gGame.characters.loveCharges = 1;
     Steps(100);
-    EXPECT_EQ(gCharacters.loveCharges, 1);
-    EXPECT_EQ(gCharacters.loveProgress, 0);
+    EXPECT_EQ(gGame.characters.loveCharges, 1);
+    EXPECT_EQ(gGame.characters.loveProgress, 0);
 }
 
 TEST_F(CharactersTest, ViruzRevivesBesideTavinSoonerWithLove) {
@@ -133,14 +135,14 @@ TEST_F(CharactersTest, ViruzRevivesBesideTavinSoonerWithLove) {
     for (const Case& c : cases) {
         Put(400, 500, 600, 300);
         ApplyDamage(100000, Viruz(), 0);
-        ASSERT_TRUE(gCharacters.viruz.down);
-        gCharacters.loveCharges = c.charges;
-        gCharacters.loveProgress = 0;
+        ASSERT_TRUE(gGame.characters.viruz.down);
+        gGame.characters.loveCharges = c.charges;
+        gGame.characters.loveProgress = 0;
         Steps(c.frames - 1);
-        EXPECT_TRUE(gCharacters.viruz.down) << c.charges;
+        EXPECT_TRUE(gGame.characters.viruz.down) << c.charges;
         Steps(1);
-        EXPECT_FALSE(gCharacters.viruz.down) << c.charges;
-        EXPECT_EQ(gCharacters.loveCharges, c.chargesLeft);
+        EXPECT_FALSE(gGame.characters.viruz.down) << c.charges;
+        EXPECT_EQ(gGame.characters.loveCharges, c.chargesLeft);
         EXPECT_EQ(Viruz().hitPoints, Viruz().maxHitPoints);
         EXPECT_FLOAT_EQ(Viruz().motion.x, Tavin().motion.x);
         int mx = 0, my = 0;
@@ -178,18 +180,18 @@ TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     weapon.targetSide = kAimAtCharacters;
     ASSERT_TRUE(GiveWeapon(kTavin, weapon));
     EXPECT_FALSE(GiveWeapon(kTavin, weapon));  // the slot is full
-    const WeaponInstance& held = gCharacters.tavin.slot.weapon;
+    const WeaponInstance& held = gGame.characters.tavin.slot.weapon;
     EXPECT_EQ(held.shooter, kTavin);
     EXPECT_EQ(held.targetSide, kAimAtEnemies);
-    EXPECT_EQ(gCharacters.carriedWeapons, 0);
+    EXPECT_EQ(gGame.characters.carriedWeapons, 0);
     Steps(1);
-    EXPECT_EQ(gCharacters.carriedWeapons, 1);
+    EXPECT_EQ(gGame.characters.carriedWeapons, 1);
 
     gInput.actionB = 1;
     Steps(30);
     gInput.actionB = -1;  // let go: the count starts again
     Steps(1);
-    EXPECT_EQ(gCharacters.tavin.throwHold, 0u);
+    EXPECT_EQ(gGame.characters.tavin.throwHold, 0u);
     gInput.actionB = 1;
     Steps(59);
     EXPECT_TRUE(held.inUse);
@@ -197,7 +199,7 @@ TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     EXPECT_FALSE(held.inUse);
     EXPECT_EQ(held.level, 1);
     Steps(10);  // an empty slot keeps the count where it is
-    EXPECT_EQ(gCharacters.tavin.throwHold, 0u);
+    EXPECT_EQ(gGame.characters.tavin.throwHold, 0u);
 }
 
 TEST_F(CharactersTest, AKillCreditsTheStandingShooterAndViruzFallsOffScreen) {
@@ -209,7 +211,7 @@ TEST_F(CharactersTest, AKillCreditsTheStandingShooterAndViruzFallsOffScreen) {
     EXPECT_EQ(Viruz().level, viruzLevel);  // down: no credit
 
     Steps(1200);  // back again
-    ASSERT_FALSE(gCharacters.viruz.down);
+    ASSERT_FALSE(gGame.characters.viruz.down);
     gInput.mouseX = -2000;
     gInput.mouseY = 300;
     const int before = Viruz().hitPoints;

@@ -6,6 +6,7 @@
 
 #include "actors/damage.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "game/items.h"
 
@@ -47,38 +48,38 @@ protected:
             if (call.handle == handle) return &call;
         return nullptr;
     }
-    static int Caption(int cell) { return gDisplay.graphics.captions.cells[cell]; }
+    static int Caption(int cell) { return gGame.display.graphics.captions.cells[cell]; }
 };
 
 TEST_F(DisplayTest, PanelsUnderACharacterFadeAndComeBackWhenItLeaves) {
     Place(*TavinCurrentUnit(), 50, 700);
-    Place(gCharacters.viruz.body, 512, 400);
+    Place(gGame.characters.viruz.body, 512, 400);
     DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kTavinPortraitFade], 223);
+    EXPECT_EQ(gGame.display.fades[kTavinPortraitFade], 223);
     for (int i = 0; i < 10; ++i) DrawOnce();
     // 32 a frame while above 32: it rests at 31, and reaches the floor of 16 only from below 48.
     for (int panel : {kTavinPortraitFade, kTavinBottomFade, kViruzBottomFade, kLoveFade})
-        EXPECT_EQ(gDisplay.fades[panel], 31) << panel;
-    EXPECT_EQ(gDisplay.fades[kTopBarFade], 255);
-    EXPECT_EQ(gDisplay.fades[kViruzPortraitFade], 255);
+        EXPECT_EQ(gGame.display.fades[panel], 31) << panel;
+    EXPECT_EQ(gGame.display.fades[kTopBarFade], 255);
+    EXPECT_EQ(gGame.display.fades[kViruzPortraitFade], 255);
 
     Place(*TavinCurrentUnit(), 512, 300);
     DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kLoveFade], 47);
+    EXPECT_EQ(gGame.display.fades[kLoveFade], 47);
     Place(*TavinCurrentUnit(), 50, 700);
     DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kLoveFade], 16);
+    EXPECT_EQ(gGame.display.fades[kLoveFade], 16);
     Place(*TavinCurrentUnit(), 512, 300);
     for (int i = 0; i < 14; ++i) DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kLoveFade], 240);
+    EXPECT_EQ(gGame.display.fades[kLoveFade], 240);
     DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kLoveFade], 255);
+    EXPECT_EQ(gGame.display.fades[kLoveFade], 255);
     // viruz fades the panels it flies under just the same.
-    Place(gCharacters.viruz.body, 1000, 760);
+    Place(gGame.characters.viruz.body, 1000, 760);
     DrawOnce();
-    EXPECT_EQ(gDisplay.fades[kLoveFade], 223);
-    EXPECT_EQ(gDisplay.fades[kViruzPortraitFade], 223);
-    EXPECT_EQ(gDisplay.fades[kTavinPortraitFade], 255);
+    EXPECT_EQ(gGame.display.fades[kLoveFade], 223);
+    EXPECT_EQ(gGame.display.fades[kViruzPortraitFade], 223);
+    EXPECT_EQ(gGame.display.fades[kTavinPortraitFade], 255);
 }
 
 TEST_F(DisplayTest, ALevelOfAHundredOrMoreDrawsItsNumberWithoutTheMark) {
@@ -88,12 +89,12 @@ TEST_F(DisplayTest, ALevelOfAHundredOrMoreDrawsItsNumberWithoutTheMark) {
     } cases[] = {{5, true}, {99, true}, {100, false}, {250, false}};
     for (const auto& c : cases) {
         TavinCurrentUnit()->level = c.level;
-        gCharacters.viruz.body.level = c.level;
+        gGame.characters.viruz.body.level = c.level;
         const auto draws = DrawOnce();
         int marks = 0;
         for (const KitDrawCall& call : draws) marks += call.handle == Caption(kLevelCaption) ? 1 : 0;
         EXPECT_EQ(marks, c.mark ? 2 : 0) << c.level;
-        const int lastDigit = gDisplay.graphics.digits32.cells[c.level % 10];
+        const int lastDigit = gGame.display.graphics.digits32.cells[c.level % 10];
         bool tavinsNumber = false;
         for (const KitDrawCall& call : draws) tavinsNumber |= call.handle == lastDigit && call.x == 56;
         EXPECT_TRUE(tavinsNumber) << c.level;
@@ -104,18 +105,18 @@ TEST_F(DisplayTest, AWeaponThatJustLevelledShowsItsPanelDoubledAndShrinkingBack)
     WeaponType type;
     type.inUse = true;
     type.itemMark = 3;
-    WeaponSlot& slot = gCharacters.tavin.slot;
+    WeaponSlot& slot = gGame.characters.tavin.slot;
     slot.weapon.inUse = true;
     slot.weapon.type = &type;
     slot.weapon.level = 2;
     FlashEased(slot.levelFlash);
-    const DividedGraphic& frame = gItems.graphics.inventoryFrame;
+    const DividedGraphic& frame = gGame.items.graphics.inventoryFrame;
     auto draws = DrawOnce();
     const KitDrawCall* drawn = Find(draws, frame.cells[0]);
     ASSERT_NE(drawn, nullptr);
     EXPECT_DOUBLE_EQ(drawn->scale, 2.0);
     EXPECT_EQ(drawn->x, 108);
-    const KitDrawCall* mark = Find(draws, gItems.graphics.marks.cells[3]);
+    const KitDrawCall* mark = Find(draws, gGame.items.graphics.marks.cells[3]);
     ASSERT_NE(mark, nullptr);
     EXPECT_DOUBLE_EQ(mark->scale, 2.0);
     const KitDrawCall* glow = Find(draws, frame.cells[1]);
@@ -137,17 +138,17 @@ TEST_F(DisplayTest, AWeaponThatJustLevelledShowsItsPanelDoubledAndShrinkingBack)
 }
 
 TEST_F(DisplayTest, TheRevivalMeterShowsWhileViruzIsDownAndTavinStands) {
-    const int revival = gDisplay.graphics.revival.frame.handle;
+    const int revival = gGame.display.graphics.revival.frame.handle;
     ASSERT_NE(revival, 0);
     EXPECT_EQ(Find(DrawOnce(), revival), nullptr);
-    ApplyDamage(100000, gCharacters.viruz.body, 0);
-    ASSERT_TRUE(gCharacters.viruz.down);
+    ApplyDamage(100000, gGame.characters.viruz.body, 0);
+    ASSERT_TRUE(gGame.characters.viruz.down);
     const auto draws = DrawOnce();
     const KitDrawCall* meter = Find(draws, revival);
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->x, 1004 - 16);
     ApplyDamage(100000, *TavinCurrentUnit(), 0);
-    ASSERT_TRUE(gCharacters.tavin.fallen);
+    ASSERT_TRUE(gGame.characters.tavin.fallen);
     EXPECT_EQ(Find(DrawOnce(), revival), nullptr);
 }
 
@@ -162,7 +163,7 @@ TEST_F(DisplayTest, NothingOfTheDisplayIsDrawnFromTheFrameTheGameEnds) {
     EXPECT_TRUE(captionsDrawn());
     ApplyDamage(100000, *TavinCurrentUnit(), 0);
     Frames(1);
-    ASSERT_EQ(gMainGame.gameState, kGameOver);
+    ASSERT_EQ(gGame.gameState, kGameOver);
     EXPECT_FALSE(captionsDrawn());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "media/blend_state.h"
 #include "media/media_fixture.h"
@@ -87,8 +88,8 @@ TEST_F(FieldTest, LoadsLayersFlashAndDustAndDropsBadIndices) {
     EXPECT_EQ(gField.flash.colour, KitColour(255, 128, 0));
     EXPECT_EQ(gField.flash.blend, 1);
     EXPECT_EQ(gField.flash.opacity, 0);
-    EXPECT_FLOAT_EQ(gDust.settings.windX, 1.5f);
-    EXPECT_FLOAT_EQ(gDust.settings.windY, -0.5f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.windX, 1.5f);
+    EXPECT_FLOAT_EQ(gActors.dust.settings.windY, -0.5f);
 
     ResetField();
     EXPECT_EQ(KitLiveImageCount(), imagesBefore);

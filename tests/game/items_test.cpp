@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 
 namespace {
@@ -64,13 +65,13 @@ TEST_F(ItemsTest, FoodNearACharacterIsDrawnInAndEatenForItsKindsCharges) {
         int charges;
     } cases[] = {{0, 60, 1}, {1, 60, 5}, {2, 64, 10}, {3, 30, 60}, {9, 60, 0}, {-1, 60, 0}, {2, 70, 0}};
     for (const Case& c : cases) {
-        const int before = gCharacters.loveCharges;
+        const int before = gGame.characters.loveCharges;
         DropFoodItem(c.kind, At(300 + c.distance, 300));
         Frames(30);
-        EXPECT_EQ(gCharacters.loveCharges - before, c.charges) << c.kind << " at " << c.distance;
+        EXPECT_EQ(gGame.characters.loveCharges - before, c.charges) << c.kind << " at " << c.distance;
         Frames(1);
-        EXPECT_EQ(gItems.food.Size(), c.charges > 0 || c.kind > 3 || c.kind < 0 ? 0u : 1u);
-        gItems.food.Clear();
+        EXPECT_EQ(gGame.items.food.Size(), c.charges > 0 || c.kind > 3 || c.kind < 0 ? 0u : 1u);
+        gGame.items.food.Clear();
     }
     EXPECT_EQ(FoodValue(4), 0);
 }
@@ -78,13 +79,13 @@ TEST_F(ItemsTest, FoodNearACharacterIsDrawnInAndEatenForItsKindsCharges) {
 TEST_F(ItemsTest, AloneViruzHealsALittleWithEveryFood) {
     WriteUnit({"viruz", 0, 2000, 10, 0, 0});
     Enter({{"#OK_USE_PLAYER_VIRUZ"}});
-    ASSERT_FALSE(gCharacters.tavin.present);
+    ASSERT_FALSE(gGame.characters.tavin.present);
     Put(kViruz, 400, 400);
-    Unit& body = gCharacters.viruz.body;
+    Unit& body = gGame.characters.viruz.body;
     body.hitPoints = 1000;
     DropFoodItem(1, At(420, 400));
     Frames(20);
-    EXPECT_EQ(gCharacters.loveCharges, 5);
+    EXPECT_EQ(gGame.characters.loveCharges, 5);
     EXPECT_EQ(body.hitPoints, 1003);  // 0.15 % of 2000
 }
 
@@ -94,11 +95,11 @@ TEST_F(ItemsTest, DriftingFoodIsLostOffTheScreen) {
     Put(kViruz, 100, 650);
     DropFoodItem(0, At(1000, 200));
     Frames(8);
-    EXPECT_EQ(gItems.food.Size(), 1u);
-    EXPECT_GT(gItems.food.At(0).motion.x, 1021.0f);
+    EXPECT_EQ(gGame.items.food.Size(), 1u);
+    EXPECT_GT(gGame.items.food.At(0).motion.x, 1021.0f);
     Frames(2);
-    EXPECT_TRUE(gItems.food.Empty());
-    EXPECT_EQ(gCharacters.loveCharges, 0);
+    EXPECT_TRUE(gGame.items.food.Empty());
+    EXPECT_EQ(gGame.characters.loveCharges, 0);
 }
 
 TEST_F(ItemsTest, ALoneWeaponItemCreepsToAHandThatTakesIt) {
@@ -107,16 +108,16 @@ TEST_F(ItemsTest, ALoneWeaponItemCreepsToAHandThatTakesIt) {
     Put(kViruz, 900, 700);
     DropWeaponItemAt(At(400, 300), AWeapon());
     Frames(2);  // turned toward tavin, then moving
-    const WeaponItem& item = gItems.weapons.At(0);
+    const WeaponItem& item = gGame.items.weapons.At(0);
     EXPECT_NEAR(item.motion.heading, kHalfTurn, 1e-4f);
     EXPECT_NEAR(item.motion.speed, 0.5f, 1e-6f);
     const float x = item.motion.x;
     Frames(1);
     EXPECT_NEAR(item.motion.x, x - 0.5f, 1e-3f);
     Frames(700);  // never breaks while it is the only weapon in play
-    EXPECT_TRUE(gItems.weapons.Empty());
-    EXPECT_TRUE(gCharacters.tavin.slot.weapon.inUse);
-    EXPECT_EQ(gCharacters.tavin.slot.weapon.shooter, kTavin);
+    EXPECT_TRUE(gGame.items.weapons.Empty());
+    EXPECT_TRUE(gGame.characters.tavin.slot.weapon.inUse);
+    EXPECT_EQ(gGame.characters.tavin.slot.weapon.shooter, kTavin);
 }
 
 TEST_F(ItemsTest, AFullHandPassesOverAndItemsBreakWhileOtherWeaponsAreInPlay) {
@@ -127,11 +128,11 @@ TEST_F(ItemsTest, AFullHandPassesOverAndItemsBreakWhileOtherWeaponsAreInPlay) {
     UpdateCharacters();  // the characters count the weapons they carry
     DropWeaponItemAt(At(305, 300), AWeapon());
     Frames(599);
-    ASSERT_EQ(gItems.weapons.Size(), 1u);  // under tavin's feet, not taken
+    ASSERT_EQ(gGame.items.weapons.Size(), 1u);  // under tavin's feet, not taken
     Frames(1);
-    EXPECT_TRUE(gItems.weapons.At(0).dead);
+    EXPECT_TRUE(gGame.items.weapons.At(0).dead);
     Frames(1);
-    EXPECT_TRUE(gItems.weapons.Empty());
+    EXPECT_TRUE(gGame.items.weapons.Empty());
 }
 
 }  // namespace
@@ -144,18 +145,18 @@ TEST_F(ItemsTest, AThrownWeaponLiesBehindTheThrowerAndDoesNotComeBack) {
     Put(kViruz, 900, 700);
     ASSERT_TRUE(GiveWeapon(kTavin, AWeapon()));
     ASSERT_TRUE(GiveWeapon(kViruz, AWeapon()));
-    gCharacters.tavin.slot.weapon.level = 3;
+    gGame.characters.tavin.slot.weapon.level = 3;
     gInput.actionB = 1;
     Frames(60);
     gInput.actionB = -1;
-    ASSERT_EQ(gItems.weapons.Size(), 1u);
-    EXPECT_FALSE(gCharacters.tavin.slot.weapon.inUse);
+    ASSERT_EQ(gGame.items.weapons.Size(), 1u);
+    EXPECT_FALSE(gGame.characters.tavin.slot.weapon.inUse);
     Frames(200);
-    ASSERT_EQ(gItems.weapons.Size(), 1u);
-    const WeaponItem& item = gItems.weapons.At(0);
+    ASSERT_EQ(gGame.items.weapons.Size(), 1u);
+    const WeaponItem& item = gGame.items.weapons.At(0);
     EXPECT_EQ(item.weapon.level, 3);
     EXPECT_GT(std::hypot(item.motion.x - 500, item.motion.y - 400), 50.0f);
-    EXPECT_FALSE(gCharacters.tavin.slot.weapon.inUse);
+    EXPECT_FALSE(gGame.characters.tavin.slot.weapon.inUse);
 }
 
 }  // namespace

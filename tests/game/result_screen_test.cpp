@@ -9,6 +9,7 @@
 
 #include "actors/damage.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "game/score.h"
 #include "shared/input.h"
@@ -48,13 +49,13 @@ protected:
         MainGameUpdate();
         StepScreenFade();
     }
-    static bool Left() { return gMainGame.backToStageSelect || gMainGame.goToStory; }
+    static bool Left() { return gGame.backToStageSelect || gGame.goToStory; }
     // Frames spent in each state until the game is left.
     static std::map<ResultState, int> RunToTheEnd() {
         std::map<ResultState, int> frames;
         for (int i = 0; i < 5000 && !Left(); ++i) {
             Pass();
-            frames[gMainGame.result.state] += 1;
+            frames[gGame.result.state] += 1;
         }
         return frames;
     }
@@ -72,8 +73,8 @@ TEST_F(ResultScreenTest, TheSequenceRunsItsStatesAndHoldingActionAHalvesTheCount
     for (bool hurry : {false, true}) {
         EnterClearedAtOnce("quick");
         Pass();
-        ASSERT_EQ(gMainGame.gameState, kCleared);
-        EXPECT_EQ(gMainGame.result.kind, kResultCleared);
+        ASSERT_EQ(gGame.gameState, kCleared);
+        EXPECT_EQ(gGame.result.kind, kResultCleared);
         gInput.actionAByMouse = hurry ? 1 : 0;
         const std::map<ResultState, int> frames = RunToTheEnd();
         // The delay and the logo are never hurried; the rise, the count and the pause are.
@@ -87,7 +88,7 @@ TEST_F(ResultScreenTest, TheSequenceRunsItsStatesAndHoldingActionAHalvesTheCount
         EXPECT_EQ(frames.at(ResultState::CountingUp), 300 / scale) << hurry;
         EXPECT_EQ(frames.at(ResultState::Holding), 300 / scale) << hurry;
         EXPECT_GE(frames.at(ResultState::FadingOut), 20) << hurry;
-        EXPECT_TRUE(gMainGame.backToStageSelect);
+        EXPECT_TRUE(gGame.backToStageSelect);
         EXPECT_TRUE(IsScreenCovered());
         MainGameCleanup();
         gFade = ScreenFade{};
@@ -110,13 +111,13 @@ TEST_F(ResultScreenTest, TheStagesMusicLinesAreSilentOnceTheGameHasEnded) {
     ASSERT_TRUE(gMusicSlots[kClearMusicSlot].loaded);
     Pass();
     Pass();
-    ASSERT_EQ(gMainGame.gameState, kCleared);
+    ASSERT_EQ(gGame.gameState, kCleared);
     ASSERT_EQ(gMusicFade.currentSlot, 0);
     std::map<ResultState, int> frames;
-    while (!Left() && gStageRun.frameCounter < 3000) {
+    while (!Left() && gGame.stageRun.frameCounter < 3000) {
         Pass();
-        frames[gMainGame.result.state] += 1;
-        if (gMainGame.result.state == ResultState::ClearLogoIn)
+        frames[gGame.result.state] += 1;
+        if (gGame.result.state == ResultState::ClearLogoIn)
             EXPECT_EQ(gMusicFade.currentSlot, kClearMusicSlot);
     }
     EXPECT_TRUE(Left());
@@ -126,7 +127,7 @@ TEST_F(ResultScreenTest, TheStagesMusicLinesAreSilentOnceTheGameHasEnded) {
 TEST_F(ResultScreenTest, TheClearLogoBouncesAndTheGameOverLogoTumblesIn) {
     EnterClearedAtOnce("quick");
     Pass();
-    ResultScreen& s = gMainGame.result;
+    ResultScreen& s = gGame.result;
     while (s.state != ResultState::ClearLogoIn) Pass();
     float smallest = 10, largest = 0;
     for (int i = 0; i < 6; ++i) {
@@ -168,13 +169,13 @@ TEST_F(ResultScreenTest, NewRecordsAreFlaggedOnlyForTheBestsBeaten) {
         ResetScoreNote();
         if (c.bestScore || c.bestDefeats) RememberBests("quick", c.bestScore, c.bestDefeats);
         EnterClearedAtOnce("quick");
-        gScore.score = 100;
-        gScore.defeats = 5;
+        gGame.score.score = 100;
+        gGame.score.defeats = 5;
         RunToTheEnd();
-        EXPECT_EQ(gMainGame.result.newBestScore, c.recordA) << c.bestScore << "/" << c.bestDefeats;
-        EXPECT_EQ(gMainGame.result.newBestDefeats, c.recordB) << c.bestScore << "/" << c.bestDefeats;
-        EXPECT_EQ(gMainGame.result.displayedScore, 100u);
-        EXPECT_EQ(gMainGame.result.displayedDefeats, 5u);
+        EXPECT_EQ(gGame.result.newBestScore, c.recordA) << c.bestScore << "/" << c.bestDefeats;
+        EXPECT_EQ(gGame.result.newBestDefeats, c.recordB) << c.bestScore << "/" << c.bestDefeats;
+        EXPECT_EQ(gGame.result.displayedScore, 100u);
+        EXPECT_EQ(gGame.result.displayedDefeats, 5u);
         MainGameCleanup();
         gFade = ScreenFade{};
     }
@@ -199,11 +200,11 @@ TEST_F(ResultScreenTest, TheFinishedGameIsSavedBeforeTheSceneChanges) {
             Frames(1);
             ApplyDamage(100000, *TavinCurrentUnit(), 0);
         }
-        gScore.score = 1234;
-        gScore.defeats = 56;
+        gGame.score.score = 1234;
+        gGame.score.defeats = 56;
         RunToTheEnd();
-        EXPECT_EQ(gMainGame.goToStory, c.toStory);
-        EXPECT_EQ(gMainGame.backToStageSelect, !c.toStory);
+        EXPECT_EQ(gGame.goToStory, c.toStory);
+        EXPECT_EQ(gGame.backToStageSelect, !c.toStory);
         if (c.toStory) EXPECT_STREQ(gPendingStory.text, c.story);
         EXPECT_FALSE(MainGameCanPause());
 

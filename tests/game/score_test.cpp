@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "shared/score_note.h"
 
@@ -35,9 +37,9 @@ protected:
         place.x = 300;
         place.y = 200;
         const UnitHandle handle = SpawnUnit(*FindUnitType("ant"), place, 1);
-        ApplyDamage(1000, *gUnits.Get(handle), 0);
+        ApplyDamage(1000, *gActors.units.Get(handle), 0);
     }
-    static int PopupPoints(std::size_t i) { return gRateDisplay.popups.At(i).points; }
+    static int PopupPoints(std::size_t i) { return gGame.rateDisplay.popups.At(i).points; }
 };
 
 TEST_F(ScoreTest, KillsPayAtTheRateWhichClimbsAndSlidesBackOneStepAtATime) {
@@ -47,41 +49,41 @@ TEST_F(ScoreTest, KillsPayAtTheRateWhichClimbsAndSlidesBackOneStepAtATime) {
     KillAnAnt();
     Frames(200);  // within rate 3's 210 frames
     KillAnAnt();
-    EXPECT_EQ(gScore.score, 60u);
-    EXPECT_EQ(gScore.defeats, 3u);
-    ASSERT_EQ(gRateDisplay.popups.Size(), 1u);  // the older ones have risen and gone
+    EXPECT_EQ(gGame.score.score, 60u);
+    EXPECT_EQ(gGame.score.defeats, 3u);
+    ASSERT_EQ(gGame.rateDisplay.popups.Size(), 1u);  // the older ones have risen and gone
     EXPECT_EQ(PopupPoints(0), 30);
-    EXPECT_EQ(gScore.rate, 4);
-    EXPECT_EQ(gScore.rateTimer, 180u);
+    EXPECT_EQ(gGame.score.rate, 4);
+    EXPECT_EQ(gGame.score.rateTimer, 180u);
 
     // Each window runs out in full before the next step down; rate 1 is the floor.
     const int falls[][2] = {{179, 4}, {1, 3}, {209, 3}, {1, 2}, {239, 2}, {1, 1}, {1000, 1}};
     for (const auto& [frames, rate] : falls) {
         Frames(frames);
-        EXPECT_EQ(gScore.rate, rate) << "frame " << gStageRun.frameCounter;
+        EXPECT_EQ(gGame.score.rate, rate) << "frame " << gGame.stageRun.frameCounter;
     }
-    EXPECT_EQ(gScore.score, 60u);
+    EXPECT_EQ(gGame.score.score, 60u);
 }
 
 TEST_F(ScoreTest, TheFirstTwoKillsScoreTenAndTwenty) {
     EnterWithAnts();
     KillAnAnt();
     KillAnAnt();
-    ASSERT_EQ(gRateDisplay.popups.Size(), 2u);
+    ASSERT_EQ(gGame.rateDisplay.popups.Size(), 2u);
     EXPECT_EQ(PopupPoints(0), 10);
     EXPECT_EQ(PopupPoints(1), 20);
-    EXPECT_EQ(gScore.pointsAdded, 1);
+    EXPECT_EQ(gGame.score.pointsAdded, 1);
 }
 
 TEST_F(ScoreTest, AtTheTopRateKillsKeepItAndRestartItsWindow) {
     EnterWithAnts();
     for (int i = 0; i < 20; ++i) KillAnAnt();
-    EXPECT_EQ(gScore.rate, kHighestRate);
+    EXPECT_EQ(gGame.score.rate, kHighestRate);
     Frames(10);
     KillAnAnt();
-    EXPECT_EQ(gScore.rate, kHighestRate);
-    EXPECT_EQ(gScore.rateTimer, 30u);
-    EXPECT_EQ(PopupPoints(gRateDisplay.popups.Size() - 1), 160);
+    EXPECT_EQ(gGame.score.rate, kHighestRate);
+    EXPECT_EQ(gGame.score.rateTimer, 30u);
+    EXPECT_EQ(PopupPoints(gGame.rateDisplay.popups.Size() - 1), 160);
 }
 
 TEST_F(ScoreTest, AGameStartsWithTheStagesBestsFromTheScoreNote) {
@@ -92,22 +94,22 @@ TEST_F(ScoreTest, AGameStartsWithTheStagesBestsFromTheScoreNote) {
     record.bestDefeats = 30;
     MergeResult(record);
     EnterWithAnts("played");
-    EXPECT_STREQ(gScore.stageName.text, "played");
-    EXPECT_EQ(gScore.previousCreated, 1u);
-    EXPECT_EQ(gScore.previousBestScore, 1200u);
-    EXPECT_EQ(gScore.previousBestDefeats, 30u);
+    EXPECT_STREQ(gGame.score.stageName.text, "played");
+    EXPECT_EQ(gGame.score.previousCreated, 1u);
+    EXPECT_EQ(gGame.score.previousBestScore, 1200u);
+    EXPECT_EQ(gGame.score.previousBestDefeats, 30u);
     MainGameCleanup();
     EnterWithAnts("neverPlayed");
-    EXPECT_EQ(gScore.previousCreated + gScore.previousBestScore + gScore.previousBestDefeats, 0u);
-    EXPECT_EQ(gScore.rate, 1);
-    EXPECT_EQ(gScore.score, 0u);
+    EXPECT_EQ(gGame.score.previousCreated + gGame.score.previousBestScore + gGame.score.previousBestDefeats, 0u);
+    EXPECT_EQ(gGame.score.rate, 1);
+    EXPECT_EQ(gGame.score.score, 0u);
 }
 
 TEST_F(ScoreTest, APopupIsSolidForThirtyFramesAndGoneAfterSixty) {
     WriteCells("num16_02", 10);
     EnterWithAnts();
     KillAnAnt();
-    const int digit = gRateDisplay.graphics.popupDigits.cells[0];
+    const int digit = gGame.rateDisplay.graphics.popupDigits.cells[0];
     auto opacity = [digit]() {
         KitClearRecordedDraws();
         DrawPopups();
@@ -115,18 +117,18 @@ TEST_F(ScoreTest, APopupIsSolidForThirtyFramesAndGoneAfterSixty) {
             if (call.handle == digit) return call.blendParam;
         return -1;
     };
-    const float startY = gRateDisplay.popups.At(0).motion.y;
+    const float startY = gGame.rateDisplay.popups.At(0).motion.y;
     EXPECT_EQ(opacity(), 255);
     Frames(30);
     EXPECT_EQ(opacity(), 255);
     Frames(1);
     EXPECT_LT(opacity(), 255);
-    EXPECT_LT(gRateDisplay.popups.At(0).motion.y, startY - 60);  // it rose
+    EXPECT_LT(gGame.rateDisplay.popups.At(0).motion.y, startY - 60);  // it rose
     Frames(28);
     EXPECT_GT(opacity(), 0);
     Frames(1);
     EXPECT_EQ(opacity(), -1);
-    EXPECT_TRUE(gRateDisplay.popups.Empty());
+    EXPECT_TRUE(gGame.rateDisplay.popups.Empty());
 }
 
 TEST_F(ScoreTest, TheRateMeterShowsOnlyAboveRateOne) {
@@ -145,7 +147,7 @@ TEST_F(ScoreTest, TheRateMeterShowsOnlyAboveRateOne) {
     KillAnAnt();
     EXPECT_TRUE(meterDrawn());
     Frames(240);
-    EXPECT_EQ(gScore.rate, 1);
+    EXPECT_EQ(gGame.score.rate, 1);
     EXPECT_FALSE(meterDrawn());
 }
 

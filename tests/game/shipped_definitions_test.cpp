@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/bullets.h"
 #include "actors/effects.h"
 #include "actors/units.h"
@@ -58,13 +59,13 @@ bool SoundFound(const SoundRef& ref) {
 }
 
 const WeaponType* WeaponNamed(const char* name) {
-    for (const WeaponType& type : gWeaponTypes)
+    for (const WeaponType& type : gActors.weaponTypes)
         if (type.inUse && std::strcmp(type.name.text, name) == 0) return &type;
     return nullptr;
 }
 
 const BulletType* BulletNamed(const char* name) {
-    for (const BulletType& type : gBulletTypes)
+    for (const BulletType& type : gActors.bulletTypes)
         if (type.inUse && std::strcmp(type.name.text, name) == 0) return &type;
     return nullptr;
 }
@@ -117,17 +118,17 @@ TEST_P(ShippedDefinitions, TheStageLoadsWithEveryNameResolved) {
                 ++layers;
                 EXPECT_TRUE(group[i].picture.loaded) << group[i].picture.name.text;
             }
-    EXPECT_GE(layers, 2) << gStage.fieldName.text;
+    EXPECT_GE(layers, 2) << gGame.stage.fieldName.text;
     bool anyWall = false;
     for (int cx = 0; cx < kMapColumns && !anyWall; ++cx)
         for (int cy = 0; cy < kMapRows && !anyWall; ++cy) anyWall = IsWallCell(cx, cy);
     EXPECT_TRUE(anyWall) << "the field's wall map";
     // Its music, every slot it names.
     for (int slot = 0; slot < kStageMusicCount; ++slot)
-        if (gStage.music[slot].set) EXPECT_TRUE(gMusicSlots[slot].loaded) << gStage.music[slot].text;
+        if (gGame.stage.music[slot].set) EXPECT_TRUE(gMusicSlots[slot].loaded) << gGame.stage.music[slot].text;
 
     // Every critter of the unit list is loaded whole: its picture, its effects and its weapon.
-    for (const NameRecord& unitName : gStage.units) {
+    for (const NameRecord& unitName : gGame.stage.units) {
         if (!unitName.set) break;
         SCOPED_TRACE(std::string("unit ") + unitName.text);
         const UnitType* type = FindUnitType(unitName.text);
@@ -150,7 +151,7 @@ TEST_P(ShippedDefinitions, TheStageLoadsWithEveryNameResolved) {
     });
     // Every script line has its routine and found what it looks up. Placing a boss (70) is
     // left out: its routine and its lookup come with the boss units.
-    for (const ScriptLine& line : gStageRun.loadedLines) {
+    for (const ScriptLine& line : gGame.stageRun.loadedLines) {
         SCOPED_TRACE("frame " + std::to_string(line.time) + ", command " + std::to_string(line.command));
         if (line.command != 70) EXPECT_NE(line.routine, nullptr);
         switch (line.command) {
@@ -171,7 +172,7 @@ TEST_P(ShippedDefinitions, TheStageLoadsWithEveryNameResolved) {
                 EXPECT_NE(line.layer, nullptr);
                 break;
             case 460:
-                EXPECT_TRUE(line.sound != nullptr && line.sound->loaded) << line.arguments[0].text;
+                EXPECT_TRUE(line.sound != nullptr && line.sound->loaded) << line.texts[0].text;
                 break;
             default:
                 break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "ground/field.h"
 #include "kit/harness.h"
@@ -44,7 +45,7 @@ TEST(ShippedFields, EveryFieldLoadsWhole) {
         EXPECT_TRUE(std::filesystem::exists(kFieldFolder / (name + ".matData"))) << name;
         const std::string text = ReadFile((kFieldFolder / (name + ".txt")).string());
         if (text.find("#EFFECTDUST_DATA\r\n") != std::string::npos)
-            EXPECT_TRUE(gDust.settings.pictures.loaded) << name << ": its dust has no pictures";
+            EXPECT_TRUE(gActors.dust.settings.pictures.loaded) << name << ": its dust has no pictures";
         int layers = 0;
         for (const FieldLayer* group : {gField.bottom, gField.top}) {
             for (int i = 0; i < kFieldLayerCount; ++i) {
@@ -61,7 +62,7 @@ TEST(ShippedFields, EveryFieldLoadsWhole) {
         // The fields the stages are played on.
         if (name == "hill" || name == "pantry") {
             EXPECT_NE(text.find("#TOP_FLASH_DATA\r\n"), std::string::npos) << name;
-            EXPECT_TRUE(gDust.settings.pictures.loaded) << name;
+            EXPECT_TRUE(gActors.dust.settings.pictures.loaded) << name;
             // The bottom layers alone cover the screen: nothing of a magenta backdrop shows through.
             KitHeadlessRender(true);
             SetBlend(Blend::None, 255);

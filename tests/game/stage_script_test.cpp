@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/units.h"
 #include "game/characters.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/field.h"
 
@@ -31,7 +33,7 @@ protected:
     static void Steps(int count) {
         for (int i = 0; i < count; ++i) ScriptStep();
     }
-    static Generator& G(int i) { return gGenerators[i]; }
+    static Generator& G(int i) { return gGame.generators[i]; }
 };
 
 TEST_F(StageScriptTest, LinesRunByTimeInFileOrderFromTheFirstFrameAndNegativeTimesNever) {
@@ -39,12 +41,12 @@ TEST_F(StageScriptTest, LinesRunByTimeInFileOrderFromTheFirstFrameAndNegativeTim
           ScriptBlock(-1, 4),                                            // never
           ScriptBlock(2, 12, "g2", "9"),                                 // sorted before the time-5 lines
           ScriptBlock(1, 21, "4"), ScriptBlock(0, 3)});                  // both in the first frame
-    ASSERT_EQ(gStageRun.runLines.size(), 6u);
-    EXPECT_EQ(gStageRun.runLines.front().time, 0u);
-    EXPECT_EQ(gStageRun.runLines.back().command, 4);  // the negative time sorts last
+    ASSERT_EQ(gGame.stageRun.runLines.size(), 6u);
+    EXPECT_EQ(gGame.stageRun.runLines.front().time, 0u);
+    EXPECT_EQ(gGame.stageRun.runLines.back().command, 4);  // the negative time sorts last
 
     Steps(1);
-    EXPECT_EQ(gStageRun.frameCounter, 1u);
+    EXPECT_EQ(gGame.stageRun.frameCounter, 1u);
     EXPECT_TRUE(G(0).active && G(2).active);
     EXPECT_EQ(G(1).spawnTimer, 4u);
     Steps(1);
@@ -53,17 +55,17 @@ TEST_F(StageScriptTest, LinesRunByTimeInFileOrderFromTheFirstFrameAndNegativeTim
     EXPECT_EQ(G(0).level, 7);
     Steps(1000);
     EXPECT_TRUE(G(0).active);
-    ASSERT_EQ(gStageRun.runLines.size(), 1u);
-    EXPECT_EQ(gStageRun.runLines[0].command, 4);
+    ASSERT_EQ(gGame.stageRun.runLines.size(), 1u);
+    EXPECT_EQ(gGame.stageRun.runLines[0].command, 4);
 }
 
 TEST_F(StageScriptTest, SpawnNowLeavesAnInactiveGeneratorAsItWas) {
     Load({ScriptBlock(1, 20, "g2", "ant", "5"), ScriptBlock(1, 31, "2"), ScriptBlock(2, 9, "g2", "ant"),
           ScriptBlock(3, 9, "g2", "beetle")});  // no such generator: nothing
     Steps(1);
-    const std::size_t before = gUnits.Size();
+    const std::size_t before = gActors.units.Size();
     Steps(2);
-    EXPECT_EQ(gUnits.Size(), before + 2);
+    EXPECT_EQ(gActors.units.Size(), before + 2);
     EXPECT_FALSE(G(1).active);
     EXPECT_EQ(G(1).spawnTimer, 5u);
 }
@@ -93,8 +95,8 @@ TEST_F(StageScriptTest, GrowthRepeatsOnItsPeriodAndStopsAtALockedGenerator) {
     EXPECT_EQ(G(0).unitsPerSpawn, 2);
     Steps(1);
     EXPECT_EQ(G(0).unitsPerSpawn, 3);
-    ASSERT_EQ(gStageRun.runLines.size(), 1u);
-    EXPECT_EQ(gStageRun.runLines[0].time, 1201u);
+    ASSERT_EQ(gGame.stageRun.runLines.size(), 1u);
+    EXPECT_EQ(gGame.stageRun.runLines[0].time, 1201u);
 }
 
 TEST_F(StageScriptTest, APeriodBelowOneRepeatsOncePerFrameAndGrowthIsCapped) {
@@ -105,8 +107,8 @@ TEST_F(StageScriptTest, APeriodBelowOneRepeatsOncePerFrameAndGrowthIsCapped) {
         Load({ScriptBlock(1, 55, "30", c.period), ScriptBlock(1, 50, c.period)});
         Steps(3);
         EXPECT_EQ(G(0).unitsPerSpawn, kUnitsPerSpawnLimit) << c.period;
-        EXPECT_EQ(gStageRun.runLines.size(), 2u) << c.period;
-        EXPECT_EQ(gStageRun.runLines[0].time, 4u) << c.period;
+        EXPECT_EQ(gGame.stageRun.runLines.size(), 2u) << c.period;
+        EXPECT_EQ(gGame.stageRun.runLines[0].time, 4u) << c.period;
         MainGameCleanup();
     }
 }
@@ -145,13 +147,13 @@ TEST_F(StageScriptTest, CommandsReachTheFieldTheCharactersAndTheClearRule) {
     ASSERT_NE(tavin, nullptr);
     EXPECT_FLOAT_EQ(tavin->motion.x, 300.0f);
     EXPECT_FLOAT_EQ(tavin->motion.y, 200.0f);
-    EXPECT_FLOAT_EQ(gCharacters.viruz.body.motion.x, 640.0f);
-    EXPECT_EQ(gCharacters.mouseX, 640);
+    EXPECT_FLOAT_EQ(gGame.characters.viruz.body.motion.x, 640.0f);
+    EXPECT_EQ(gGame.characters.mouseX, 640);
     EXPECT_EQ(gField.flash.opacity, 200);
     EXPECT_FLOAT_EQ(gField.top[2].phase, 0.75f);
     EXPECT_FLOAT_EQ(gField.top[2].pulseSpeed, 0.125f);
-    EXPECT_EQ(gMainGame.clearRule, 1);
-    EXPECT_TRUE(gStageRun.runLines.empty());
+    EXPECT_EQ(gGame.clearRule, 1);
+    EXPECT_TRUE(gGame.stageRun.runLines.empty());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/units.h"
+#include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/field.h"
 #include "media/sound_catalogue.h"
@@ -48,29 +50,29 @@ TEST_F(StageTest, ReadsEveryKeyAndHandsTheNamesOn) {
                         ScriptBlock(10, 999, "unknown")});
     ASSERT_EQ(LoadStage(Name("full")), 0);
 
-    EXPECT_STREQ(gStage.stageName.text, "full");
-    EXPECT_FALSE(gStage.tavinAllowed);
-    EXPECT_TRUE(gStage.viruzAllowed);
-    EXPECT_STREQ(gStage.fieldName.text, "meadow");
+    EXPECT_STREQ(gGame.stage.stageName.text, "full");
+    EXPECT_FALSE(gGame.stage.tavinAllowed);
+    EXPECT_TRUE(gGame.stage.viruzAllowed);
+    EXPECT_STREQ(gGame.stage.fieldName.text, "meadow");
     EXPECT_TRUE(IsWallCell(1, 0));  // the field's map was read
-    EXPECT_STREQ(gStage.storyName.text, "afterMeadow");
-    EXPECT_STREQ(gStage.music[0].text, "emptyMeansZero");
-    EXPECT_STREQ(gStage.music[1].text, "second");
-    EXPECT_FALSE(gStage.music[2].set);
-    EXPECT_FALSE(gStage.music[3].set);
-    EXPECT_TRUE(gStage.flowItems);
-    EXPECT_FLOAT_EQ(gStage.flowX, 0.5f);
-    EXPECT_FLOAT_EQ(gStage.flowY, -1.25f);
-    EXPECT_TRUE(gStage.darkStage);
-    EXPECT_STREQ(gStage.bosses[2].text, "b3");
+    EXPECT_STREQ(gGame.stage.storyName.text, "afterMeadow");
+    EXPECT_STREQ(gGame.stage.music[0].text, "emptyMeansZero");
+    EXPECT_STREQ(gGame.stage.music[1].text, "second");
+    EXPECT_FALSE(gGame.stage.music[2].set);
+    EXPECT_FALSE(gGame.stage.music[3].set);
+    EXPECT_TRUE(gGame.stage.flowItems);
+    EXPECT_FLOAT_EQ(gGame.stage.flowX, 0.5f);
+    EXPECT_FLOAT_EQ(gGame.stage.flowY, -1.25f);
+    EXPECT_TRUE(gGame.stage.darkStage);
+    EXPECT_STREQ(gGame.stage.bosses[2].text, "b3");
 
     // "beetle" has no file: its type stays free and "ant" takes it.
-    EXPECT_STREQ(gUnitTypes[0].name.text, "ant");
-    EXPECT_FALSE(gUnitTypes[1].inUse);
+    EXPECT_STREQ(gActors.unitTypes[0].name.text, "ant");
+    EXPECT_FALSE(gActors.unitTypes[1].inUse);
 
     const char* expected[][2] = {{"north", "ant"}, {"north", "beetle"}, {"north", "ant"}, {"orphan", "ant"}};
     for (int i = 0; i < 4; ++i) {
-        const Generator& g = gGenerators[i];
+        const Generator& g = gGame.generators[i];
         EXPECT_TRUE(g.inUse) << i;
         EXPECT_STREQ(g.generatorName.text, expected[i][0]) << i;
         EXPECT_STREQ(g.unitName.text, expected[i][1]) << i;
@@ -78,8 +80,8 @@ TEST_F(StageTest, ReadsEveryKeyAndHandsTheNamesOn) {
         EXPECT_FALSE(g.active) << i;
         EXPECT_EQ(g.level, 1) << i;
     }
-    EXPECT_FALSE(gGenerators[4].inUse);
-    const Generator& north = gGenerators[1];
+    EXPECT_FALSE(gGame.generators[4].inUse);
+    const Generator& north = gGame.generators[1];
     EXPECT_FLOAT_EQ(north.spawnPosition.x, 100.5f);
     EXPECT_FLOAT_EQ(north.spawnPosition.y, -20.0f);
     EXPECT_FLOAT_EQ(north.spawnPosition.heading, 1.5f);
@@ -88,20 +90,20 @@ TEST_F(StageTest, ReadsEveryKeyAndHandsTheNamesOn) {
     EXPECT_EQ(north.levelInterval, 600u);
     EXPECT_EQ(north.unitsPerSpawn, 2);
 
-    ASSERT_EQ(gStageRun.loadedLines.size(), 3u);
-    EXPECT_EQ(gStageRun.loadedLines[1].time, 4294967291u);  // -5 seen unsigned
-    EXPECT_NE(gStageRun.loadedLines[0].routine, nullptr);
-    EXPECT_EQ(gStageRun.loadedLines[2].routine, nullptr);
+    ASSERT_EQ(gGame.stageRun.loadedLines.size(), 3u);
+    EXPECT_EQ(gGame.stageRun.loadedLines[1].time, 4294967291u);  // -5 seen unsigned
+    EXPECT_NE(gGame.stageRun.loadedLines[0].routine, nullptr);
+    EXPECT_EQ(gGame.stageRun.loadedLines[2].routine, nullptr);
 }
 
 TEST_F(StageTest, AMissingFileChangesNothingAndNoCharacterKeyMeansBoth) {
     EXPECT_EQ(LoadStage(Name("nowhere")), -1);
-    EXPECT_FALSE(gStage.stageName.set);
-    EXPECT_TRUE(gStage.tavinAllowed && gStage.viruzAllowed);
+    EXPECT_FALSE(gGame.stage.stageName.set);
+    EXPECT_TRUE(gGame.stage.tavinAllowed && gGame.stage.viruzAllowed);
 
     WriteStage("plain", {{"#USE_FIELD", "nothing"}});
     ASSERT_EQ(LoadStage(Name("plain")), 0);
-    EXPECT_TRUE(gStage.tavinAllowed && gStage.viruzAllowed);
+    EXPECT_TRUE(gGame.stage.tavinAllowed && gGame.stage.viruzAllowed);
 }
 
 TEST_F(StageTest, AHostileFileMeetsTheLimits) {
@@ -117,19 +119,19 @@ TEST_F(StageTest, AHostileFileMeetsTheLimits) {
     ASSERT_EQ(LoadStage(Name("hostile")), 0);
 
     int generators = 0;
-    for (const Generator& g : gGenerators) generators += g.inUse;
+    for (const Generator& g : gGame.generators) generators += g.inUse;
     EXPECT_EQ(generators, kGeneratorCapacity);
-    EXPECT_EQ(gGenerators[0].spreadWidth, 0);
-    EXPECT_EQ(gGenerators[0].spreadHeight, kSpreadLimit);
-    EXPECT_EQ(gGenerators[0].unitsPerSpawn, kUnitsPerSpawnLimit);
-    EXPECT_EQ(gStageRun.loadedLines.size(), static_cast<std::size_t>(kScriptLineCapacity));
-    EXPECT_EQ(std::string(gStage.fieldName.text), std::string(95, 'f'));
+    EXPECT_EQ(gGame.generators[0].spreadWidth, 0);
+    EXPECT_EQ(gGame.generators[0].spreadHeight, kSpreadLimit);
+    EXPECT_EQ(gGame.generators[0].unitsPerSpawn, kUnitsPerSpawnLimit);
+    EXPECT_EQ(gGame.stageRun.loadedLines.size(), static_cast<std::size_t>(kScriptLineCapacity));
+    EXPECT_EQ(std::string(gGame.stage.fieldName.text), std::string(95, 'f'));
 
     EXPECT_EQ(ClampUnitsPerSpawn(-7), 0);
-    gGenerators[0].unitsPerSpawn = 1000000;  // as a growing script could leave it
-    gGenerators[0].spreadHeight = 0;
-    SpawnFromGenerator(gGenerators[0]);
-    EXPECT_EQ(gUnits.Size(), static_cast<std::size_t>(kUnitsPerSpawnLimit));
+    gGame.generators[0].unitsPerSpawn = 1000000;  // as a growing script could leave it
+    gGame.generators[0].spreadHeight = 0;
+    SpawnFromGenerator(gGame.generators[0]);
+    EXPECT_EQ(gActors.units.Size(), static_cast<std::size_t>(kUnitsPerSpawnLimit));
 }
 
 TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
@@ -137,11 +139,11 @@ TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
                          GeneratorBlock("exact", {"200", "300", "0", "0", "0", "3", "2", "1"}, {"ant"}),
                          GeneratorBlock("wide", {"500", "400", "5", "5", "0", "0", "0", "1"}, {"ant"})});
     ASSERT_EQ(LoadStage(Name("steps")), 0);
-    Generator& exact = gGenerators[0];
-    Generator& wide = gGenerators[1];
+    Generator& exact = gGame.generators[0];
+    Generator& wide = gGame.generators[1];
 
     StepGenerators();  // nothing while inactive
-    EXPECT_EQ(gUnits.Size(), 0u);
+    EXPECT_EQ(gActors.units.Size(), 0u);
     EXPECT_EQ(exact.spawnTimer, 0u);
 
     exact.active = 1;
@@ -149,26 +151,26 @@ TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {
     std::vector<int> levels;
     for (int frame = 1; frame <= 6; ++frame) {
         GeneratorStep(exact);
-        counts.push_back(gUnits.Size());
+        counts.push_back(gActors.units.Size());
         levels.push_back(exact.level);
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2}));  // every 3rd frame
     EXPECT_EQ(levels, (std::vector<int>{1, 2, 2, 3, 3, 4}));          // every 2nd frame
-    for (std::size_t i = 0; i < gUnits.Size(); ++i) {
-        EXPECT_FLOAT_EQ(gUnits.At(i).motion.x, 200.0f);
-        EXPECT_FLOAT_EQ(gUnits.At(i).motion.y, 300.0f);
+    for (std::size_t i = 0; i < gActors.units.Size(); ++i) {
+        EXPECT_FLOAT_EQ(gActors.units.At(i).motion.x, 200.0f);
+        EXPECT_FLOAT_EQ(gActors.units.At(i).motion.y, 300.0f);
     }
-    EXPECT_EQ(gUnits.At(0).level, 2);  // levelled before spawning in the same frame
-    EXPECT_EQ(gUnits.At(1).level, 4);
+    EXPECT_EQ(gActors.units.At(0).level, 2);  // levelled before spawning in the same frame
+    EXPECT_EQ(gActors.units.At(1).level, 4);
 
     // Interval 0 spawns every frame; spread 5 lands on x - 2 .. x + 3.
     wide.active = 1;
     std::set<int> xs;
     for (int frame = 0; frame < 200; ++frame) {
-        const std::size_t before = gUnits.Size();
+        const std::size_t before = gActors.units.Size();
         GeneratorStep(wide);
-        ASSERT_EQ(gUnits.Size(), before + 1);
-        xs.insert(static_cast<int>(gUnits.At(before).motion.x) - 500);
+        ASSERT_EQ(gActors.units.Size(), before + 1);
+        xs.insert(static_cast<int>(gActors.units.At(before).motion.x) - 500);
     }
     EXPECT_EQ(xs, (std::set<int>{-2, -1, 0, 1, 2, 3}));
 }

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
+#include "ground/field.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
@@ -26,14 +28,14 @@ std::set<std::string> ShippedShows() {
     return names;
 }
 
-void CheckLine(const std::string& show, const StoryLine& line) {
-    const std::string where = show + " line at frame " + std::to_string(line.startFrame) + ", command " +
-                              std::to_string(line.commandNumber) + " (" + line.texts[0].text + ")";
+void CheckLine(const std::string& show, const ScriptLine& line) {
+    const std::string where = show + " line at frame " + std::to_string(line.time) + ", command " +
+                              std::to_string(line.command) + " (" + line.texts[0].text + ")";
     EXPECT_NE(line.routine, nullptr) << where;
-    switch (line.commandNumber) {
+    switch (line.command) {
         case 1:
             EXPECT_NE(line.animation, nullptr) << where;
-            EXPECT_GT(line.poseA.speed, 0.0f) << where << ": no scale, the picture would not show";
+            EXPECT_GT(line.pose.speed, 0.0f) << where << ": no scale, the picture would not show";
             break;
         case 300:
             EXPECT_TRUE(line.value >= 0 && line.value < kMusicSlotCount && gMusicSlots[line.value].loaded)
@@ -48,7 +50,7 @@ void CheckLine(const std::string& show, const StoryLine& line) {
             EXPECT_NE(line.sound, nullptr) << where;
             break;
         case 450:
-            EXPECT_TRUE(gDust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
+            EXPECT_TRUE(gActors.dust.settings.pictures.loaded) << where << ": the field's dust has no pictures";
             break;
         default:
             break;
@@ -81,9 +83,9 @@ TEST(ShippedShows, EveryShowLoadsWholeAndTheyUseEveryCommand) {
             }
         }
         EXPECT_TRUE(anyLayer) << show << " plays on no field";
-        for (const StoryLine& line : gStoryShow.lines) {
+        for (const ScriptLine& line : gStoryShow.lines) {
             CheckLine(show, line);
-            used.insert(line.commandNumber);
+            used.insert(line.command);
         }
         StoryAndTutorialCleanup();
         KitFreeAllImages(0);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/actors.h"
 #include "actors/dust.h"
 #include "app/scenes.h"
+#include "ground/field.h"
 #include "media/media_fixture.h"
 #include "shared/input.h"
 
@@ -106,8 +108,8 @@ TEST_F(StoryTest, LinesRunByStartFrameAndInFileOrderWithinAFrame) {
                         Line(-1, 400, "99"), Line(3, 400, "40"), Line(2, 999, "unknown"), Line(2, 10)});
     Enter("order");
     ASSERT_EQ(gStoryShow.lines.size(), 7u);
-    EXPECT_EQ(gStoryShow.lines.back().startFrame, 0xffffffffu);  // a negative frame sorts last
-    EXPECT_EQ(gStoryShow.lines[2].routine, nullptr);             // no command 999
+    EXPECT_EQ(gStoryShow.lines.back().time, 0xffffffffu);  // a negative frame sorts last
+    EXPECT_EQ(gStoryShow.lines[2].routine, nullptr);       // no command 999
 
     Step();  // frames 0 and 1 both run in the first update, in that order
     EXPECT_EQ(gField.flash.opacity, 20);
@@ -252,19 +254,19 @@ TEST_F(StoryTest, MusicSlotsComeFromTheFileAndPlayAndFade) {
 
 TEST_F(StoryTest, DustBurstsFollowTheFieldsDustAndTheSwitch) {
     WriteShow("dusty", {kField, Line(1, 450, "320,240", "0.5"), Line(2, 450, "10,10,7,7", "2")});
-    gDust.particles.resize(40);  // clouds of the scene before
+    gActors.dust.particles.resize(40);  // clouds of the scene before
     Enter("dusty");
-    EXPECT_TRUE(gDust.particles.empty());
-    EXPECT_FLOAT_EQ(gDust.settings.windX, 0.5f);  // the field's dust stays loaded
-    EXPECT_TRUE(gDust.settings.pictures.loaded);
+    EXPECT_TRUE(gActors.dust.particles.empty());
+    EXPECT_FLOAT_EQ(gActors.dust.settings.windX, 0.5f);  // the field's dust stays loaded
+    EXPECT_TRUE(gActors.dust.settings.pictures.loaded);
     Step();
-    EXPECT_EQ(gDust.particles.size(), 15u);
-    ASSERT_EQ(gDust.blasts.size(), 1u);
-    EXPECT_FLOAT_EQ(gDust.blasts[0].motion.x, 320);
-    EXPECT_FLOAT_EQ(gDust.blasts[0].motion.y, 240);
+    EXPECT_EQ(gActors.dust.particles.size(), 15u);
+    ASSERT_EQ(gActors.dust.blasts.size(), 1u);
+    EXPECT_FLOAT_EQ(gActors.dust.blasts[0].motion.x, 320);
+    EXPECT_FLOAT_EQ(gActors.dust.blasts[0].motion.y, 240);
     gDustEnabled = false;
     Step();
-    EXPECT_EQ(gDust.particles.size(), 15u);
+    EXPECT_EQ(gActors.dust.particles.size(), 15u);
 }
 
 TEST_F(StoryTest, TheLastEndShowLineOfTheFileIsWhereEscapeLeads) {
@@ -366,7 +368,7 @@ TEST_F(StoryTest, DrawsBackdropFieldPicturesDustAndFlashInThatOrder) {
                           Line(1, 450, "500,500", "0.05"), Line(1, 400, "90")});
     Enter("layered");
     Step();
-    ASSERT_EQ(gDust.particles.size(), 1u);
+    ASSERT_EQ(gActors.dust.particles.size(), 1u);
     std::vector<std::string> ops;
     for (const KitDrawCall& call : DrawFrame())
         ops.push_back(call.op + (call.op == "rotated" && call.x == 100 ? "-actor" : ""));
@@ -393,8 +395,8 @@ TEST_F(StoryTest, CleanUpEmptiesTheShowTheFieldTheMapAndTheDust) {
     EXPECT_FALSE(gStoryShow.animations[0].name.set);
     EXPECT_FALSE(gField.bottom[0].inUse);
     EXPECT_FALSE(IsWallCell(2, 95));
-    EXPECT_TRUE(gDust.particles.empty());
-    EXPECT_FLOAT_EQ(gDust.settings.windX, 0.0f);
+    EXPECT_TRUE(gActors.dust.particles.empty());
+    EXPECT_FLOAT_EQ(gActors.dust.settings.windX, 0.0f);
     EXPECT_EQ(KitLiveImageCount(), images);
 }
 
