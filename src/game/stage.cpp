@@ -255,7 +255,7 @@ void SpawnFromGenerator(Generator& generator) {
         at.x += static_cast<float>(KitRandom(generator.spreadWidth) - halfWidth);
         at.y += static_cast<float>(KitRandom(generator.spreadHeight) - halfHeight);
         // A generator whose unit name matched no loaded type makes nothing.
-        if (generator.unitType != nullptr) SpawnUnit(*generator.unitType, at, generator.level);
+        if (generator.unitType != nullptr && CrowdHasRoom()) SpawnUnit(*generator.unitType, at, generator.level);
     }
 }
 

@@ -40,7 +40,12 @@ int KitKeyboardSnapshot(unsigned char keys[256]);  // 1 = down, indexed by Direc
 
 // ---- Data files (plain files below the working directory, or archive members) ----
 
-int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open
+// Files opened here are read line by line; a definition is a few kilobytes, and a file larger
+// than this is refused at once (a single line of hundreds of megabytes took seconds to read).
+// The data check refuses the same files.
+constexpr long kKitLargestLineFile = 4L << 20;
+
+int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open or too large
 int KitCloseFile(int handle);
 int KitSeekFile(int handle, long offset, int origin);  // origin 0 = from the start; -1 = failure
 int KitAtEndOfFile(int handle);                        // 1 at the end (at once for an empty file), else 0
