@@ -15,14 +15,17 @@
 #include "build_settings.h"
 #include "check/data_check.h"
 #include "game/main_game.h"
+#include "game/result_screen.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
 #include "shared/config.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
+#include "shared/replay_folder.h"
 #include "shared/score_note.h"
 #include "shared/stage_choice.h"
+#include "shared/stale_temporaries.h"
 #include "ui/pause_menu.h"
 #include "ui/stage_select.h"
 #include "ui/widgets.h"
@@ -33,7 +36,11 @@ namespace {
 constexpr const char* kDataMarks[] = {"data\\storyShow\\qeuCall.txt",
                                       "data\\graphic\\animation\\cursor_spoon.txt"};
 
-bool GameDataHere() {
+constexpr const char* kDataArchive = "data.zbk";
+
+// True when the data is in the working folder. An archive there that yields none is damaged
+// (or packed with another key): its path goes to `damagedArchive`, unless one was found before.
+bool GameDataHere(std::string& damagedArchive) {
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     for (const char* mark : kDataMarks) {
@@ -42,17 +49,20 @@ bool GameDataHere() {
             return true;
         }
     }
+    std::error_code error;
+    if (damagedArchive.empty() && std::filesystem::is_regular_file(kDataArchive, error))
+        damagedArchive = std::filesystem::absolute(kDataArchive, error).string();
     return false;
 }
 
 // Started from another folder, the game plays from the folder it is installed in, as Linux games
 // do; config.ini and scoreNote.dat are kept there too.
-bool FindGameData() {
-    if (GameDataHere()) return true;
+bool FindGameData(std::string& damagedArchive) {
+    if (GameDataHere(damagedArchive)) return true;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || chdir(program.parent_path().c_str()) != 0) return false;
-    return GameDataHere();
+    return GameDataHere(damagedArchive);
 }
 
 // Paths on the command line name files in the folder the game was started from.
@@ -79,6 +89,7 @@ void PauseToTitle() {
 }  // namespace
 
 int StartUp(const SessionOptions& options) {
+    RemoveStaleTemporaries(".", kReplayFolder);
     LoadSettings();
     LoadScoreNote();
     gScoreNoteFrozen = ReplayIsPlaying();
@@ -130,6 +141,11 @@ int StartUp(const SessionOptions& options) {
 }
 
 void ShutDown() {
+    // A game that has ended has its result, even when the program ends during its result screen.
+    if (gCurrentScene == kSceneMainGame) {
+        SaveGameResult(gGame.result);
+        ReplayProgramCloses();
+    }
     SaveSettings();
     SaveScoreNote();
     KitEnd();
@@ -144,9 +160,15 @@ int RunGame(const SessionOptions& startingOptions) {
         return problems < 0 ? -1 : problems == 0 ? 0 : 1;
     }
     const SessionOptions options = FromStartingFolder(startingOptions);
-    if (!FindGameData()) {
-        std::fprintf(stderr,
-                     "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
+    std::string damagedArchive;
+    if (!FindGameData(damagedArchive)) {
+        if (!damagedArchive.empty())
+            std::fprintf(stderr,
+                         "quorvane: the game data archive %s is damaged (or packed with another key)\n",
+                         damagedArchive.c_str());
+        else
+            std::fprintf(stderr,
+                         "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
         return -1;
     }
     std::string error;

@@ -20,7 +20,7 @@ bool ReadSetting(TextFile& file, int& value) {
 
 void LoadConfig(GameConfig& config) {
     config = GameConfig{};
-    TextFile file(KitOpenFile("config.ini", 0));
+    TextFile file(KitOpenFile(kConfigFile, 0));
     if (file.handle == 0) return;
     if (FindSection(file, "#CONFIG_DATA") == 0) {
         int value = 0;
@@ -41,5 +41,5 @@ int SaveConfig(const GameConfig& config) {
                                "USE_DUST_EFFECT   = %d\r\n",
                                config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
                                config.dustEffect ? 1 : 0);
-    return WriteFileSafely("config.ini", text, static_cast<std::size_t>(length));
+    return WriteFileSafely(kConfigFile, text, static_cast<std::size_t>(length));
 }

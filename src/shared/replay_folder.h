@@ -14,6 +14,9 @@ constexpr int kReplaysKept = 50;
 // letters, digits, '_' and '-'.
 std::string ReplayFileName(const char* stage, const std::tm& when, int copy);
 
+// True for a name ReplayFileName could have made.
+bool IsGameNamedReplay(const std::string& name);
+
 // The files of `folder` the game named itself, oldest first (by the time in their names).
 // Other files are never counted or removed.
 std::vector<std::string> GameNamedReplays(const std::string& folder);
