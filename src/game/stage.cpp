@@ -247,6 +247,9 @@ Generator* FindGenerator(const char* generatorName, const char* unitName) {
 }
 
 void SpawnFromGenerator(Generator& generator) {
+    // Once the game has ended nothing comes in behind the result screen, whatever the script
+    // or a boss switches on.
+    if (gGame.gameState != kPlaying) return;
     const int count = ClampUnitsPerSpawn(generator.unitsPerSpawn);
     const int halfWidth = generator.spreadWidth / 2;
     const int halfHeight = generator.spreadHeight / 2;
