@@ -31,6 +31,16 @@ const double kReleaseStep = 1 - std::exp(-1 / (kReleaseSeconds * kMixRate));
 constexpr double kSnapToUnity = 1e-5;
 
 constexpr int kWindow = Limiter::kWindow;
+constexpr double kPerShortfall = 1.0 / (double{kWindow} * kUnityGain);
+
+// The next place in a ring of `size`; the limiter runs per frame, where a division shows.
+int Next(int at, int size) {
+    return at + 1 == size ? 0 : at + 1;
+}
+
+int InWindow(int at) {
+    return at >= kWindow ? at - kWindow : at;
+}
 
 // NaN and infinity from a damaged stream become silence; negative zero becomes zero, so a
 // silent frame is the same bits whichever way it came.
@@ -48,13 +58,13 @@ std::int32_t GainAskedFor(float left, float right) {
 std::int32_t LeastAsked(Limiter& limiter, std::int32_t gain) {
     Limiter::Asked* asked = limiter.asked;
     while (limiter.askedCount > 0 && asked[limiter.askedHead].frame <= limiter.frame - kWindow) {
-        limiter.askedHead = (limiter.askedHead + 1) % kWindow;
+        limiter.askedHead = Next(limiter.askedHead, kWindow);
         --limiter.askedCount;
     }
     // A later frame asking for no more gain makes earlier ones irrelevant to every future window.
-    while (limiter.askedCount > 0 && asked[(limiter.askedHead + limiter.askedCount - 1) % kWindow].gain >= gain)
+    while (limiter.askedCount > 0 && asked[InWindow(limiter.askedHead + limiter.askedCount - 1)].gain >= gain)
         --limiter.askedCount;
-    asked[(limiter.askedHead + limiter.askedCount) % kWindow] = {limiter.frame, gain};
+    asked[InWindow(limiter.askedHead + limiter.askedCount)] = {limiter.frame, gain};
     ++limiter.askedCount;
     return asked[limiter.askedHead].gain;
 }
@@ -76,9 +86,9 @@ float SmoothedGain(Limiter& limiter, std::int32_t envelope) {
     const std::int32_t shortfall = kUnityGain - envelope;
     limiter.shortfallSum += shortfall - limiter.shortfall[limiter.shortfallPos];
     limiter.shortfall[limiter.shortfallPos] = shortfall;
-    limiter.shortfallPos = (limiter.shortfallPos + 1) % kWindow;
+    limiter.shortfallPos = Next(limiter.shortfallPos, kWindow);
     if (limiter.shortfallSum == 0) return 1.0f;
-    return static_cast<float>(1.0 - static_cast<double>(limiter.shortfallSum) / (double{kWindow} * kUnityGain));
+    return static_cast<float>(1.0 - static_cast<double>(limiter.shortfallSum) * kPerShortfall);
 }
 
 // Puts the frame into the delay line and takes out the one that entered kLimiterDelayFrames ago.
@@ -89,7 +99,7 @@ void Delay(Limiter& limiter, float* frame) {
     frame[1] = slot[1];
     slot[0] = left;
     slot[1] = right;
-    limiter.delayPos = (limiter.delayPos + 1) % kLimiterDelayFrames;
+    limiter.delayPos = Next(limiter.delayPos, kLimiterDelayFrames);
     limiter.quietFrames = left == 0.0f && right == 0.0f ? std::min(limiter.quietFrames + 1, kLimiterDelayFrames) : 0;
     ++limiter.frame;
 }

@@ -16,7 +16,7 @@
 #include "kit/kit.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/video_driver_choice.h"
-#include "kit/sdl/window_fit.h"
+#include "kit/sdl/window_desktop.h"
 #include "kit/window_icon.h"
 
 namespace {
@@ -53,62 +53,12 @@ SDL_Window* OpenWindow(const WindowSettings& settings, const SDL_Rect& place) {
                             WindowFlags(settings.windowed) | SDL_WINDOW_HIDDEN);
 }
 
-DesktopArea UsableDesktop(int display) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
-    return {usable.x, usable.y, usable.w, usable.h};
-}
-
-// Zero until the window system has decorated the window, or where it never tells.
-WindowBorders BordersOf(SDL_Window* window) {
-    WindowBorders borders;
-    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
-        return {};
-    return borders;
-}
-
-SDL_Rect PlaceFor(const WindowFit& fit) {
-    if (!fit.placed) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.client.width, fit.client.height};
-    return {fit.client.x, fit.client.y, fit.client.width, fit.client.height};
-}
-
-int WindowDisplay() {
-    const int display = SDL_GetWindowDisplayIndex(gSdl.window);
-    return display < 0 ? 0 : display;
-}
-
-void FitToDesktop(const WindowFit& fit) {
-    const SDL_Rect place = PlaceFor(fit);
-    SDL_SetWindowSize(gSdl.window, place.w, place.h);
-    SDL_SetWindowPosition(gSdl.window, place.x, place.y);
-}
-
-// Whether the window, borders and all, lies inside the usable desktop.
-bool InsideDesktop(const DesktopArea& usable, const WindowBorders& borders) {
-    int x = 0, y = 0, width = 0, height = 0;
-    SDL_GetWindowPosition(gSdl.window, &x, &y);
-    SDL_GetWindowSize(gSdl.window, &width, &height);
-    return x - borders.left >= usable.x && y - borders.top >= usable.y &&
-           x + width + borders.right <= usable.x + usable.width &&
-           y + height + borders.bottom <= usable.y + usable.height;
-}
-
 // A window is first fitted without its borders, which the window system tells only after
-// showing it, and sometimes a few frames later: once they are known, a window they push past
-// the desktop's edge is fitted again.
+// showing it, and sometimes a few frames later: until then each pump looks for them.
 void RefitOnceBordersAreKnown() {
     if (gSdl.borderChecks <= 0) return;
     --gSdl.borderChecks;
-    if (!SdlWindowed()) {
-        gSdl.borderChecks = 0;
-        return;
-    }
-    const WindowBorders borders = BordersOf(gSdl.window);
-    if (borders.top <= 0 && borders.left <= 0 && borders.bottom <= 0 && borders.right <= 0) return;
-    gSdl.borderChecks = 0;
-    const DesktopArea usable = UsableDesktop(WindowDisplay());
-    const WindowFit fit = FitWindow(usable, borders);
-    if (fit.placed && !InsideDesktop(usable, borders)) FitToDesktop(fit);
+    if (!SdlWindowed() || RefitWithBorders(gSdl.window)) gSdl.borderChecks = 0;
 }
 
 // About two seconds of frames: long enough for a slow window manager to decorate the window.
@@ -188,7 +138,7 @@ void ApplySdlSettings(const WindowSettings& settings) {
     // A game started full screen never had a window of its own: it gets one that resizes,
     // fitted to the display it was on.
     SDL_SetWindowResizable(gSdl.window, SDL_TRUE);
-    FitToDesktop(FitWindow(UsableDesktop(WindowDisplay()), BordersOf(gSdl.window)));
+    FitWindowToDesktop(gSdl.window);
     WatchForBorders();
 }
 
@@ -236,7 +186,7 @@ SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
         place.x = bounds.x;
         place.y = bounds.y;
     }
-    if (settings.windowed) place = PlaceFor(FitWindow(UsableDesktop(0), {}));
+    if (settings.windowed) place = WindowedStartPlace(0);
     gSdl.window = OpenWindow(settings, place);
     if (gSdl.window == nullptr) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
