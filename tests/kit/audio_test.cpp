@@ -31,15 +31,17 @@ std::string WavBytes(const WavLayout& layout, int frames, const std::vector<doub
 
 // A mono float WAVE file holding a sine of `hertz` at amplitude 0.5.
 std::string WavTone(int rate, int frames, double hertz) {
-    return WavFile({3, 1, rate, 32}, frames,
-                   [rate, hertz](int i, double* out) { out[0] = 0.5 * std::sin(2 * kPi * hertz * i / rate); });
+    return WavFile({3, 1, rate, 32}, frames, [rate, hertz](int i, double* out) {
+        out[0] = 0.5 * std::sin(2 * kPi * hertz * i / rate);
+    });
 }
 
 // An Ogg Vorbis tone of exactly `frames` frames: two partials that never line up with a short period.
 std::string OggBytes(int rate, int channels, int frames) {
     return EncodeOggVorbis(rate, channels, frames, [rate, channels](int frame, float* out) {
         const double t = static_cast<double>(frame) / rate;
-        const float v = static_cast<float>(0.3 * std::sin(2 * kPi * 437 * t) + 0.2 * std::sin(2 * kPi * 1213 * t));
+        const float v =
+            static_cast<float>(0.3 * std::sin(2 * kPi * 437 * t) + 0.2 * std::sin(2 * kPi * 1213 * t));
         for (int c = 0; c < channels; ++c) out[c] = c == 0 ? v : -v;
     });
 }
@@ -192,7 +194,8 @@ TEST_F(AudioTest, LoopSeekLandsOnTheExactSample) {
     Mix(kLength - 64 + kDelay);
     std::vector<float> seam = Mix(128);
     for (int i = 0; i < 64; ++i) {
-        ASSERT_NEAR(seam[i * 2], straight[(kLength - 64 + i + kDelay) * 2], 1e-5) << "before the seam, frame " << i;
+        ASSERT_NEAR(seam[i * 2], straight[(kLength - 64 + i + kDelay) * 2], 1e-5)
+            << "before the seam, frame " << i;
         ASSERT_NEAR(seam[(64 + i) * 2], straight[(kLoopFrame + i + kDelay) * 2], 1e-5)
             << "after the seam, frame " << i;
         ASSERT_NEAR(seam[(64 + i) * 2 + 1], straight[(kLoopFrame + i + kDelay) * 2 + 1], 1e-5);
@@ -281,7 +284,8 @@ TEST_F(AudioTest, VolumeFollowsTheLogarithmicCurve) {
     int handle = Load("se.wav", WavBytes({1, 2, 44100, 16}, 44100, {0.5, 0.5}));
     KitSetSoundVolume(128, handle);
     KitPlaySound(handle, 1, 1);
-    EXPECT_NEAR(Mix(kDelay + 16)[kDelay * 2], 0.5 * 0.70849, 1e-4);  // a new voice starts at its volume at once
+    EXPECT_NEAR(Mix(kDelay + 16)[kDelay * 2], 0.5 * 0.70849,
+                1e-4);  // a new voice starts at its volume at once
 
     // A playing voice follows a change within a few milliseconds, without a jump.
     KitSetSoundVolume(0, handle);
@@ -363,8 +367,8 @@ TEST_F(AudioTest, StartsBeforeTheNextMixJoinIntoOneVoice) {
 // Music as the game's is made: -17 dB RMS, peaks under -1 dBFS; chords, a bass line and a kick.
 void MusicFrame(int frame, float* out) {
     const double t = frame / 44100.0, beat = std::fmod(t, 0.5);
-    const double chord =
-        0.08 * (std::sin(2 * kPi * 220 * t) + std::sin(2 * kPi * 277.18 * t) + std::sin(2 * kPi * 329.63 * t));
+    const double chord = 0.08 * (std::sin(2 * kPi * 220 * t) + std::sin(2 * kPi * 277.18 * t) +
+                                 std::sin(2 * kPi * 329.63 * t));
     const double bass = 0.09 * std::sin(2 * kPi * (t < 2 ? 55 : 73.4) * t);
     const double kick = 0.6 * std::exp(-beat * 30) * std::sin(2 * kPi * 60 * beat);
     out[0] = static_cast<float>(chord + bass + kick);
@@ -391,8 +395,8 @@ TEST_F(AudioTest, MusicKeepsItsLevel) {
         KitSetSoundVolume(volume, handle);
         KitPlaySound(handle, 1, 1);
         const std::vector<float> out = Mix(kFrames + kDelay);
-        EXPECT_NEAR(RmsDb(out.data() + kDelay * 2, kFrames * 2), level + 20 * std::log10(AudioGainForVolume(volume)),
-                    0.5);
+        EXPECT_NEAR(RmsDb(out.data() + kDelay * 2, kFrames * 2),
+                    level + 20 * std::log10(AudioGainForVolume(volume)), 0.5);
     }
 }
 

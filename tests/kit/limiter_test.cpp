@@ -76,9 +76,12 @@ TEST(Limiter, TheCeilingHoldsForAnyInput) {
     } cases[] = {
         {"three hundred voices at full scale", HundredsOfVoices(kRate)},
         {"silence, then 50 at once", Make(kRate / 4, [](int i, int) { return i < 5000 ? 0.0f : 50.0f; })},
-        {"lone spikes over a quiet tone",
-         Make(kRate / 4,
-              [](int i, int) { return i % 3001 == 0 ? 1e6f : 0.3f * static_cast<float>(std::sin(i * 0.05)); })},
+        {"lone spikes over a quiet tone", Make(kRate / 4,
+                                               [](int i, int) {
+                                                   return i % 3001 == 0
+                                                              ? 1e6f
+                                                              : 0.3f * static_cast<float>(std::sin(i * 0.05));
+                                               })},
         {"the largest floats, alternating", Make(4000, [huge](int i, int) { return i % 2 ? huge : -huge; })},
         {"a damaged stream", Make(4000, [=](int i, int c) { return i % 5 == 0 ? (c ? nan : inf) : 2.0f; })},
     };
@@ -91,7 +94,8 @@ TEST(Limiter, TheCeilingHoldsForAnyInput) {
         }
     }
     // Held down only as far as the ceiling needs: a steady loud tone comes out at the ceiling.
-    const Stereo loud = Limited(Make(kRate, [](int i, int) { return 4.0f * static_cast<float>(std::sin(i * 0.03)); }));
+    const Stereo loud =
+        Limited(Make(kRate, [](int i, int) { return 4.0f * static_cast<float>(std::sin(i * 0.03)); }));
     EXPECT_GT(Peak(Stereo(loud.begin() + kRate, loud.end())), kLimiterCeiling * 0.99f);
 }
 
@@ -132,9 +136,10 @@ TEST(Limiter, GainGlidesDownBeforeAPeakAndRecoversSlowly) {
         ASSERT_LE(std::fabs(gain[i] - gain[i - 1]), 1.0f / Limiter::kWindow + 1e-6f) << "frame " << i;
     EXPECT_NEAR(gain[kBurst + kBurstLength / 2], kLimiterCeiling / 3.0f, 1e-3f);
     // Back within a decibel of unity in a few hundred milliseconds: neither a jump nor a long hush.
-    const auto recovered = std::find_if(gain.begin() + kBurst + kBurstLength, gain.end(),
-                                        [](float g) { return g > 0.891f; });
-    const double ms = 1000.0 * static_cast<double>(recovered - (gain.begin() + kBurst + kBurstLength)) / kRate;
+    const auto recovered =
+        std::find_if(gain.begin() + kBurst + kBurstLength, gain.end(), [](float g) { return g > 0.891f; });
+    const double ms =
+        1000.0 * static_cast<double>(recovered - (gain.begin() + kBurst + kBurstLength)) / kRate;
     EXPECT_GT(ms, 100);
     EXPECT_LT(ms, 500);
     EXPECT_EQ(gain.back(), 1.0f);

@@ -100,7 +100,8 @@ void Delay(Limiter& limiter, float* frame) {
     slot[0] = left;
     slot[1] = right;
     limiter.delayPos = Next(limiter.delayPos, kLimiterDelayFrames);
-    limiter.quietFrames = left == 0.0f && right == 0.0f ? std::min(limiter.quietFrames + 1, kLimiterDelayFrames) : 0;
+    limiter.quietFrames =
+        left == 0.0f && right == 0.0f ? std::min(limiter.quietFrames + 1, kLimiterDelayFrames) : 0;
     ++limiter.frame;
 }
 

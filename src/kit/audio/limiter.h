@@ -17,7 +17,7 @@ constexpr std::int32_t kUnityGain = 1 << 30;
 // The limiter's whole state. As constructed it stands at rest: unity gain, silence delayed.
 struct Limiter {
     static constexpr int kWindow = kLimiterDelayFrames + 1;  // frames each gain looks over
-    float delayed[kLimiterDelayFrames * 2] = {};              // the last inputs, interleaved stereo
+    float delayed[kLimiterDelayFrames * 2] = {};             // the last inputs, interleaved stereo
     int delayPos = 0;
     // Gains asked for within the window, oldest first and strictly rising: the front is the least.
     struct Asked {
@@ -26,12 +26,12 @@ struct Limiter {
     };
     Asked asked[kWindow] = {};
     int askedHead = 0, askedCount = 0;
-    double envelope = 1;                        // the gain after the release, before the smoothing
-    std::int32_t shortfall[kWindow] = {};       // unity minus each recent envelope step, a ring
+    double envelope = 1;                   // the gain after the release, before the smoothing
+    std::int32_t shortfall[kWindow] = {};  // unity minus each recent envelope step, a ring
     int shortfallPos = 0;
     std::int64_t shortfallSum = 0;
-    std::int64_t frame = 0;                     // frames taken in
-    int quietFrames = kLimiterDelayFrames;      // consecutive silent input frames, up to the delay
+    std::int64_t frame = 0;                 // frames taken in
+    int quietFrames = kLimiterDelayFrames;  // consecutive silent input frames, up to the delay
 };
 
 // Takes `frames` stereo frames from `buffer` and writes back what leaves the limiter in their

@@ -25,7 +25,8 @@ WindowBorders BordersOf(SDL_Window* window) {
 }
 
 SDL_Rect PlaceFor(const WindowFit& fit) {
-    if (!fit.placed) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.client.width, fit.client.height};
+    if (!fit.placed)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.client.width, fit.client.height};
     return {fit.client.x, fit.client.y, fit.client.width, fit.client.height};
 }
 
