@@ -150,8 +150,7 @@ bool MachineMayHaveSound() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime) return false;
     const std::string base(runtime);
-    return access((base + "/pulse/native").c_str(), F_OK) == 0 ||
-           access((base + "/pipewire-0").c_str(), F_OK) == 0;
+    return access((base + "/pulse/native").c_str(), F_OK) == 0 || access((base + "/pipewire-0").c_str(), F_OK) == 0;
 }
 
 // The machine's own sound first, then the dummy driver; false leaves the mixer silent.
