@@ -1,4 +1,5 @@
-// Cost of the mixer: a busy moment of play (24 effect voices and the music) per second of sound.
+// Cost of the mixer: a busy moment of play (24 effect voices and the music) per second of sound,
+// and of the master limiter alone, holding a loud mix down and letting a quiet one through.
 // "cpu_per_second_played" is the work per second of sound: 10ms would be 1% of one core.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
+#include "kit/audio/limiter.h"
 #include "kit/kit.h"
 #include "support/sound_fixture.h"
 
@@ -112,5 +114,27 @@ void BM_MixMusicOnly(benchmark::State& state) {
     AudioEnd();
 }
 BENCHMARK(BM_MixMusicOnly)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
+
+// One iteration limits one second of sound at `level` times full scale.
+void BM_Limiter(benchmark::State& state) {
+    const float level = static_cast<float>(state.range(0)) / 100.0f;
+    std::vector<float> second(static_cast<std::size_t>(kMixFrames) * 2), out(second.size());
+    for (int i = 0; i < kMixFrames; ++i) {
+        const double t = static_cast<double>(i) / kMixFrames;
+        second[i * 2] =
+            level * static_cast<float>(std::sin(2 * kPi * 330 * t) * (0.6 + 0.4 * std::sin(2 * kPi * 3 * t)));
+        second[i * 2 + 1] = -second[i * 2];
+    }
+    Limiter limiter;
+    for (auto _ : state) {
+        out = second;
+        LimitInPlace(limiter, out.data(), kMixFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["cpu_per_second_played"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// Under the ceiling (the limiter at rest) and three times over it.
+BENCHMARK(BM_Limiter)->Arg(80)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,9 @@ const char* KitRendererName();
 // The cause of the last KitStart failure, one line for the user ("" when none).
 const char* KitLastError();
 
+// Where the real window's client area lies on the desktop and its size; false without one.
+bool KitWindowArea(int& x, int& y, int& width, int& height);
+
 // Seeds KitRandom; the same seed and the same input replay the same game.
 void KitSeedRandom(std::uint32_t seed);
 

@@ -1,4 +1,5 @@
-// The kit's mixer, headless: loading WAV and Ogg Vorbis files, voices, volume, loops and handles.
+// The kit's mixer, headless: loading WAV and Ogg Vorbis files, voices, volume, loops and handles,
+// and the master bus that keeps the sum under full scale.
 #include "kit/audio.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "kit/audio/audio_probe.h"
+#include "kit/audio/limiter.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/sound_fixture.h"
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// What a voice plays reaches the mix this many frames later (the master limiter's look-ahead).
+const int kDelay = AudioMixDelay();
 
 // A RIFF WAVE file holding `frames` frames; channel c holds levels[c] throughout.
 std::string WavBytes(const WavLayout& layout, int frames, const std::vector<double>& levels) {
@@ -27,15 +31,17 @@ std::string WavBytes(const WavLayout& layout, int frames, const std::vector<doub
 
 // A mono float WAVE file holding a sine of `hertz` at amplitude 0.5.
 std::string WavTone(int rate, int frames, double hertz) {
-    return WavFile({3, 1, rate, 32}, frames,
-                   [rate, hertz](int i, double* out) { out[0] = 0.5 * std::sin(2 * kPi * hertz * i / rate); });
+    return WavFile({3, 1, rate, 32}, frames, [rate, hertz](int i, double* out) {
+        out[0] = 0.5 * std::sin(2 * kPi * hertz * i / rate);
+    });
 }
 
 // An Ogg Vorbis tone of exactly `frames` frames: two partials that never line up with a short period.
 std::string OggBytes(int rate, int channels, int frames) {
     return EncodeOggVorbis(rate, channels, frames, [rate, channels](int frame, float* out) {
         const double t = static_cast<double>(frame) / rate;
-        const float v = static_cast<float>(0.3 * std::sin(2 * kPi * 437 * t) + 0.2 * std::sin(2 * kPi * 1213 * t));
+        const float v =
+            static_cast<float>(0.3 * std::sin(2 * kPi * 437 * t) + 0.2 * std::sin(2 * kPi * 1213 * t));
         for (int c = 0; c < channels; ++c) out[c] = c == 0 ? v : -v;
     });
 }
@@ -113,7 +119,7 @@ TEST_F(AudioTest, ResamplingKeepsWhatCanBeHeardAndDropsWhatCannot) {
         double worst = 0, power = 0;
         double phase = 2 * kPi * c.hertz / 44100;
         for (int i = 5000; i < 17000; ++i) {
-            double ideal = c.expectedAmplitude * std::sin(phase * i);
+            double ideal = c.expectedAmplitude * std::sin(phase * (i - kDelay));
             worst = std::max(worst, std::fabs(out[i * 2] - ideal));
             power += out[i * 2] * out[i * 2];
         }
@@ -181,19 +187,20 @@ TEST_F(AudioTest, LoopSeekLandsOnTheExactSample) {
     int handle = Load("bgm.ogg", OggBytes(44100, 2, kLength));
     ASSERT_GT(handle, 0);
     KitPlaySound(handle, 1, 1);
-    std::vector<float> straight = Mix(kLength);
+    std::vector<float> straight = Mix(kLength + kDelay);  // frame i of the music at i + kDelay
 
     KitSetLoopStart(250, handle);
     KitPlaySound(handle, 1, 1);
-    Mix(kLength - 64);
+    Mix(kLength - 64 + kDelay);
     std::vector<float> seam = Mix(128);
     for (int i = 0; i < 64; ++i) {
-        ASSERT_NEAR(seam[i * 2], straight[(kLength - 64 + i) * 2], 1e-5) << "before the seam, frame " << i;
-        ASSERT_NEAR(seam[(64 + i) * 2], straight[(kLoopFrame + i) * 2], 1e-5)
+        ASSERT_NEAR(seam[i * 2], straight[(kLength - 64 + i + kDelay) * 2], 1e-5)
+            << "before the seam, frame " << i;
+        ASSERT_NEAR(seam[(64 + i) * 2], straight[(kLoopFrame + i + kDelay) * 2], 1e-5)
             << "after the seam, frame " << i;
-        ASSERT_NEAR(seam[(64 + i) * 2 + 1], straight[(kLoopFrame + i) * 2 + 1], 1e-5);
+        ASSERT_NEAR(seam[(64 + i) * 2 + 1], straight[(kLoopFrame + i + kDelay) * 2 + 1], 1e-5);
     }
-    EXPECT_EQ(AudioStreamPosition(handle), kLoopFrame + 64);
+    EXPECT_EQ(AudioStreamPosition(handle), kLoopFrame + 64 + kDelay);
 
     // Positions follow the frame clock: 1200 ms is 52920 frames, 8820 past the end.
     KitPlaySound(handle, 1, 1);
@@ -263,8 +270,8 @@ TEST_F(AudioTest, FourthPlayRestartsTheOldestVoice) {
     EXPECT_EQ(AudioVoiceFrame(handle, 1), 8820);
     EXPECT_EQ(AudioVoiceFrame(handle, 2), 4410);
     // Three overlapping copies sum.
-    std::vector<float> out = Mix(10);
-    EXPECT_NEAR(out[0], 0.3, 1e-3);
+    std::vector<float> out = Mix(kDelay + 10);
+    EXPECT_NEAR(out[kDelay * 2], 0.3, 1e-3);
     KitStopSound(handle);
     EXPECT_EQ(AudioSoundingVoices(handle), 0);
 }
@@ -277,7 +284,8 @@ TEST_F(AudioTest, VolumeFollowsTheLogarithmicCurve) {
     int handle = Load("se.wav", WavBytes({1, 2, 44100, 16}, 44100, {0.5, 0.5}));
     KitSetSoundVolume(128, handle);
     KitPlaySound(handle, 1, 1);
-    EXPECT_NEAR(Mix(16)[0], 0.5 * 0.70849, 1e-4);  // a new voice starts at its volume at once
+    EXPECT_NEAR(Mix(kDelay + 16)[kDelay * 2], 0.5 * 0.70849,
+                1e-4);  // a new voice starts at its volume at once
 
     // A playing voice follows a change within a few milliseconds, without a jump.
     KitSetSoundVolume(0, handle);
@@ -288,15 +296,108 @@ TEST_F(AudioTest, VolumeFollowsTheLogarithmicCurve) {
     EXPECT_EQ(KitSetSoundVolume(255, -1), -1);
 }
 
-TEST_F(AudioTest, LoudSumsClampInsteadOfWrapping) {
-    int handles[3];
-    for (int& handle : handles) {
-        handle = Load("loud.wav", WavBytes({1, 2, 44100, 16}, 4410, {0.9, -0.9}));
-        for (int i = 0; i < 3; ++i) KitPlaySound(handle, 1, 1);
+TEST_F(AudioTest, HundredsOfLoudVoicesStayUnderTheCeiling) {
+    // 200 sounds at full scale and full volume, three voices each, started a little apart.
+    for (int s = 0; s < 200; ++s) {
+        const int period = 30 + s % 50;
+        const int handle = Load("loud.wav", WavFile({1, 2, 44100, 16}, 8820, [period, s](int i, double* out) {
+                                    out[0] = (i / period) % 2 ? 1.0 : -1.0;
+                                    out[1] = s % 2 ? out[0] : -out[0];
+                                }));
+        ASSERT_GT(handle, 0);
+        KitSetSoundVolume(255, handle);
+        for (int v = 0; v < 3; ++v) {
+            KitPlaySound(handle, 1, 1);
+            Mix(37);
+        }
     }
-    std::vector<float> out = Mix(100);
-    EXPECT_EQ(out[50 * 2], 1.0f);
-    EXPECT_EQ(out[50 * 2 + 1], -1.0f);
+    float peak = 0;
+    for (int block = 0; block < 10; ++block)
+        for (float v : Mix(997)) {
+            ASSERT_LE(std::fabs(v), kLimiterCeiling);
+            peak = std::max(peak, std::fabs(v));
+        }
+    EXPECT_GT(peak, 0.85f) << "held down to the ceiling, not below it";
+}
+
+TEST_F(AudioTest, ALoneEffectComesThroughUnchanged) {
+    // Effects are made with peaks near -1 dBFS; the game plays them at 223 unless told otherwise.
+    const double peak = std::pow(10.0, -1.0 / 20);
+    const std::string wav = WavFile({3, 2, 44100, 32}, 8820, [peak](int i, double* out) {
+        out[0] = peak * std::sin(i * 0.09) * std::exp(-i / 3000.0);
+        out[1] = -out[0];
+    });
+    std::vector<float> source(8820 * 2);
+    for (int i = 0; i < 8820; ++i) {
+        source[i * 2] = static_cast<float>(peak * std::sin(i * 0.09) * std::exp(-i / 3000.0));
+        source[i * 2 + 1] = -source[i * 2];
+    }
+    for (int volume : {223, 255}) {
+        SCOPED_TRACE(volume);
+        const int handle = Load("se.wav", wav);
+        KitSetSoundVolume(volume, handle);
+        KitPlaySound(handle, 1, 1);
+        const std::vector<float> out = Mix(8820 + kDelay);
+        const float gain = AudioGainForVolume(volume);
+        for (int i = 0; i < 8820 * 2; ++i) ASSERT_EQ(out[kDelay * 2 + i], source[i] * gain) << i;
+        KitFreeSound(handle, 0);
+    }
+    // One at full scale lost no more than the decibel of headroom.
+    const int full = Load("full.wav", WavBytes({3, 2, 44100, 32}, 4410, {1.0, -1.0}));
+    KitPlaySound(full, 1, 1);
+    const std::vector<float> out = Mix(4410 + kDelay);
+    EXPECT_GE(*std::max_element(out.begin(), out.end()), std::pow(10.0f, -1.01f / 20));
+}
+
+TEST_F(AudioTest, StartsBeforeTheNextMixJoinIntoOneVoice) {
+    const int handle = Load("se.wav", WavBytes({1, 2, 44100, 16}, 44100, {0.1, 0.1}));
+    for (int i = 0; i < 10; ++i) KitPlaySound(handle, 1, 1);
+    EXPECT_EQ(AudioSoundingVoices(handle), 1);
+    EXPECT_NEAR(Mix(kDelay + 10)[kDelay * 2], 0.1, 1e-3) << "one copy, not ten";
+    // Once the mixer has run, a start takes a voice of its own, up to the sound's three.
+    for (int i = 0; i < 5; ++i) {
+        KitPlaySound(handle, 1, 1);
+        KitPlaySound(handle, 1, 1);
+        AudioAdvance(10);
+    }
+    EXPECT_EQ(AudioSoundingVoices(handle), 3);
+    EXPECT_NEAR(Mix(10)[0], 0.3, 1e-3);
+}
+
+// Music as the game's is made: -17 dB RMS, peaks under -1 dBFS; chords, a bass line and a kick.
+void MusicFrame(int frame, float* out) {
+    const double t = frame / 44100.0, beat = std::fmod(t, 0.5);
+    const double chord = 0.08 * (std::sin(2 * kPi * 220 * t) + std::sin(2 * kPi * 277.18 * t) +
+                                 std::sin(2 * kPi * 329.63 * t));
+    const double bass = 0.09 * std::sin(2 * kPi * (t < 2 ? 55 : 73.4) * t);
+    const double kick = 0.6 * std::exp(-beat * 30) * std::sin(2 * kPi * 60 * beat);
+    out[0] = static_cast<float>(chord + bass + kick);
+    out[1] = static_cast<float>(0.8 * chord + bass + kick);
+}
+
+double RmsDb(const float* samples, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += double(samples[i]) * samples[i];
+    return 10 * std::log10(sum / double(count));
+}
+
+TEST_F(AudioTest, MusicKeepsItsLevel) {
+    constexpr int kFrames = 44100 * 4;
+    std::vector<float> source(kFrames * 2);
+    for (int i = 0; i < kFrames; ++i) MusicFrame(i, &source[i * 2]);
+    const double level = RmsDb(source.data(), source.size());
+    ASSERT_NEAR(level, -17.0, 1.0) << "the fixture is not like the game's music";
+
+    const int handle = Load("bgm.ogg", EncodeOggVorbis(44100, 2, kFrames, MusicFrame));
+    ASSERT_GT(handle, 0);
+    for (int volume : {223, 255}) {
+        SCOPED_TRACE(volume);
+        KitSetSoundVolume(volume, handle);
+        KitPlaySound(handle, 1, 1);
+        const std::vector<float> out = Mix(kFrames + kDelay);
+        EXPECT_NEAR(RmsDb(out.data() + kDelay * 2, kFrames * 2),
+                    level + 20 * std::log10(AudioGainForVolume(volume)), 0.5);
+    }
 }
 
 TEST_F(AudioTest, EffectWithALoopStartRepeatsFromIt) {

@@ -1,9 +1,11 @@
-// The kit in a real window on a private X server, under each renderer setting, and the rules
-// that pick the renderer.
+// The kit in a real window on a private X server, under each renderer setting, the rules that
+// pick the renderer, and the window's size on the desktop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "kit/png_fixture.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/video_driver_choice.h"
+#include "kit/sdl/window_fit.h"
 #include "kit/xvfb_display.h"
 #include "support/test_support.h"
 
@@ -81,6 +84,47 @@ TEST(VideoDriverChoice, WaylandIsTriedOnlyWhereAServerMayAnswer) {
             << (c.runtime ? c.runtime : "-");
     EXPECT_EQ(DriversWithoutWayland({"x11", "wayland", "kmsdrm", "offscreen"}), "x11,kmsdrm,offscreen");
     EXPECT_EQ(DriversWithoutWayland({"wayland"}), "");
+}
+
+TEST(WindowFit, LargestFourByThreeInsideTheDesktopAndItsBorders) {
+    const WindowBorders none{};
+    const WindowBorders framed{30, 2, 4, 2};  // a title bar and a thin frame
+    const struct {
+        const char* desktop;
+        DesktopArea usable;
+        WindowBorders borders;
+        DesktopArea client;
+        bool placed;
+    } cases[] = {
+        {"1280x720 laptop", {0, 0, 1280, 720}, none, {160, 0, 960, 720}, true},
+        {"1280x720 with a top panel and a frame", {0, 27, 1280, 693}, framed, {202, 58, 876, 657}, true},
+        {"1366x768", {0, 0, 1366, 768}, none, {171, 0, 1024, 768}, true},
+        {"1366x768 with a bottom panel", {0, 0, 1366, 728}, framed, {221, 30, 924, 693}, true},
+        {"1920x1080", {0, 0, 1920, 1080}, none, {240, 0, 1440, 1080}, true},
+        {"1920x1080 on the second display", {1920, 0, 1920, 1040}, framed, {2210, 30, 1340, 1005}, true},
+        {"800x600", {0, 0, 800, 600}, none, {0, 0, 800, 600}, true},
+        {"tiny", {0, 0, 320, 200}, none, {0, 0, 1024, 768}, false},
+        {"borders leave too little", {0, 0, 700, 400}, framed, {0, 0, 1024, 768}, false},
+        {"no size (bounds failed)", {0, 0, 0, 0}, none, {0, 0, 1024, 768}, false},
+        {"nonsense size", {0, 0, -5, 900}, none, {0, 0, 1024, 768}, false},
+        {"negative borders count as none", {0, 0, 1280, 720}, {-40, -3, -3, -3}, {160, 0, 960, 720}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        const WindowFit fit = FitWindow(c.usable, c.borders);
+        EXPECT_EQ(fit.placed, c.placed);
+        EXPECT_EQ(fit.client.width, c.client.width);
+        EXPECT_EQ(fit.client.height, c.client.height);
+        EXPECT_EQ(fit.client.width * 3, fit.client.height * 4);
+        if (!c.placed) continue;
+        EXPECT_EQ(fit.client.x, c.client.x);
+        EXPECT_EQ(fit.client.y, c.client.y);
+        // Borders and all, the window lies inside the usable desktop.
+        EXPECT_GE(fit.client.x - c.borders.left, c.usable.x);
+        EXPECT_GE(fit.client.y - c.borders.top, c.usable.y);
+        EXPECT_LE(fit.client.x + fit.client.width + c.borders.right, c.usable.x + c.usable.width);
+        EXPECT_LE(fit.client.y + fit.client.height + c.borders.bottom, c.usable.y + c.usable.height);
+    }
 }
 
 // Sets an environment variable for the test's length.
@@ -155,6 +199,73 @@ TEST(Window, EachRendererSettingOpensDrawsAndPresents) {
         ScopedEnv choice("QUORVANE_RENDERER", c.setting);
         EXPECT_EXIT(OpenDrawAndPresent(c.renderer), ::testing::ExitedWithCode(0), "");
     }
+}
+
+// Pumps the kit's messages until `holds`, for at most a second: the X server answers a resize or
+// a pointer warp a moment later.
+bool PumpUntil(const std::function<bool()>& holds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        KitPumpMessages();
+        KitPresent();
+    }
+    return true;
+}
+
+bool AreaIs(int x, int y, int width, int height) {
+    int area[4] = {};
+    return KitWindowArea(area[0], area[1], area[2], area[3]) && area[0] == x && area[1] == y &&
+           area[2] == width && area[3] == height;
+}
+
+std::string Area() {
+    int x = 0, y = 0, width = 0, height = 0;
+    KitWindowArea(x, y, width, height);
+    return std::to_string(width) + "x" + std::to_string(height) + " at " + std::to_string(x) + "," +
+           std::to_string(y);
+}
+
+// On a 1280 x 720 desktop: a windowed start fills its height at 4:3, full screen covers the
+// desktop, and F11 back to a window fits it again; the screen stays 1024 x 768 in logical pixels
+// throughout. Exits 0, or 1 with the first thing that went wrong.
+[[noreturn]] void OpenOnASmallDesktop() {
+    auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "%s (window %s)\n", what.c_str(), Area().c_str());
+        std::_Exit(1);
+    };
+    constexpr int kF11 = 0x57;
+    KitUseBackend(KitBackend::Sdl);
+    ChangeWindowMode(1);
+    if (KitStart() != 0) fail(std::string("no start: ") + KitLastError());
+    if (!PumpUntil([] { return AreaIs(160, 0, 960, 720); })) fail("the windowed start does not fit");
+    if (KitReadFrame().size() != 1024u * 768u * 4u) fail("the frame is not 1024 x 768");
+    KitWarpMouse(1000, 700);
+    int mouseX = 0, mouseY = 0;
+    const auto mouseAt = [&] {
+        KitMousePosition(&mouseX, &mouseY);
+        return std::abs(mouseX - 1000) <= 1 && std::abs(mouseY - 700) <= 1;
+    };
+    if (!PumpUntil(mouseAt)) fail("the mouse is at " + std::to_string(mouseX) + "," + std::to_string(mouseY));
+    KitInjectKey(kF11, true);
+    KitInjectKey(kF11, false);
+    if (!PumpUntil([] { return KitWindowed() == 0 && AreaIs(0, 0, 1280, 720); })) fail("full screen");
+    KitInjectKey(kF11, true);
+    KitInjectKey(kF11, false);
+    if (!PumpUntil([] { return KitWindowed() == 1 && AreaIs(160, 0, 960, 720); })) fail("back to a window");
+    KitEnd();
+    std::_Exit(0);
+}
+
+TEST(Window, FitsASmallDesktopAndFitsAgainAfterFullScreen) {
+    XvfbDisplay display("1280x720x24");
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    ScopedEnv x("DISPLAY", display.name());
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnv renderer("QUORVANE_RENDERER", "software");
+    EXPECT_EXIT(OpenOnASmallDesktop(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

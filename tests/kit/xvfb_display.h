@@ -13,7 +13,8 @@
 
 class XvfbDisplay {
 public:
-    XvfbDisplay() {
+    // `screen` is the screen's size and depth, as Xvfb takes it ("1280x720x24").
+    explicit XvfbDisplay(const std::string& screen = "1024x768x24") {
         int channel[2];
         if (pipe(channel) != 0) return;
         pid_ = fork();
@@ -21,7 +22,7 @@ public:
             close(channel[0]);
             const std::string fd = std::to_string(channel[1]);
             if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
                    "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
 #include "media_fixture.h"
 
@@ -45,9 +46,13 @@ TEST_F(SoundCatalogue, OneNameSharesOneEntry) {
     EXPECT_STREQ(gSoundEffectTable[1].name.text, "pan001");
     EXPECT_EQ(KitLiveSoundCount(), 2);
 
-    // Three plays in one frame sound three overlapping copies.
+    // Three plays in one frame sound as one copy, not three stacked into one loud one; plays in
+    // later frames overlap.
     for (int i = 0; i < 3; ++i) PlaySoundRef(bullet);
-    EXPECT_EQ(AudioSoundingVoices(bullet.entry->handle), 3);
+    EXPECT_EQ(AudioSoundingVoices(bullet.entry->handle), 1);
+    AudioAdvance(16);
+    PlaySoundRef(weapon);
+    EXPECT_EQ(AudioSoundingVoices(bullet.entry->handle), 2);
     EXPECT_EQ(KitSoundPlaying(menu.entry->handle), 0);
 }
 

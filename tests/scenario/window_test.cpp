@@ -1,5 +1,6 @@
 // The game in a real window on a private X server: under either renderer it draws the same
-// opening show as a headless run, and ends cleanly.
+// opening show as a headless run, and ends cleanly. The desktop is a laptop's 1280 x 720, so the
+// window is scaled down to fit it while the shots still come from the 1024 x 768 screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ double MeanDifference(const RgbaPicture& a, const RgbaPicture& b) {
 }
 
 TEST(Window, EitherRendererDrawsWhatTheHeadlessRunDraws) {
-    XvfbDisplay display;
+    XvfbDisplay display("1280x720x24");
     if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
     ScratchDir dir;
     dir.LinkGameData();

@@ -7,11 +7,15 @@
 // KitLoadSound over bytes already in memory.
 int AudioLoadSoundFromMemory(const std::uint8_t* data, std::size_t size, int buffers);
 
-// Mixes `frames` stereo frames at the mix rate into out (interleaved, clamped to -1..1), exactly
-// as AudioAdvance would. Only without a device (headless or silent); returns the frames mixed.
+// Mixes `frames` stereo frames at the mix rate into out (interleaved, through the master limiter),
+// exactly as AudioAdvance would. Only without a device (headless or silent); returns the frames
+// mixed.
 int AudioMixInto(float* out, int frames);
 
 int AudioMixRate();
+// How many frames the mix lags behind the voices: what a voice plays at frame n of its sound comes
+// out of AudioMixInto at frame n + AudioMixDelay() after its start.
+int AudioMixDelay();
 
 // The source sample a music stream decodes next; -1 for a bad handle or an effect.
 std::int64_t AudioStreamPosition(int handle);

@@ -1,5 +1,6 @@
-// The mixer: sums every sounding voice into stereo float, fed to an SDL audio device or, with no
-// device, advanced by the frame clock so sounds still end and music still streams.
+// The mixer: sums every sounding voice into stereo float and sends the sum through the master
+// limiter, fed to an SDL audio device or, with no device, advanced by the frame clock so sounds
+// still end and music still streams.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "kit/audio.h"
 #include "kit/audio/audio_probe.h"
+#include "kit/audio/limiter.h"
 #include "kit/audio/sound.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct MixerState {
     bool ownsSubsystem = false;    // we initialised SDL audio the ordinary way
     bool ownsDummyDriver = false;  // we fell back to the dummy driver
     std::uint64_t carry = 0;       // milliseconds x rate not yet worth a whole frame (Manual)
+    Limiter limiter;               // the master bus: the sum of every voice goes through it
 };
 
 // Set by AudioStart, cleared by AudioEnd.
@@ -66,6 +69,7 @@ void AddScaled(float* out, const float* src, int frames, const GainRamp& ramp, i
 }
 
 void MixEffectVoice(const Sound& sound, Voice& voice, float* out, int frames, const GainRamp& ramp) {
+    voice.fresh = false;
     int done = 0;
     while (done < frames) {
         if (voice.frame >= sound.frames) {
@@ -99,22 +103,13 @@ void MixSound(Sound& sound, float* out, int frames) {
     sound.appliedGain = GainAt(ramp, frames);
 }
 
-// Sums may exceed full scale; clamping keeps them from wrapping round when the device converts
-// to integers, and a damaged stream's NaN becomes silence.
-void Clamp(float* out, int samples) {
-    for (int i = 0; i < samples; ++i) {
-        float v = out[i];
-        if (!(v >= -1.0f && v <= 1.0f)) out[i] = v > 1.0f ? 1.0f : (v < -1.0f ? -1.0f : 0.0f);
-    }
-}
-
 void MixChunk(float* out, int frames) {
     std::fill(out, out + frames * kMixChannels, 0.0f);
     for (int i = 0; i < kMaxSounds; ++i) {
         Sound* sound = SoundAt(i);
         if (sound) MixSound(*sound, out, frames);
     }
-    Clamp(out, frames * kMixChannels);
+    LimitInPlace(gMixer.limiter, out, frames);
 }
 
 void Mix(float* out, int frames) {
@@ -211,7 +206,8 @@ void AudioAdvance(std::uint32_t milliseconds) {
     std::uint64_t total = gMixer.carry + static_cast<std::uint64_t>(milliseconds) * kMixRate;
     std::uint64_t frames = total / 1000;
     gMixer.carry = total % 1000;
-    while (frames > 0 && AnythingSounding()) {
+    // Silence through a limiter at rest changes nothing, so it need not be mixed.
+    while (frames > 0 && (AnythingSounding() || !LimiterIdle(gMixer.limiter))) {
         int step = static_cast<int>(std::min<std::uint64_t>(frames, kMixChunk));
         MixChunk(gAdvanceChunk, step);
         frames -= static_cast<std::uint64_t>(step);
@@ -226,4 +222,8 @@ int AudioMixInto(float* out, int frames) {
 
 int AudioMixRate() {
     return kMixRate;
+}
+
+int AudioMixDelay() {
+    return kLimiterDelayFrames;
 }

@@ -23,6 +23,7 @@ constexpr std::size_t kMaxLoadedSoundBytes = std::size_t{1} << 30;
 struct Voice {
     bool active = false;
     std::int64_t frame = 0;  // next frame to play (effects only; music keeps its place in the stream)
+    bool fresh = false;      // started since the mixer last ran: a second start joins this one
 };
 
 struct Sound {

@@ -84,10 +84,15 @@ int StartVoice(Sound& sound) {
         sound.voices[0].active = RestartOggStream(*sound.stream);
         return sound.voices[0].active ? 0 : -1;
     }
+    // Starts before the mixer has run again would sound as one louder copy, not several: they
+    // join the voice already waiting to start.
+    for (int i = 0; i < sound.voiceCount; ++i)
+        if (sound.voices[i].active && sound.voices[i].fresh) return 0;
     // Voices are taken in turn, so when all of them sound the one started longest ago restarts.
     Voice& voice = sound.voices[sound.nextVoice];
     sound.nextVoice = (sound.nextVoice + 1) % sound.voiceCount;
     voice.active = true;
+    voice.fresh = true;
     voice.frame = 0;
     return 0;
 }

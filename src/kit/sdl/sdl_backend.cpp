@@ -1,5 +1,5 @@
 // The real backend: one SDL window showing the 1024 x 768 screen letterboxed at any window
-// size, with mouse and keyboard from its events.
+// size, with mouse and keyboard from its events. A window opens as large as the desktop allows.
 //
 // The game draws into a render-target texture rather than the window itself: the back
 // buffer then keeps its content across presents (the game never clears it), and frames and
@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/harness.h"
 #include "kit/input.h"
 #include "kit/kit.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/video_driver_choice.h"
+#include "kit/sdl/window_desktop.h"
 #include "kit/window_icon.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct SdlState {
     SDL_Texture* backBuffer = nullptr;
     int iconId = 0;
     bool iconPending = false;
+    int borderChecks = 0;  // pumps left in which to look for the borders of a window just shown
 };
 SdlState gSdl;
 
@@ -36,14 +39,34 @@ void EndSdl() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlWindowed() {
+    return gSdl.window == nullptr || (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
 Uint32 WindowFlags(bool windowed) {
     return windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 // Hidden until its renderer is settled: choosing one may take a second window.
 SDL_Window* OpenWindow(const WindowSettings& settings, const SDL_Rect& place) {
-    return SDL_CreateWindow(settings.caption.c_str(), place.x, place.y, kScreenWidth, kScreenHeight,
+    return SDL_CreateWindow(settings.caption.c_str(), place.x, place.y, place.w, place.h,
                             WindowFlags(settings.windowed) | SDL_WINDOW_HIDDEN);
+}
+
+// A window is first fitted without its borders, which the window system tells only after
+// showing it, and sometimes a few frames later: until then each pump looks for them.
+void RefitOnceBordersAreKnown() {
+    if (gSdl.borderChecks <= 0) return;
+    --gSdl.borderChecks;
+    if (!SdlWindowed() || RefitWithBorders(gSdl.window)) gSdl.borderChecks = 0;
+}
+
+// About two seconds of frames: long enough for a slow window manager to decorate the window.
+constexpr int kBorderChecks = 120;
+
+void WatchForBorders() {
+    gSdl.borderChecks = kBorderChecks;
+    RefitOnceBordersAreKnown();
 }
 
 // Whether an OpenGL renderer runs on the processor, by the GL_RENDERER string of the context
@@ -105,10 +128,6 @@ bool CreateBackBuffer() {
     return true;
 }
 
-bool SdlWindowed() {
-    return gSdl.window == nullptr || (SDL_GetWindowFlags(gSdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-}
-
 void ApplySdlSettings(const WindowSettings& settings) {
     SDL_ShowCursor(settings.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     if (gSdl.window == nullptr) return;
@@ -117,10 +136,10 @@ void ApplySdlSettings(const WindowSettings& settings) {
     SDL_SetWindowFullscreen(gSdl.window, settings.windowed ? 0 : WindowFlags(false));
     if (!settings.windowed) return;
     // A game started full screen never had a window of its own: it gets one that resizes,
-    // in the middle of the display.
+    // fitted to the display it was on.
     SDL_SetWindowResizable(gSdl.window, SDL_TRUE);
-    SDL_SetWindowSize(gSdl.window, kScreenWidth, kScreenHeight);
-    SDL_SetWindowPosition(gSdl.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    FitWindowToDesktop(gSdl.window);
+    WatchForBorders();
 }
 
 // SDL quietly falls back to drivers that show nothing when no display can be reached; the
@@ -162,21 +181,26 @@ SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
     }
     // Full screen opens at the display's corner: without a window manager to move it, a
     // centred window would keep its offset and every mouse position would be off by it.
-    SDL_Rect display{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
-    if (!settings.windowed && SDL_GetDisplayBounds(0, &display) != 0) display = {0, 0, 0, 0};
-    gSdl.window = OpenWindow(settings, display);
+    SDL_Rect place{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_Rect bounds{}; !settings.windowed && SDL_GetDisplayBounds(0, &bounds) == 0) {
+        place.x = bounds.x;
+        place.y = bounds.y;
+    }
+    if (settings.windowed) place = WindowedStartPlace(0);
+    gSdl.window = OpenWindow(settings, place);
     if (gSdl.window == nullptr) {
         error = std::string("cannot open the window (") + SDL_GetError() + ")";
         EndSdl();
         return nullptr;
     }
-    if (!CreateRenderer(settings, display) ||
+    if (!CreateRenderer(settings, place) ||
         SDL_RenderSetLogicalSize(gSdl.renderer, kScreenWidth, kScreenHeight) != 0 || !CreateBackBuffer()) {
         error = std::string("cannot create a renderer for the window (") + SDL_GetError() + ")";
         EndSdl();
         return nullptr;
     }
     SDL_ShowWindow(gSdl.window);
+    if (settings.windowed) WatchForBorders();
     // The game names its archives only after the kit starts, so the icon (which may live in
     // one) is looked up at the first present.
     gSdl.iconId = settings.iconId;
@@ -232,6 +256,7 @@ int HandleEvent(const SDL_Event& event) {
 }
 
 int PumpSdl() {
+    RefitOnceBordersAreKnown();
     int result = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) result |= HandleEvent(event);
@@ -262,6 +287,13 @@ void WarpSdl(int x, int y) {
 }
 
 }  // namespace
+
+bool KitWindowArea(int& x, int& y, int& width, int& height) {
+    if (gSdl.window == nullptr) return false;
+    SDL_GetWindowPosition(gSdl.window, &x, &y);
+    SDL_GetWindowSize(gSdl.window, &width, &height);
+    return true;
+}
 
 const BackendOps& SdlBackendOps() {
     static const BackendOps ops{.useAudioDevice = true,
