@@ -67,6 +67,18 @@ std::FILE* OpenRegularFile(const std::string& local) {
     return std::fopen(local.c_str(), "rb");
 }
 
+// Gives an open file its handle; 0 (and the file closed) when every handle is taken.
+int Keep(std::unique_ptr<OpenFile> file) {
+    int slot = 0;
+    while (slot < kMaxOpenFiles && gFiles[slot]) ++slot;
+    if (slot == kMaxOpenFiles) {
+        if (file->plain) std::fclose(file->plain);
+        return 0;
+    }
+    gFiles[slot] = std::move(file);
+    return slot + 1;
+}
+
 }  // namespace
 
 std::string KitLocalPath(const char* gamePath) {
@@ -116,9 +128,6 @@ bool KitReadWholeFile(const char* gamePath, std::vector<std::uint8_t>& out, std:
 }
 
 int KitOpenFile(const char* path, int) {
-    int slot = 0;
-    while (slot < kMaxOpenFiles && gFiles[slot]) ++slot;
-    if (slot == kMaxOpenFiles) return 0;
     auto file = std::make_unique<OpenFile>();
     switch (ArchiveResolve(path, file->member)) {
         case ArchiveLookup::Found: break;
@@ -128,8 +137,13 @@ int KitOpenFile(const char* path, int) {
             if (!file->plain) return 0;
             break;
     }
-    gFiles[slot] = std::move(file);
-    return slot + 1;
+    return Keep(std::move(file));
+}
+
+int KitOpenPlayerFile(const char* path) {
+    auto file = std::make_unique<OpenFile>();
+    file->plain = OpenRegularFile(path != nullptr ? path : "");
+    return file->plain != nullptr ? Keep(std::move(file)) : 0;
 }
 
 int KitCloseFile(int handle) {

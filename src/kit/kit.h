@@ -41,6 +41,7 @@ int KitKeyboardSnapshot(unsigned char keys[256]);  // 1 = down, indexed by Direc
 // ---- Data files (plain files below the working directory, or archive members) ----
 
 int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open
+int KitOpenPlayerFile(const char* path);       // a plain file by its path on disk, not in the data
 int KitCloseFile(int handle);
 int KitSeekFile(int handle, long offset, int origin);  // origin 0 = from the start; -1 = failure
 int KitAtEndOfFile(int handle);                        // 1 at the end (at once for an empty file), else 0

@@ -1,12 +1,11 @@
-// The replays folder beside the save: a file per finished game, named by its stage and the
-// time it ended, written safely, with only the newest ones kept.
+// The replays folder among the player's files (shared/save_folders.h): a file per finished
+// game, named by its stage and the time it ended, written safely, with only the newest kept.
 #pragma once
 
 #include <ctime>
 #include <string>
 #include <vector>
 
-constexpr const char* kReplayFolder = "replays";
 constexpr int kReplaysKept = 50;
 
 // "stage1_normal_2026-12-14_0312.rpl" for a game of that stage ended at that local time, and
@@ -18,7 +17,7 @@ std::string ReplayFileName(const char* stage, const std::tm& when, int copy);
 // Other files are never counted or removed.
 std::vector<std::string> GameNamedReplays(const std::string& folder);
 
-// Writes `text` to a fresh name in `folder` (made when missing) for `stage` at local time
+// Writes `text` to a fresh name in `folder` (made when missing, as saves are) for `stage` at local time
 // `when`, then removes the oldest game-named replays beyond `kept`. Returns the path written,
 // or "" with one line on stderr when nothing could be saved.
 std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when,

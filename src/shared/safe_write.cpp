@@ -79,7 +79,7 @@ int Refuse(const char* path) {
 
 }  // namespace
 
-int WriteFileSafely(const char* path, const void* data, std::size_t size) {
+int WriteFileSafely(const char* path, const void* data, std::size_t size, unsigned newFileMode) {
     std::string target;
     struct stat old {};
     bool exists = false;
@@ -100,7 +100,7 @@ int WriteFileSafely(const char* path, const void* data, std::size_t size) {
     } else {
         const mode_t mask = umask(0);
         umask(mask);
-        ok = fchmod(fd, 0666 & ~mask) == 0 && ok;
+        ok = fchmod(fd, static_cast<mode_t>(newFileMode & 0777) & ~mask) == 0 && ok;
     }
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "shared/safe_write.h"
+#include "shared/save_folders.h"
 
 ScoreNote gScoreNote;
 bool gScoreNoteFrozen = false;
 
 namespace {
-constexpr const char* kScoreNotePath = "scoreNote.dat";
 // Set when a score note existed but could not be read: it is kept aside before being replaced,
 // so a damaged save can still be looked at and recovered by hand.
 bool gUnreadableNoteFound = false;
@@ -24,7 +24,7 @@ bool gUnreadableNoteFound = false;
 // in the note's place would block or never end, so only a plain file is read.
 bool ReadNote(std::string& bytes) {
     bytes.clear();
-    const int fd = open(kScoreNotePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(ScoreNoteFilePath().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     const bool plain = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -69,16 +69,18 @@ void LoadScoreNote() {
 
 int SaveScoreNote() {
     if (gScoreNoteFrozen) return 0;
+    if (!PrepareSaveFolder(gSaveFolders.data, "scoreNote.dat")) return -1;
+    const std::string path = ScoreNoteFilePath();
     if (gUnreadableNoteFound) {
         // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
-        const std::string aside = std::string(kScoreNotePath) + ".unreadable";
+        const std::string aside = path + ".unreadable";
         std::string bytes;
         struct stat info {};
         if (lstat(aside.c_str(), &info) != 0 && ReadNote(bytes))
-            WriteFileSafely(aside.c_str(), bytes.data(), bytes.size());
+            WriteFileSafely(aside.c_str(), bytes.data(), bytes.size(), NewSaveFileMode());
         gUnreadableNoteFound = false;
     }
-    return WriteFileSafely(kScoreNotePath, &gScoreNote, sizeof gScoreNote);
+    return WriteFileSafely(path.c_str(), &gScoreNote, sizeof gScoreNote, NewSaveFileMode());
 }
 
 ScoreRecord* FindScoreRecord(const char* name) {
