@@ -34,13 +34,13 @@ bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME] [--autoplay]\n"
-           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME]\n"
+           "                [--autoplay] [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
            "                [--trace FILE] [--replay FILE [--verify]] [--check-data] [--help]\n";
 }
 
 const char* CommandLineHelp() {
-    return "  --windowed, --fullscreen  play in a window or full screen this run (config.ini keeps its choice)\n"
+    return "  --windowed, --fullscreen  play in a window or full screen this run (config.ini keeps its own)\n"
            "  --seed N                  seed the random generator: the same seed and input replay a game\n"
            "  --stage NAME              start straight in the game with data/gameDetail/stage/NAME.txt\n"
            "  --story NAME              play the story show data/storyShow/NAME.txt instead of the opening\n"
@@ -51,7 +51,7 @@ const char* CommandLineHelp() {
            "  --shot PASS:FILE.png      save what that pass drew (repeatable)\n"
            "  --trace FILE              write one JSON object per pass\n"
            "  --replay FILE             play a replay; with --verify, check that it ends as recorded\n"
-           "  --check-data              check the data tree in this folder for a modder and list its problems\n"
+           "  --check-data              list the problems of the data tree in this folder, for modders\n"
            "  --help, -h                print this, and where this run keeps the player's files\n";
 }
 

@@ -77,8 +77,9 @@ void ChooseWhereSavesGo() {
 int PrintHelp() {
     std::printf("%s\n%s\n", CommandLineUsage(), CommandLineHelp());
     if (!FindGameData()) {
-        std::printf("No game data (a data folder or data.zbk) was found here or beside the program:\n"
-                    "nothing can be played or saved from here.\n");
+        std::printf(
+            "No game data (a data folder or data.zbk) was found here or beside the program:\n"
+            "nothing can be played or saved from here.\n");
         return 0;
     }
     ChooseWhereSavesGo();
@@ -88,10 +89,11 @@ int PrintHelp() {
         if (!gSaveFolders.playerFolders) return here + " (beside the game's data)";
         return path.empty() ? std::string("nowhere (HOME is not set)") : path;
     };
-    std::printf("The game's data: %s\n"
-                "This run keeps config.ini in %s\n"
-                "and scoreNote.dat, replays/ and screenshots in %s\n",
-                here.c_str(), folder(gSaveFolders.config).c_str(), folder(gSaveFolders.data).c_str());
+    std::printf(
+        "The game's data: %s\n"
+        "This run keeps config.ini in %s\n"
+        "and scoreNote.dat, replays/ and screenshots in %s\n",
+        here.c_str(), folder(gSaveFolders.config).c_str(), folder(gSaveFolders.data).c_str());
     return 0;
 }
 

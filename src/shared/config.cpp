@@ -43,5 +43,6 @@ int SaveConfig(const GameConfig& config) {
                                config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
                                config.dustEffect ? 1 : 0);
     if (!PrepareSaveFolder(gSaveFolders.config, "config.ini")) return -1;
-    return WriteFileSafely(ConfigFilePath().c_str(), text, static_cast<std::size_t>(length), NewSaveFileMode());
+    return WriteFileSafely(ConfigFilePath().c_str(), text, static_cast<std::size_t>(length),
+                           NewSaveFileMode());
 }

@@ -101,8 +101,8 @@ std::string ReplayFolderPath() {
 bool PrepareSaveFolder(const std::string& folder, const char* what) {
     if (!gSaveFolders.playerFolders && folder.empty()) return true;
     if (folder.empty()) {
-        std::fprintf(stderr, "quorvane: %s was not saved (HOME is not set: there is no folder to keep it in)\n",
-                     what);
+        std::fprintf(
+            stderr, "quorvane: %s was not saved (HOME is not set: there is no folder to keep it in)\n", what);
         return false;
     }
     if (KitMakeFolders(folder, NewSaveFolderMode())) return true;

@@ -160,7 +160,8 @@ TEST(PlayerFiles, AreReadByTheirPathOnDisk) {
     EXPECT_STREQ(line, "#CONFIG_DATA");
     KitCloseFile(file);
     mkfifo("pipe", 0600);
-    for (const std::string& other : {dir.path() + "/home", dir.path() + "/pipe", dir.path() + "/missing", std::string()})
+    for (const std::string& other :
+         {dir.path() + "/home", dir.path() + "/pipe", dir.path() + "/missing", std::string()})
         EXPECT_EQ(KitOpenPlayerFile(other.c_str()), 0) << other;
     EXPECT_EQ(KitLiveFileCount(), 0);
 }

@@ -54,23 +54,47 @@ TEST(SaveFolders, InstalledOrUnwritableDataSavesInThePlayersFolders) {
         const char *config, *data;
     } cases[] = {
         {"a folder of its own", {"/home/ada/quorvane", true, "", "", "/home/ada"}, false, "", ""},
-        {"an unpacked archive named like the install's folder", {"/home/ada/games/quorvane", true, "", "", "/home/ada"},
-         false, "", ""},
-        {"installed", {"/usr/share/games/quorvane", true, "", "", "/home/ada"}, true,
-         "/home/ada/.config/quorvane", "/home/ada/.local/share/quorvane"},
-        {"installed in a moved prefix, named with a slash", {"/opt/q/share/games/quorvane/", true, "", "", "/home/ada"},
-         true, "/home/ada/.config/quorvane", "/home/ada/.local/share/quorvane"},
-        {"a folder that may not be written", {"/srv/quorvane", false, "", "", "/home/ada"}, true,
-         "/home/ada/.config/quorvane", "/home/ada/.local/share/quorvane"},
-        {"the player's own base folders", {"/usr/share/games/quorvane", true, "/cfg", "/var/ada/", "/home/ada"}, true,
-         "/cfg/quorvane", "/var/ada/quorvane"},
-        {"relative base folders are not used", {"/usr/share/games/quorvane", true, "cfg", "data", "/home/ada"}, true,
-         "/home/ada/.config/quorvane", "/home/ada/.local/share/quorvane"},
+        {"an unpacked archive named like the install's folder",
+         {"/home/ada/games/quorvane", true, "", "", "/home/ada"},
+         false,
+         "",
+         ""},
+        {"installed",
+         {"/usr/share/games/quorvane", true, "", "", "/home/ada"},
+         true,
+         "/home/ada/.config/quorvane",
+         "/home/ada/.local/share/quorvane"},
+        {"installed in a moved prefix, named with a slash",
+         {"/opt/q/share/games/quorvane/", true, "", "", "/home/ada"},
+         true,
+         "/home/ada/.config/quorvane",
+         "/home/ada/.local/share/quorvane"},
+        {"a folder that may not be written",
+         {"/srv/quorvane", false, "", "", "/home/ada"},
+         true,
+         "/home/ada/.config/quorvane",
+         "/home/ada/.local/share/quorvane"},
+        {"the player's own base folders",
+         {"/usr/share/games/quorvane", true, "/cfg", "/var/ada/", "/home/ada"},
+         true,
+         "/cfg/quorvane",
+         "/var/ada/quorvane"},
+        {"relative base folders are not used",
+         {"/usr/share/games/quorvane", true, "cfg", "data", "/home/ada"},
+         true,
+         "/home/ada/.config/quorvane",
+         "/home/ada/.local/share/quorvane"},
         {"no home folder", {"/usr/share/games/quorvane", true, "", "", ""}, true, "", ""},
-        {"no home folder, one base folder set", {"/usr/share/games/quorvane", true, "", "/d", ""}, true, "",
+        {"no home folder, one base folder set",
+         {"/usr/share/games/quorvane", true, "", "/d", ""},
+         true,
+         "",
          "/d/quorvane"},
-        {"a share/games folder of another name", {"/usr/share/games/quorvane-demo", true, "", "", "/home/ada"},
-         false, "", ""},
+        {"a share/games folder of another name",
+         {"/usr/share/games/quorvane-demo", true, "", "", "/home/ada"},
+         false,
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         const SaveFolders folders = ChooseSaveFolders(c.facts);
@@ -115,14 +139,15 @@ TEST(SaveFolders, PlayersFoldersAreMadeOnFirstSaveAndKeptPrivate) {
     config.musicVolume = 12;
     ASSERT_EQ(SaveConfig(config), 0);
     ASSERT_EQ(SaveScoreNote(), 0);
-    const std::string replay = SaveReplayFile(ReplayFolderPath(), "stage1_normal", std::time(nullptr), "text");
+    const std::string replay =
+        SaveReplayFile(ReplayFolderPath(), "stage1_normal", std::time(nullptr), "text");
     ASSERT_FALSE(replay.empty());
-    for (const char* folder : {"/home", "/home/.config", "/home/.config/quorvane", "/home/.local",
-                                     "/home/.local/share", "/home/.local/share/quorvane",
-                                     "/home/.local/share/quorvane/replays"})
+    for (const char* folder :
+         {"/home", "/home/.config", "/home/.config/quorvane", "/home/.local", "/home/.local/share",
+          "/home/.local/share/quorvane", "/home/.local/share/quorvane/replays"})
         EXPECT_EQ(ModeOf(dir.path() + folder), 0700) << folder;
-    for (const std::string& file : {base + "/.config/quorvane/config.ini",
-                                   base + "/.local/share/quorvane/scoreNote.dat", replay})
+    for (const std::string& file :
+         {base + "/.config/quorvane/config.ini", base + "/.local/share/quorvane/scoreNote.dat", replay})
         EXPECT_EQ(ModeOf(file), 0600) << file;
     EXPECT_EQ(fs::path(replay).parent_path(), fs::path(base + "/.local/share/quorvane/replays"));
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "only home/";

@@ -37,8 +37,8 @@ void Badge(cairo_t* cr, double inset, double outline) {
     cairo_clip(cr);
     Glow(cr, 76, 44, 58, palette::glowWarm, 0.5);
     cairo_new_path(cr);
-    RoundedRectPath(cr, inset + outline * 1.4, inset + outline * 1.4, side - outline * 2.8, side - outline * 2.8,
-                    radius * 0.85);
+    RoundedRectPath(cr, inset + outline * 1.4, inset + outline * 1.4, side - outline * 2.8,
+                    side - outline * 2.8, radius * 0.85);
     SetColour(cr, WithAlpha(palette::white, 0.3));
     cairo_set_line_width(cr, outline * 0.45);
     cairo_stroke(cr);
