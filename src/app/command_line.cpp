@@ -50,7 +50,8 @@ const char* CommandLineHelp() {
            "  --input FILE              scripted input, one event per line\n"
            "  --shot PASS:FILE.png      save what that pass drew (repeatable)\n"
            "  --trace FILE              write one JSON object per pass\n"
-           "  --replay FILE             play a replay; with --verify, check that it ends as recorded\n"
+           "  --replay FILE             play a replay, in place of a game of this run's own\n"
+           "  --verify                  with --replay: check that it ends as recorded (status 1 if not)\n"
            "  --check-data              list the problems of the data tree in this folder, for modders\n"
            "  --help, -h                print this, and where this run keeps the player's files\n";
 }
