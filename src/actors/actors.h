@@ -19,6 +19,7 @@
 struct Actors {
     EffectType effectTypes[kEffectTypeCapacity];  // filled without gaps
     LiveList<Effect> effects;
+    std::size_t effectsStartedThisFrame = 0;  // counted since the last effect update
     BulletType bulletTypes[kBulletTypeCapacity];
     LiveList<Bullet> bullets;
     Animation dangerHalo;  // drawn under the critters' bullets; loaded with the bullet types

@@ -122,7 +122,7 @@ void Summon(BossUnit& boss) {
     at.x = kMinionX;
     at.y = kMinionTop + static_cast<float>(KitRandom(kMinionBand * 100000)) * 0.00001f;
     at.heading = kMinionHeading;
-    SpawnUnit(minion, at, numbers.i2);
+    if (CrowdHasRoom()) SpawnUnit(minion, at, numbers.i2);
 }
 
 // Each summoning phase brings stronger minions.

@@ -13,10 +13,6 @@
 
 namespace {
 
-int ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 // Food items fly off at up to 32 pixels per frame in any direction when there are several.
 void DropFoodItems(const Unit& unit, const Motion& place) {
     const int count = std::min(unit.foodCount, kFoodDropCap);
@@ -84,10 +80,13 @@ void GiveRewards(const Unit& unit) {
 void GainExperience(int amount, Unit& unit) {
     const UnitType& type = *unit.type;
     unit.experience = ClampToInt(static_cast<long long>(unit.experience) + amount);
-    // Nothing needed (a file with no base and no step) would level for ever.
-    while (unit.experienceNeeded > 0 && unit.experience >= unit.experienceNeeded &&
-           unit.level < kUnitLevelCap) {
-        unit.experience -= unit.experienceNeeded;
+    // Nothing needed levels at once, and a step that never raises the need would level for
+    // ever: at most the level cap's worth of levels come from one gain, whatever level the
+    // unit started at (a level table may hold any 32-bit number).
+    for (int gained = 0; gained < kUnitLevelCap && unit.experience >= unit.experienceNeeded &&
+                         unit.level < kUnitLevelCap;
+         ++gained) {
+        unit.experience = ClampToInt(static_cast<long long>(unit.experience) - unit.experienceNeeded);
         unit.experienceNeeded =
             ClampToInt(static_cast<long long>(unit.experienceNeeded) + type.experienceStep);
         if (type.side == kPlayerSide) {

@@ -148,7 +148,21 @@ const EffectType* FindEffectType(const char* name) {
     return FindLoadedByName(gActors.effectTypes, name);
 }
 
+namespace {
+
+bool EffectRoomLeft() {
+    return gActors.effects.Size() < kLiveEffectCapacity && gActors.effectsStartedThisFrame < kEffectStartsPerFrame;
+}
+
+EffectHandle AddEffect(const Effect& effect) {
+    gActors.effectsStartedThisFrame += 1;
+    return gActors.effects.Add(effect);
+}
+
+}  // namespace
+
 EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float scatter) {
+    if (!EffectRoomLeft()) return {};
     Effect effect;
     effect.alive = true;
     effect.type = &type;
@@ -165,13 +179,13 @@ EffectHandle CreateEffect(const Motion& motion, const EffectType& type, float sc
         m.heading = 0.0f;
     else if (type.randomAngle)
         m.heading = KitRandom(628318) * 0.00001f;
-    if (type.spreadCount == 0) return gActors.effects.Add(effect);
+    if (type.spreadCount == 0) return AddEffect(effect);
     // The copies fan out in a random walk: each turn adds to the heading the one before left.
     EffectHandle last;
-    for (std::uint32_t i = 0; i < type.spreadCount; ++i) {
+    for (std::uint32_t i = 0; i < type.spreadCount && EffectRoomLeft(); ++i) {
         m.heading += RandomUpTo(type.spreadAngle) - type.spreadAngle * 0.5f;
         m.speed = type.spreadBaseSpeed + RandomUpTo(type.spreadSpeedRange);
-        last = gActors.effects.Add(effect);
+        last = AddEffect(effect);
     }
     return last;
 }
@@ -183,6 +197,7 @@ void ShowEffect(const EffectType* type, const Motion& motion) {
 }
 
 void UpdateEffects() {
+    gActors.effectsStartedThisFrame = 0;
     gActors.effects.RemoveIf([](const Effect& effect) { return effect.dead; });
     for (std::size_t i = 0; i < gActors.effects.Size(); ++i) {
         Effect& effect = gActors.effects.At(i);

@@ -19,6 +19,11 @@ constexpr const char kEffectDirectory[] = "data\\gameDetail\\effectGraphic\\";
 constexpr int kEffectTypeCapacity = 128;
 // Copies one creation throws out at most, whatever the definition asks for.
 constexpr std::uint32_t kSpreadCountCap = 256;
+// Effects alive at once, and effects one frame may start: beyond either a new effect is not
+// made. Bullets that burst into bullets, each hit throwing out a wide spread, would otherwise
+// make millions in a frame. The busiest shipped stage has some 100 alive.
+constexpr std::size_t kLiveEffectCapacity = 8192;
+constexpr std::size_t kEffectStartsPerFrame = 2048;
 
 // One effect definition, read from data\gameDetail\effectGraphic\<name>.txt.
 struct EffectType {

@@ -25,10 +25,6 @@ constexpr float kSightSquared = 36864.0f;
 constexpr float kFadeBand = 4096.0f;
 constexpr float kNoCharacterDistance = 9999.9f;
 
-int ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
 // base + (level - 1) x per level, without overflow.
 int Scaled(int base, long long levelsAbove, int perLevel) {
     return ClampToInt(base + levelsAbove * perLevel);
@@ -133,6 +129,10 @@ UnitHandle SpawnUnit(const UnitType& type, const Motion& motion, int level) {
     BuildUnit(unit, type, motion, level);
     ShowEffect(type.appearEffect, unit.motion);
     return handle;
+}
+
+bool CrowdHasRoom() {
+    return gActors.units.Size() < kLiveUnitCapacity;
 }
 
 // ---- The frame ------------------------------------------------------------------------

@@ -31,6 +31,14 @@ constexpr std::uint32_t kFramesOutsideLimit = 1200;
 constexpr int kUnitLevelCap = 9999;
 // Food items one kill drops at most, whatever the unit file asks for.
 constexpr int kFoodDropCap = 64;
+// Units alive at once that generators and summons may make: at this bound they make nothing
+// until some fall. The busiest shipped stage has some 130; a thousand still update and draw
+// within a frame, where tens of thousands would freeze the game. The heroes, the bosses'
+// bodies and what a boss leaves behind always come: the data bounds them.
+constexpr std::size_t kLiveUnitCapacity = 1024;
+// A stage whose generators, all switched on, would bring kLiveUnitCapacity critters within
+// this many frames is one the data check warns about.
+constexpr int kCrowdWarningFrames = 600;
 
 // Parameters of an AI routine (block 0) or of a boss's routines (blocks 1 and 2).
 struct AiRoutineData {
@@ -121,6 +129,8 @@ void RunUnitWeapon(Unit& unit);
 void BuildUnit(Unit& unit, const UnitType& type, const Motion& motion, int level);
 // Builds a unit at the end of the live unit list and shows the type's appear effect.
 UnitHandle SpawnUnit(const UnitType& type, const Motion& motion, int level);
+// Whether a generator or a summons may add one more unit (see kLiveUnitCapacity).
+bool CrowdHasRoom();
 
 // Once per frame: drops the dead, steps every unit, sorts the list by y, builds the row
 // index and pushes neighbours apart.

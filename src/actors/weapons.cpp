@@ -112,7 +112,7 @@ void SetWeaponLevel(WeaponInstance& weapon, int level) {
     if (weapon.type == nullptr) return;
     const long long needed = static_cast<long long>(weapon.type->experienceBase) +
                              static_cast<long long>(level) * weapon.type->experienceStep;
-    weapon.experienceNeeded = static_cast<int>(std::clamp<long long>(needed, INT_MIN, INT_MAX));
+    weapon.experienceNeeded = ClampToInt(needed);
 }
 
 void UpdateWeapon(WeaponInstance& weapon, const Unit& owner) {

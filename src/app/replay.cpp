@@ -78,7 +78,7 @@ void BeginRecording(std::uint32_t seed) {
     gReplay.recorder.header.musicVolume = gConfig.musicVolume;
 }
 
-void SaveRecording() {
+void SaveRecording(bool closed) {
     ReplayRecorder& recorder = gReplay.recorder;
     // Left by the pause menu, or ended with the result unsaved: not a finished game.
     if (gGame.gameState == kPlaying || !gGame.result.saved) return;
@@ -91,6 +91,7 @@ void SaveRecording() {
     recorder.header.result = gGame.gameState;
     recorder.header.score = gGame.score.score;
     recorder.header.defeats = gGame.score.defeats;
+    recorder.header.closed = closed;
     // Only a file that reads back is kept (a stage named with control characters would not).
     const std::string text = ReplayText(recorder);
     Replay check;
@@ -110,8 +111,15 @@ void Differs(const std::string& what) {
                  what.c_str());
 }
 
+// Where the game is held against the replay.
+enum class CheckPoint {
+    Leaving,      // the game is being left
+    InputRanOut,  // past the recorded passes, still in the game
+    ClosedPass,   // the pass a closed recording was closed in
+};
+
 // Holds the game as it stands against the replay, once.
-void CheckGame(bool leaving) {
+void CheckGame(CheckPoint at) {
     if (gReplay.checked) return;
     gReplay.checked = true;
     const ReplayHeader& h = gReplay.replay.header;
@@ -126,12 +134,16 @@ void CheckGame(bool leaving) {
         differ("score " + std::to_string(gGame.score.score) + ", recorded " + std::to_string(h.score));
     if (gGame.score.defeats != h.defeats)
         differ("defeats " + std::to_string(gGame.score.defeats) + ", recorded " + std::to_string(h.defeats));
-    if (!leaving)
-        differ("the game had not ended when the recorded input ran out after pass " +
-               std::to_string(h.passes));
-    else if (gReplay.pass != h.passes)
-        differ("the game ended at pass " + std::to_string(gReplay.pass) + ", recorded at pass " +
-               std::to_string(h.passes));
+    const std::string pass = std::to_string(gReplay.pass), recorded = std::to_string(h.passes);
+    if (at == CheckPoint::InputRanOut)
+        differ("the game had not ended when the recorded input ran out after pass " + recorded);
+    else if (at == CheckPoint::ClosedPass && kind == kPlaying)
+        differ("the game had not ended at pass " + recorded + ", where the recording was closed in it");
+    else if (at == CheckPoint::Leaving && h.closed)
+        differ("the game was left at pass " + pass + ", recorded as still in its result screen at pass " +
+               recorded);
+    else if (at == CheckPoint::Leaving && gReplay.pass != h.passes)
+        differ("the game ended at pass " + pass + ", recorded at pass " + recorded);
     if (!differences.empty()) {
         Differs(differences);
     } else if (gReplay.verify) {
@@ -146,7 +158,7 @@ void PlayPass() {
     ReplaySession& r = gReplay;
     if (r.checked) return;
     if (++r.pass > r.replay.header.passes) {
-        CheckGame(false);
+        CheckGame(CheckPoint::InputRanOut);
         return;
     }
     // What was carried into the game from before it, the pass the recording captured it.
@@ -155,6 +167,8 @@ void PlayPass() {
     RawInput raw;
     ReplayInputOf(r.replay, r.cursor, r.pass, raw);
     ApplyRawInput(raw);
+    // The recording's program was closed in this pass, before the game stepped it.
+    if (r.replay.header.closed && r.pass == r.replay.header.passes) CheckGame(CheckPoint::ClosedPass);
 }
 
 }  // namespace
@@ -219,9 +233,16 @@ void ReplayGameEnds() {
     if (!r.inGame) return;
     r.inGame = false;
     if (r.playing)
-        CheckGame(true);
+        CheckGame(CheckPoint::Leaving);
     else
-        SaveRecording();
+        SaveRecording(false);
+}
+
+void ReplayProgramCloses() {
+    ReplaySession& r = gReplay;
+    if (!r.inGame || r.playing) return;
+    r.inGame = false;
+    SaveRecording(true);
 }
 
 int ReplayEndRun() {

@@ -4,9 +4,10 @@
 // A game begins when the main game is entered: its generator is seeded afresh (with the run's
 // seed for the run's first game, with one drawn from the generator after that), so the game
 // does not depend on how long the menus ran before it. From then on the input each pass ends
-// up with is recorded; when the game is left after its result has been saved, the recording
-// goes to the replays folder. Playing, the main game is entered at once with the replay's
-// stage and seed, and each pass's input comes from the file.
+// up with is recorded; when the game is left after its result has been saved, or the program
+// shuts down once the game has ended, the recording goes to the replays folder. Playing, the
+// main game is entered at once with the replay's stage and seed, and each pass's input comes
+// from the file.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,9 @@ void ReplayGameBegins();
 void ReplayInputStep();
 // Leaving the main game: a finished game is saved, or, playing, checked against the replay.
 void ReplayGameEnds();
+// The program shuts down in the main game: a recorded game that has ended, its result saved,
+// is kept as closed in its result screen. Nothing while a replay plays.
+void ReplayProgramCloses();
 // At shut-down. Returns the run's exit status as far as the replay goes: 1 when a replay being
 // verified went differently or was stopped (said on stderr), else 0.
 int ReplayEndRun();

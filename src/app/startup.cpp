@@ -15,6 +15,7 @@
 #include "build_settings.h"
 #include "check/data_check.h"
 #include "game/main_game.h"
+#include "game/result_screen.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "media/sound_catalogue.h"
@@ -24,6 +25,7 @@
 #include "shared/save_folders.h"
 #include "shared/score_note.h"
 #include "shared/stage_choice.h"
+#include "shared/stale_temporaries.h"
 #include "ui/pause_menu.h"
 #include "ui/stage_select.h"
 #include "ui/widgets.h"
@@ -34,7 +36,11 @@ namespace {
 constexpr const char* kDataMarks[] = {"data\\storyShow\\qeuCall.txt",
                                       "data\\graphic\\animation\\cursor_spoon.txt"};
 
-bool GameDataHere() {
+constexpr const char* kDataArchive = "data.zbk";
+
+// True when the data is in the working folder. An archive there that yields none is damaged
+// (or packed with another key): its path goes to `damagedArchive`, unless one was found before.
+bool GameDataHere(std::string& damagedArchive) {
     KitSetArchiveExtension("zbk");
     KitSetArchiveKey(QUORVANE_ARCHIVE_KEY);
     for (const char* mark : kDataMarks) {
@@ -43,20 +49,23 @@ bool GameDataHere() {
             return true;
         }
     }
+    std::error_code error;
+    if (damagedArchive.empty() && std::filesystem::is_regular_file(kDataArchive, error))
+        damagedArchive = std::filesystem::absolute(kDataArchive, error).string();
     return false;
 }
 
 // Started from another folder, the game plays from the folder it is in, as a game unpacked into
 // a folder of its own does, or from the data installed below the same prefix as it is
 // (share/games/quorvane for games/quorvane), wherever that prefix was moved.
-bool FindGameData() {
-    if (GameDataHere()) return true;
+bool FindGameData(std::string& damagedArchive) {
+    if (GameDataHere(damagedArchive)) return true;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return false;
     const std::filesystem::path beside = program.parent_path();
     for (const std::filesystem::path& folder : {beside, beside / QUORVANE_INSTALLED_DATA_FROM_PROGRAM})
-        if (chdir(folder.c_str()) == 0 && GameDataHere()) return true;
+        if (chdir(folder.c_str()) == 0 && GameDataHere(damagedArchive)) return true;
     return false;
 }
 
@@ -66,7 +75,7 @@ void ChooseWhereSavesGo() {
     std::error_code error;
     gSaveFolders = ChooseSaveFolders(FactsOfThisRun(std::filesystem::current_path(error).string()));
     KitScreenshotPlace place;
-    place.allowed = !gSaveFolders.playerFolders || !gSaveFolders.data.empty();
+    place.allowed = !DataFolderPath().empty();
     place.folder = gSaveFolders.data;
     place.folderMode = NewSaveFolderMode();
     place.fileMode = NewSaveFileMode();
@@ -76,7 +85,8 @@ void ChooseWhereSavesGo() {
 // --help: the command line, and where this run would keep the player's files.
 int PrintHelp() {
     std::printf("%s\n%s\n", CommandLineUsage(), CommandLineHelp());
-    if (!FindGameData()) {
+    std::string damagedArchive;
+    if (!FindGameData(damagedArchive)) {
         std::printf(
             "No game data (a data folder or data.zbk) was found here or beside the program:\n"
             "nothing can be played or saved from here.\n");
@@ -121,6 +131,7 @@ void PauseToTitle() {
 }  // namespace
 
 int StartUp(const SessionOptions& options) {
+    RemoveStaleTemporaries(ConfigFolderPath(), DataFolderPath(), ReplayFolderPath());
     LoadSettings();
     LoadScoreNote();
     gScoreNoteFrozen = ReplayIsPlaying();
@@ -172,6 +183,11 @@ int StartUp(const SessionOptions& options) {
 }
 
 void ShutDown() {
+    // A game that has ended has its result, even when the program ends during its result screen.
+    if (gCurrentScene == kSceneMainGame) {
+        SaveGameResult(gGame.result);
+        ReplayProgramCloses();
+    }
     SaveSettings();
     SaveScoreNote();
     KitEnd();
@@ -187,9 +203,15 @@ int RunGame(const SessionOptions& startingOptions) {
         return problems < 0 ? -1 : problems == 0 ? 0 : 1;
     }
     const SessionOptions options = FromStartingFolder(startingOptions);
-    if (!FindGameData()) {
-        std::fprintf(stderr,
-                     "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
+    std::string damagedArchive;
+    if (!FindGameData(damagedArchive)) {
+        if (!damagedArchive.empty())
+            std::fprintf(stderr,
+                         "quorvane: the game data archive %s is damaged (or packed with another key)\n",
+                         damagedArchive.c_str());
+        else
+            std::fprintf(stderr,
+                         "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
         return -1;
     }
     ChooseWhereSavesGo();

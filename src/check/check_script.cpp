@@ -169,7 +169,11 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
                          arg == Arg::Lifetime ? "a negative lifetime never ends" : nullptr);
             break;
         case Arg::Count:
-            WholeAtLeast(l, index, value, "units a spawn", 0, kUnitsPerSpawnLimit);
+            if (const auto count = WholeInt(l.check, l.text, index, value)) {
+                ExpectRange(l.check, l.text, index, "units a spawn", *count, 0, kUnitsPerSpawnLimit);
+                l.scope.largestUnitsPerSpawn =
+                    std::max(l.scope.largestUnitsPerSpawn, std::min(*count, kUnitsPerSpawnLimit));
+            }
             break;
         case Arg::Period:
             WholeAtLeast(l, index, value, "period", 1, INT32_MAX);
@@ -244,6 +248,10 @@ void CheckText(Line& l, Arg arg, const std::string* texts, const int* lines, int
                 ReportAt(check, text, index,
                          "scene " + std::to_string(*scene) + " is none of 1, 10, 20, 30, 40" +
                              (*scene == 0 ? ": the show never ends" : ": the show goes to the title"));
+            else if (scene && *scene == kSceneStoryShow)
+                ReportAt(check, text, index,
+                         "scene 30 is the story show itself, which would start again for ever: the show "
+                         "goes to the title");
             break;
     }
 }

@@ -19,6 +19,7 @@ struct ScriptScope {
     std::set<std::string> bosses;      // the stage's boss list (names that load)
     std::set<std::string> animations;  // story: the distinct animations its lines name
     std::set<int> musicSlots;          // the slots the file fills with music
+    int largestUnitsPerSpawn = 0;      // the most any script line gives every generator
 };
 
 // Checks the texts of one line: `texts` are its argument lines (three for the stage, four

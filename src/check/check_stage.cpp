@@ -1,4 +1,8 @@
 // Checking a stage file: its field, music, unit and boss lists, generators and script.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "actors/units.h"
 #include "check/check_format.h"
 #include "check/check_formats.h"
@@ -75,9 +79,41 @@ void CheckBossList(DataCheck& check, const CheckedText& text, const CheckedFile&
         if (ListedName(check, text, kBossList, name, line)) scope.bosses.insert(name);
 }
 
+// How fast one generator block brings critters while its generators are on.
+struct GeneratorFlow {
+    int line = 0;  // the block's tag
+    int copies = 0;  // one generator for each name of its list
+    int interval = 0, unitsPerSpawn = 0;
+
+    double PerFrame(int largestUnitsPerSpawn) const {
+        const int each = std::max(unitsPerSpawn, largestUnitsPerSpawn);
+        return static_cast<double>(copies) * each / std::max(interval, 1);
+    }
+};
+
+// A stage that can fill the field to the live-unit bound: its generators all switched on (with
+// the most units a spawn any script line gives them) bring that many critters within
+// kCrowdWarningFrames. Reported at the busiest block.
+void CheckCrowd(DataCheck& check, const CheckedText& text, const std::vector<GeneratorFlow>& flows,
+                int largestUnitsPerSpawn) {
+    double perFrame = 0;
+    const GeneratorFlow* busiest = nullptr;
+    for (const GeneratorFlow& flow : flows) {
+        perFrame += flow.PerFrame(largestUnitsPerSpawn);
+        if (!busiest || flow.PerFrame(largestUnitsPerSpawn) > busiest->PerFrame(largestUnitsPerSpawn))
+            busiest = &flow;
+    }
+    const double brought = perFrame * kCrowdWarningFrames;
+    if (!busiest || brought < static_cast<double>(kLiveUnitCapacity)) return;
+    ReportAt(check, text, busiest->line,
+             "the generators, all on, bring " + std::to_string(static_cast<long long>(brought)) +
+                 " critters in " + std::to_string(kCrowdWarningFrames) + " frames: at " +
+                 std::to_string(kLiveUnitCapacity) + " alive no generator makes more until some fall");
+}
+
 // Every generator block and its unit list, read as the game reads them.
 void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<std::string>& units,
-                     ScriptScope& scope) {
+                     ScriptScope& scope, std::vector<GeneratorFlow>& flows) {
     const SectionRules rules = RulesOf(kGeneratorSection);
     int entries = 0;
     for (int at = FindTag(text, kGeneratorSection.tag); at >= 0;) {
@@ -101,6 +137,8 @@ void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<s
         const int after =
             ReadNameList(check, text, list, kGeneratorListEnd, kGeneratorCapacity, "units", names);
         const std::string generator = block.Text("generator").value_or("");
+        flows.push_back({at, 0, block.Whole("spawn interval").value_or(0),
+                         std::clamp(block.Whole("units a spawn").value_or(0), 0, kUnitsPerSpawnLimit)});
         for (const auto& [name, line] : names) {
             if (entries++ == kGeneratorCapacity)
                 ReportAt(check, text, line,
@@ -110,6 +148,8 @@ void CheckGenerators(DataCheck& check, const CheckedText& text, const std::set<s
                 ReportAt(check, text, line,
                          "unit " + Quoted(name) +
                              " is not loaded by the stage's unit list: this generator makes nothing");
+            else if (entries <= kGeneratorCapacity)
+                flows.back().copies += 1;
             scope.generators.insert({generator, name});
             scope.generatorNames.insert(generator);
             scope.generatorUnits.insert(name);
@@ -176,6 +216,8 @@ void CheckStageFile(DataCheck& check, const std::string& name) {
     std::set<std::string> units;
     CheckUnitList(check, text, file, units);
     CheckBossList(check, text, file, scope);
-    CheckGenerators(check, text, units, scope);
+    std::vector<GeneratorFlow> flows;
+    CheckGenerators(check, text, units, scope, flows);
     CheckScript(check, text, scope);
+    CheckCrowd(check, text, flows, scope.largestUnitsPerSpawn);
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::uintmax_t kLargestFile = 64u << 20;
 // The reader returns at most 511 bytes a line; with its CR LF a line of the format holds 509.
 constexpr std::size_t kLongestLine = 509;
 
@@ -164,12 +163,12 @@ bool FileExists(const DataCheck& check, const std::string& path) {
     return std::filesystem::is_regular_file(check.root / path, error);
 }
 
-std::optional<std::string> ReadBytes(const DataCheck& check, const std::string& path) {
+std::optional<std::string> ReadBytes(const DataCheck& check, const std::string& path, std::uintmax_t largest) {
     std::error_code error;
     const std::filesystem::path full = check.root / path;
     if (!std::filesystem::is_regular_file(full, error)) return std::nullopt;
     const std::uintmax_t size = std::filesystem::file_size(full, error);
-    if (error || size > kLargestFile) return std::nullopt;
+    if (error || size > largest) return std::nullopt;
     std::ifstream in(full, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
@@ -183,9 +182,12 @@ const CheckedText& Text(DataCheck& check, const std::string& path) {
     slot = std::make_unique<CheckedText>();
     CheckedText& text = *slot;
     text.path = path;
-    const std::optional<std::string> bytes = ReadBytes(check, path);
+    const std::optional<std::string> bytes = ReadBytes(check, path, kKitLargestLineFile);
     if (!bytes) {
-        if (FileExists(check, path)) Report(check, path, 1, "cannot be read, or is larger than 64 MB");
+        if (FileExists(check, path))
+            Report(check, path, 1,
+                   "cannot be read, or is larger than " + std::to_string(kKitLargestLineFile >> 20) +
+                       " MB: the game does not read it");
         return text;
     }
     text.found = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "check/format_keys.h"
+#include "kit/kit.h"
 
 struct Problem {
     std::string file;  // below the checked folder, with forward slashes: "data/gameDetail/unit/ant.txt"
@@ -59,8 +60,11 @@ void Report(DataCheck& check, const std::string& file, int line, std::string mes
 void ReportAt(DataCheck& check, const CheckedText& text, int index, std::string message);
 
 bool FileExists(const DataCheck& check, const std::string& path);
-// The file's bytes (at most 64 MB); nothing when it cannot be read.
-std::optional<std::string> ReadBytes(const DataCheck& check, const std::string& path);
+// The file's bytes (at most `largest`); nothing when it cannot be read. Text files are held
+// to what the game opens (kKitLargestLineFile); music, read whole, may be larger.
+constexpr std::uintmax_t kLargestWholeFile = 64u << 20;
+std::optional<std::string> ReadBytes(const DataCheck& check, const std::string& path,
+                                     std::uintmax_t largest = kLargestWholeFile);
 
 // Reads a text file once and checks its line ends, its length of lines and a stray byte order
 // mark. A missing file gives a text that is not found (nothing is reported for it here).

@@ -47,10 +47,11 @@ int FilledSlots(const WeaponSlot& slot) {
 // One point of weapon experience for a filled slot.
 void AddWeaponExperience(WeaponSlot& slot, const Unit& owner) {
     WeaponInstance& weapon = slot.weapon;
-    weapon.experience += 1;
-    if (weapon.experienceNeeded <= 0 || weapon.experience < weapon.experienceNeeded) return;
-    weapon.experience -= weapon.experienceNeeded;
-    if (weapon.level < kWeaponLevelCap) SetWeaponLevel(weapon, weapon.level + 1);
+    weapon.experience = ClampToInt(static_cast<long long>(weapon.experience) + 1);
+    // A need of nothing (or less) levels at every point, up to the cap.
+    if (weapon.experience < weapon.experienceNeeded || weapon.level >= kWeaponLevelCap) return;
+    weapon.experience = ClampToInt(static_cast<long long>(weapon.experience) - weapon.experienceNeeded);
+    SetWeaponLevel(weapon, weapon.level + 1);
     FlashEased(slot.levelFlash);
     ShowEffect(C().effects.weaponLevelUp, owner.motion);
     ReleaseDust(owner.motion.x, owner.motion.y, 5.0f, 0.3f, 0.3f);

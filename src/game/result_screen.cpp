@@ -131,21 +131,6 @@ void Hold(ResultScreen& s) {
     StartScreenFade(KitColour(0, 0, 0), kCloseFadeSpeed);
 }
 
-// Saved at once, not only when the program shuts down: a crash or a killed process after the
-// result screen must not lose the game.
-void SaveResult(ResultScreen& s) {
-    if (s.saved) return;
-    s.saved = true;
-    ScoreRecord result;
-    result.inUse = 1;
-    result.stageName = gGame.score.stageName;
-    result.bestScore = gGame.score.score;
-    result.bestDefeats = gGame.score.defeats;
-    result.cleared = s.kind == kResultCleared ? 1 : 0;
-    MergeResult(result);
-    SaveScoreNote();
-}
-
 void Leave(ResultScreen& s) {
     if (s.kind == kResultCleared && IsBareName(gGame.stage.storyName)) {
         gPendingStory = gGame.stage.storyName;
@@ -153,7 +138,7 @@ void Leave(ResultScreen& s) {
     } else {
         gGame.backToStageSelect = true;
     }
-    SaveResult(s);
+    SaveGameResult(s);
 }
 
 void RunState(ResultScreen& s) {
@@ -237,6 +222,22 @@ void DrawTally(const ResultScreen& s) {
 }
 
 }  // namespace
+
+// Saved at once, not only when the program shuts down: a crash or a killed process after the
+// result screen must not lose the game. The numbers are the game's own, never the ones the
+// tally has counted up to so far.
+void SaveGameResult(ResultScreen& s) {
+    if (s.kind == kResultNone || s.saved) return;
+    s.saved = true;
+    ScoreRecord result;
+    result.inUse = 1;
+    result.stageName = gGame.score.stageName;
+    result.bestScore = gGame.score.score;
+    result.bestDefeats = gGame.score.defeats;
+    result.cleared = s.kind == kResultCleared ? 1 : 0;
+    MergeResult(result);
+    SaveScoreNote();
+}
 
 void FreeResultScreen(ResultScreen& screen) {
     ResultGraphics& g = screen.graphics;

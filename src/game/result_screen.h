@@ -79,6 +79,9 @@ void StartResultScreen(ResultScreen& screen, int kind);
 // One frame; nothing while the game runs. Sets the main game's leave flag at the end.
 void UpdateResultScreen(ResultScreen& screen);
 void DrawResultScreen(const ResultScreen& screen);
+// Merges the ended game's result into the score note and writes it, once: as the screen ends,
+// or earlier when the program shuts down during it. Nothing while the game runs.
+void SaveGameResult(ResultScreen& screen);
 
 // Appends "result":{kind,state,score,defeats,newBestScore,newBestDefeats}.
 void TraceResultScreen(const ResultScreen& screen, JsonWriter& writer);

@@ -48,6 +48,13 @@ void StepRateTimer(StageScore& score) {
     if (score.rate > kLowestRate) SetRate(score, score.rate - 1);
 }
 
+// Once the game has ended its numbers are the result's: the result screen counts up to them,
+// flags records by them and saves them, so nothing may change them behind it (a bullet still
+// in flight, a critter that wandered in).
+bool ScoreIsOpen() {
+    return gGame.gameState == kPlaying;
+}
+
 }  // namespace
 
 int RateWindow(int rate) {
@@ -85,6 +92,7 @@ void StartScore(const char* stageName) {
 }
 
 void AddScore(const Motion& place, int points) {
+    if (!ScoreIsOpen()) return;
     StageScore& score = gGame.score;
     // Unsigned arithmetic: a hostile score value wraps the total instead of overflowing.
     const std::uint32_t awarded = static_cast<std::uint32_t>(points) * static_cast<std::uint32_t>(score.rate);
@@ -100,6 +108,7 @@ void AddScore(const Motion& place, int points) {
 }
 
 void RecordDefeat() {
+    if (!ScoreIsOpen()) return;
     gGame.score.defeats += 1;
     FlashEased(gGame.rateDisplay.defeatPulse);
 }

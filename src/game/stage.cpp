@@ -247,6 +247,9 @@ Generator* FindGenerator(const char* generatorName, const char* unitName) {
 }
 
 void SpawnFromGenerator(Generator& generator) {
+    // Once the game has ended nothing comes in behind the result screen, whatever the script
+    // or a boss switches on.
+    if (gGame.gameState != kPlaying) return;
     const int count = ClampUnitsPerSpawn(generator.unitsPerSpawn);
     const int halfWidth = generator.spreadWidth / 2;
     const int halfHeight = generator.spreadHeight / 2;
@@ -255,7 +258,7 @@ void SpawnFromGenerator(Generator& generator) {
         at.x += static_cast<float>(KitRandom(generator.spreadWidth) - halfWidth);
         at.y += static_cast<float>(KitRandom(generator.spreadHeight) - halfHeight);
         // A generator whose unit name matched no loaded type makes nothing.
-        if (generator.unitType != nullptr) SpawnUnit(*generator.unitType, at, generator.level);
+        if (generator.unitType != nullptr && CrowdHasRoom()) SpawnUnit(*generator.unitType, at, generator.level);
     }
 }
 

@@ -232,13 +232,14 @@ void GiveNamedWeapon(ScriptLine& line, ScriptPhase phase) {
     GiveWeapon(line.value, weapon);
 }
 
-// Once the game has ended the music is the result screen's: it waits for the stage's music to
-// fade out before its jingle, and a piece started later would keep it waiting for ever (with the
-// pause menu shut, the player could not leave) or cut the jingle off. So the script's music
-// lines still read their value at load but do nothing when they come after the end.
-template <ScriptRoutine kMusicCommand>
-void WhileMusicIsTheStages(ScriptLine& line, ScriptPhase phase) {
-    if (phase == ScriptPhase::Load || gGame.gameState == kPlaying) kMusicCommand(line, phase);
+// Lines that read their value at load but do nothing when they come after the game's end. The
+// music is then the result screen's: it waits for the stage's music to fade out before its
+// jingle, and a piece started later would keep it waiting for ever (with the pause menu shut,
+// the player could not leave) or cut the jingle off. And a boss brought in would fight behind
+// the result screen, as critters would (generators make none after the end, stage.cpp).
+template <ScriptRoutine kCommand>
+void WhilePlaying(ScriptLine& line, ScriptPhase phase) {
+    if (phase == ScriptPhase::Load || gGame.gameState == kPlaying) kCommand(line, phase);
 }
 
 void SetClearRule(ScriptLine& line, ScriptPhase phase) {
@@ -273,11 +274,11 @@ const RoutineRow<ScriptRoutine> kStageCommands[] = {
     {50, ShuffleGenerators},                     // generators on or off at random, repeating
     {55, GrowGenerators},                        // units per spawn grow, repeating, up to a locked generator
     {56, SetGrowthLock},                         // generator's growth lock
-    {70, BringInBoss},                           // boss placed on the field
+    {70, WhilePlaying<BringInBoss>},             // boss placed on the field, until the game ends
     {100, PlaceCharacterAt},                     // character placed
     {110, GiveNamedWeapon},                      // weapon handed to a character
-    {300, WhileMusicIsTheStages<StartMusic>},    // music slot plays, until the game ends
-    {310, WhileMusicIsTheStages<FadeMusicOut>},  // music fades out, until the game ends
+    {300, WhilePlaying<StartMusic>},             // music slot plays, until the game ends
+    {310, WhilePlaying<FadeMusicOut>},           // music fades out, until the game ends
     {500, SetClearRule},                         // how the stage is cleared
 };
 

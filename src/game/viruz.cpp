@@ -31,6 +31,10 @@ void ReviveViruz() {
         body.motion.y = tavin->motion.y;
         body.motion.z = tavin->motion.z;
     }
+    // The steam trail follows a move from where viruz last was; a revival is no move.
+    viruz.previousX = body.motion.x;
+    viruz.previousY = body.motion.y;
+    viruz.previousZ = body.motion.z;
     KitWarpMouse(TruncateToInt(body.motion.x), TruncateToInt(body.motion.y));
     ShowEffect(C().effects.viruzComeBack, body.motion);
     AddDustBlast(body.motion.x, body.motion.y, 10.0f);

@@ -149,7 +149,7 @@ void ArchiveSetKey(const char* key) {
     gShelf.key = ArchiveDeriveKey(key);
 }
 
-ArchiveLookup ArchiveResolve(const char* gamePath, std::vector<std::uint8_t>& out) {
+ArchiveLookup ArchiveResolve(const char* gamePath, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
     out.clear();
     SplitPath split;
     if (!gamePath || !Split(gamePath, split)) return ArchiveLookup::NoArchive;
@@ -167,7 +167,8 @@ ArchiveLookup ArchiveResolve(const char* gamePath, std::vector<std::uint8_t>& ou
     std::vector<std::string> member(split.components.begin() + static_cast<long>(depth),
                                     split.components.end());
     ArchiveFileEntry entry;
-    if (!ArchiveFindMember(*archive, member, entry) || !ArchiveReadMember(*archive, entry, out)) {
+    if (!ArchiveFindMember(*archive, member, entry) || entry.dataSize > maxBytes ||
+        !ArchiveReadMember(*archive, entry, out)) {
         return ArchiveLookup::Missing;
     }
     return ArchiveLookup::Found;

@@ -14,7 +14,9 @@ enum class ArchiveLookup {
 void ArchiveSetExtension(const char* extension);
 void ArchiveSetKey(const char* key);
 
-// gamePath uses backslashes and is relative to the working directory.
-ArchiveLookup ArchiveResolve(const char* gamePath, std::vector<std::uint8_t>& out);
+// gamePath uses backslashes and is relative to the working directory. A member larger than
+// maxBytes is not read: it counts as missing.
+ArchiveLookup ArchiveResolve(const char* gamePath, std::vector<std::uint8_t>& out,
+                             std::size_t maxBytes = SIZE_MAX);
 
 void ArchiveCloseAll();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -60,10 +61,12 @@ int PeekByte(OpenFile& file) {
 
 bool IsShiftJisLead(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
-// Opens a regular file (fopen happily opens folders on Linux, which then fail every read).
-std::FILE* OpenRegularFile(const std::string& local) {
+// Opens a regular file of at most maxBytes (fopen happily opens folders on Linux, which then
+// fail every read).
+std::FILE* OpenRegularFile(const std::string& local, long maxBytes) {
     struct stat info {};
-    if (local.empty() || stat(local.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    if (local.empty() || stat(local.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
+        return nullptr;
     return std::fopen(local.c_str(), "rb");
 }
 
@@ -108,12 +111,12 @@ std::string KitLocalPath(const char* gamePath) {
 
 bool KitReadWholeFile(const char* gamePath, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
     out.clear();
-    switch (ArchiveResolve(gamePath, out)) {
-        case ArchiveLookup::Found: return out.size() <= maxBytes;
+    switch (ArchiveResolve(gamePath, out, maxBytes)) {
+        case ArchiveLookup::Found: return true;
         case ArchiveLookup::Missing: return false;
         case ArchiveLookup::NoArchive: break;
     }
-    std::FILE* fp = OpenRegularFile(KitLocalPath(gamePath));
+    std::FILE* fp = OpenRegularFile(KitLocalPath(gamePath), LONG_MAX);
     if (!fp) return false;
     bool ok = std::fseek(fp, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(fp) : -1;
@@ -129,11 +132,11 @@ bool KitReadWholeFile(const char* gamePath, std::vector<std::uint8_t>& out, std:
 
 int KitOpenFile(const char* path, int) {
     auto file = std::make_unique<OpenFile>();
-    switch (ArchiveResolve(path, file->member)) {
+    switch (ArchiveResolve(path, file->member, kKitLargestLineFile)) {
         case ArchiveLookup::Found: break;
         case ArchiveLookup::Missing: return 0;
         case ArchiveLookup::NoArchive:
-            file->plain = OpenRegularFile(KitLocalPath(path));
+            file->plain = OpenRegularFile(KitLocalPath(path), kKitLargestLineFile);
             if (!file->plain) return 0;
             break;
     }
@@ -142,7 +145,7 @@ int KitOpenFile(const char* path, int) {
 
 int KitOpenPlayerFile(const char* path) {
     auto file = std::make_unique<OpenFile>();
-    file->plain = OpenRegularFile(path != nullptr ? path : "");
+    file->plain = OpenRegularFile(path != nullptr ? path : "", kKitLargestLineFile);
     return file->plain != nullptr ? Keep(std::move(file)) : 0;
 }
 

@@ -40,8 +40,13 @@ int KitKeyboardSnapshot(unsigned char keys[256]);  // 1 = down, indexed by Direc
 
 // ---- Data files (plain files below the working directory, or archive members) ----
 
-int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open
-int KitOpenPlayerFile(const char* path);       // a plain file by its path on disk, not in the data
+// Files opened here are read line by line; a definition is a few kilobytes, and a file larger
+// than this is refused at once (a single line of hundreds of megabytes took seconds to read).
+// The data check refuses the same files.
+constexpr long kKitLargestLineFile = 4L << 20;
+
+int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open or too large
+int KitOpenPlayerFile(const char* path);       // the same, by a path on disk outside the data
 int KitCloseFile(int handle);
 int KitSeekFile(int handle, long offset, int origin);  // origin 0 = from the start; -1 = failure
 int KitAtEndOfFile(int handle);                        // 1 at the end (at once for an empty file), else 0

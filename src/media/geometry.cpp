@@ -1,6 +1,8 @@
 // Angles, movement steps and rectangle tests, in the game's single-precision turns.
 #include "media/geometry.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "kit/kit.h"
@@ -64,4 +66,8 @@ float RandomDecimal(float x) {
     if (!(range >= 1.0f)) return 0.0f;
     const int maximum = range >= 2147483647.0f ? 2147483647 : static_cast<int>(range);
     return static_cast<float>(KitRandom(maximum)) * 0.00001f;
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }

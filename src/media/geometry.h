@@ -25,3 +25,5 @@ void MoveWithPush(Motion& block);
 bool PointInRect(float left, float top, float width, float height, float px, float py);
 bool PointInCentredRect(int cx, int cy, int width, int height, int px, int py);
 float RandomDecimal(float x);
+// A sum or product of 32-bit values, computed wide, saturated back into the int range.
+int ClampToInt(long long value);

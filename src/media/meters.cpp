@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "media/blend_state.h"
+#include "media/geometry.h"
 #include "media/media_formats.h"
 #include "media/text_file.h"
 
@@ -40,13 +41,6 @@ constexpr FormatSection<MeterLoad> kSections[] = {
 constexpr int kTransparent = 1;
 constexpr int kPaddedDigits = 10;
 constexpr int kMiniBarLength = 15;
-
-// Corner sums from a hostile meter file must not overflow.
-int ClampToInt(long long value) {
-    if (value > 2147483647LL) return 2147483647;
-    if (value < -2147483648LL) return -2147483647 - 1;
-    return static_cast<int>(value);
-}
 
 double FilledShare(int value, int maximum) {
     if (maximum <= 0) return 0;

@@ -42,7 +42,7 @@ int SaveConfig(const GameConfig& config) {
                                "USE_DUST_EFFECT   = %d\r\n",
                                config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
                                config.dustEffect ? 1 : 0);
-    if (!PrepareSaveFolder(gSaveFolders.config, "config.ini")) return -1;
+    if (!PrepareSaveFolder(gSaveFolders.config, kConfigFile)) return -1;
     return WriteFileSafely(ConfigFilePath().c_str(), text, static_cast<std::size_t>(length),
                            NewSaveFileMode());
 }

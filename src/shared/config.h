@@ -1,6 +1,9 @@
 // The four user settings kept in config.ini (shared/save_folders.h says where).
 #pragma once
 
+// The file's name in the folder the game plays from.
+constexpr const char* kConfigFile = "config.ini";
+
 struct GameConfig {
     int soundEffectVolume = 223;  // 0..255 when used; any value is kept as read
     int musicVolume = 223;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace {
 constexpr const char* kMagic = "QUORVANE REPLAY";
 constexpr int kMostMouse = 100000;  // as far as an input script may put the pointer
 constexpr int kMostWheel = 1000000;
-constexpr long long kMostVolume = 2147483647;  // config.ini keeps any number it is given
+// config.ini keeps any number it is given, clamped to an int: a replay holds every one of them.
+constexpr long long kLeastVolume = std::numeric_limits<int>::min();
+constexpr long long kMostVolume = std::numeric_limits<int>::max();
 
 // ---- Reading lines and numbers -------------------------------------------------------------
 
@@ -84,6 +87,15 @@ bool Field(Lines& lines, const char* name, std::vector<std::string_view>& values
     values = Words(line);
     if (values.empty() || values[0] != name) return false;
     values.erase(values.begin());
+    return true;
+}
+
+// Takes the next line when it is exactly `word` (an optional line); true when it was.
+bool SkipLine(Lines& lines, std::string_view word) {
+    Lines ahead = lines;
+    std::string_view line;
+    if (!ahead.Next(line) || line != word) return false;
+    lines = ahead;
     return true;
 }
 
@@ -177,13 +189,14 @@ bool ReadHeader(Lines& lines, ReplayHeader& header, std::string& error) {
     bool ok = Field(lines, "seed", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.seed);
     ok = ok && Field(lines, "dust", v) && v.size() == 1 && ToInt(v[0], 0, 1, header.dust);
     ok = ok && Field(lines, "volumes", v) && v.size() == 2 &&
-         ToInt(v[0], -kMostVolume, kMostVolume, header.soundEffectVolume) &&
-         ToInt(v[1], -kMostVolume, kMostVolume, header.musicVolume);
+         ToInt(v[0], kLeastVolume, kMostVolume, header.soundEffectVolume) &&
+         ToInt(v[1], kLeastVolume, kMostVolume, header.musicVolume);
     ok = ok && Field(lines, "result", v) && v.size() == 1 && (v[0] == "cleared" || v[0] == "lost");
     if (ok) header.result = v[0] == "cleared" ? 1 : 2;
     ok = ok && Field(lines, "score", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.score);
     ok = ok && Field(lines, "defeats", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.defeats);
     ok = ok && Field(lines, "passes", v) && v.size() == 1 && ToInt(v[0], 1, kReplayMostPasses, header.passes);
+    if (ok) header.closed = SkipLine(lines, "closed");
     ok = ok && ReadStart(lines, header.start);
     ok = ok && Field(lines, "input", v) && v.empty();
     if (!ok) return error = "line " + std::to_string(lines.number) + " of its header cannot be read", false;
@@ -260,6 +273,7 @@ std::string ReplayText(const ReplayRecorder& recorder) {
            h.musicVolume);
     Append(text, "result %s\n", h.result == 1 ? "cleared" : "lost");
     Append(text, "score %u\ndefeats %u\npasses %d\n", h.score, h.defeats, h.passes);
+    if (h.closed) text += "closed\n";
     Append(text, "start-input %d %d %d %d %d %d %d %.9g\n", s.left, s.right, s.middle, s.escape, s.actionA,
            s.actionB, s.hasDirection ? 1 : 0, static_cast<double>(s.direction));
     Append(text, "start-fade %d %.9g %.9g %u\n", static_cast<int>(s.fade.state),

@@ -11,6 +11,7 @@
 //   score 60
 //   defeats 3
 //   passes 1394
+//   closed                    (only for a game the program was closed in after it ended)
 //   start-input 0 0 0 0 0 0 0 0
 //   start-fade 2 1 0.0460000001 0
 //   input
@@ -26,6 +27,10 @@
 // (left, right, middle, escape, action A and B hold counters, whether a direction key is
 // down, the direction); start-fade the screen fade the game began under (state, level, speed,
 // colour).
+//
+// A game that had ended when the program was closed during its result screen is kept too, and
+// says `closed`: its last pass is the one the program was closed in, which the game never
+// stepped, so a replay holds the game against its result at that pass's input step.
 #pragma once
 
 #include <cstddef>
@@ -59,6 +64,7 @@ struct ReplayHeader {
     std::uint32_t score = 0;
     std::uint32_t defeats = 0;
     int passes = 0;
+    bool closed = false;  // the program was closed in the game's result screen at the last pass
     ReplayStart start;
 };
 

@@ -100,6 +100,11 @@ std::string ReplayFileName(const char* stage, const std::tm& when, int copy) {
     return name + kExtension;
 }
 
+bool IsGameNamedReplay(const std::string& name) {
+    ReplayAge age;
+    return ReadAge(name, age);
+}
+
 std::vector<std::string> GameNamedReplays(const std::string& folder) {
     std::vector<ReplayAge> found;
     std::error_code error;

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+constexpr const char* kReplayFolder = "replays";
 constexpr int kReplaysKept = 50;
 
 // "stage1_normal_2026-12-14_0312.rpl" for a game of that stage ended at that local time, and
 // "..._0312-2.rpl", "-3", ... for later copies in the same minute. The stage name keeps only
 // letters, digits, '_' and '-'.
 std::string ReplayFileName(const char* stage, const std::tm& when, int copy);
+
+// True for a name ReplayFileName could have made.
+bool IsGameNamedReplay(const std::string& name);
 
 // The files of `folder` the game named itself, oldest first (by the time in their names).
 // Other files are never counted or removed.

@@ -1,6 +1,8 @@
-// Write-to-temporary-then-rename for config.ini and scoreNote.dat.
+// Write-to-temporary-then-rename for config.ini, scoreNote.dat and replays, new files that never
+// replace anything, and the sweep of the temporaries a killed save left.
 #include "shared/safe_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// What mkstemp puts in place of its "XXXXXX".
+constexpr std::size_t kTemporarySuffix = 6;
 
 // Linux gives up on a chain of links this long too.
 constexpr int kMostLinks = 40;
@@ -87,7 +92,7 @@ int WriteFileSafely(const char* path, const void* data, std::size_t size, unsign
 
     // A fresh name beside the target, created exclusively: mkstemp opens with O_CREAT | O_EXCL,
     // so a link planted under any name is never followed.
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = target + "." + std::string(kTemporarySuffix, 'X');
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return Refuse(path);
     bool ok = WriteAll(fd, data, size);
@@ -111,4 +116,46 @@ int WriteFileSafely(const char* path, const void* data, std::size_t size, unsign
         return Refuse(path);
     }
     return 0;
+}
+
+int WriteNewFile(const char* path, const void* data, std::size_t size, unsigned newFileMode) {
+    // O_EXCL with O_CREAT fails on any name taken, a dangling link included.
+    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(newFileMode & 0777));
+    if (fd < 0) return -1;
+    bool ok = WriteAll(fd, data, size);
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (ok) return 0;
+    const int cause = errno;
+    unlink(path);
+    errno = cause;
+    return -1;
+}
+
+bool IsTemporaryName(const std::string& name, std::string& target) {
+    if (name.size() < kTemporarySuffix + 2) return false;
+    const std::size_t dot = name.size() - kTemporarySuffix - 1;
+    if (name[dot] != '.') return false;
+    for (std::size_t i = dot + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    target = name.substr(0, dot);
+    return true;
+}
+
+void RemoveTemporaries(const std::string& folder, bool (*madeFor)(const std::string& target)) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        std::string target;
+        if (!IsTemporaryName(name, target) || !madeFor(target)) continue;
+        // Looked at where it stands, never through a link.
+        struct stat info {};
+        if (fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            unlinkat(fd, name.c_str(), 0);
+    }
+    closedir(dir);
 }

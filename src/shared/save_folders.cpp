@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "kit/folders.h"
+#include "shared/config.h"
+#include "shared/replay_folder.h"
+#include "shared/score_note.h"
 
 SaveFolders gSaveFolders;
 
@@ -64,6 +67,11 @@ std::string PathIn(const std::string& folder, const char* name) {
     return folder + "/" + name;
 }
 
+std::string Itself(const std::string& folder) {
+    if (folder.empty()) return gSaveFolders.playerFolders ? "" : ".";
+    return folder;
+}
+
 }  // namespace
 
 SavePlaceFacts FactsOfThisRun(const std::string& dataFolder) {
@@ -87,15 +95,23 @@ SaveFolders ChooseSaveFolders(const SavePlaceFacts& facts) {
 }
 
 std::string ConfigFilePath() {
-    return PathIn(gSaveFolders.config, "config.ini");
+    return PathIn(gSaveFolders.config, kConfigFile);
 }
 
 std::string ScoreNoteFilePath() {
-    return PathIn(gSaveFolders.data, "scoreNote.dat");
+    return PathIn(gSaveFolders.data, kScoreNoteFile);
 }
 
 std::string ReplayFolderPath() {
-    return PathIn(gSaveFolders.data, "replays");
+    return PathIn(gSaveFolders.data, kReplayFolder);
+}
+
+std::string ConfigFolderPath() {
+    return Itself(gSaveFolders.config);
+}
+
+std::string DataFolderPath() {
+    return Itself(gSaveFolders.data);
 }
 
 bool PrepareSaveFolder(const std::string& folder, const char* what) {

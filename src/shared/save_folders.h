@@ -38,6 +38,9 @@ SaveFolders ChooseSaveFolders(const SavePlaceFacts& facts);
 std::string ConfigFilePath();
 std::string ScoreNoteFilePath();
 std::string ReplayFolderPath();
+// The two folders themselves, to look into ("." beside the data, "" when there are none).
+std::string ConfigFolderPath();
+std::string DataFolderPath();
 
 // Called before a save is written into one of gSaveFolders' folders: makes it (and the folders
 // above it) when missing. False with one line on stderr saying `what` was not saved when it

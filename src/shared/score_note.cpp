@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "shared/safe_write.h"
 #include "shared/save_folders.h"
@@ -16,9 +18,17 @@ ScoreNote gScoreNote;
 bool gScoreNoteFrozen = false;
 
 namespace {
-// Set when a score note existed but could not be read: it is kept aside before being replaced,
-// so a damaged save can still be looked at and recovered by hand.
-bool gUnreadableNoteFound = false;
+// Copies of damaged notes: "scoreNote.dat.unreadable", then ".unreadable.1" up to this.
+constexpr int kMostDamagedCopies = 999;
+
+// A note that existed but could not be read, as it was found: it is kept aside before being
+// replaced, so a damaged save can still be looked at and recovered by hand. Empty when none.
+struct DamagedNote {
+    bool found = false;
+    std::string bytes;
+};
+// Set by LoadScoreNote, emptied once the copy is made.
+DamagedNote gDamagedNote;
 
 // Up to one note's worth of bytes; false when there is no plain file to read. A FIFO or a device
 // in the note's place would block or never end, so only a plain file is read.
@@ -44,6 +54,35 @@ bool ReadNote(std::string& bytes) {
 bool SameName(const NameRecord& stored, const char* name) {
     return std::strncmp(stored.text, name, sizeof stored.text) == 0;
 }
+
+// The first free name among the copies, written without ever replacing a file or following a
+// link: every damaged note found is kept. Returns the name, or "" with errno set.
+std::string CopyAside(const std::string& bytes) {
+    const std::string stem = ScoreNoteFilePath() + ".unreadable";
+    for (int copy = 0; copy <= kMostDamagedCopies; ++copy) {
+        const std::string name = copy == 0 ? stem : stem + "." + std::to_string(copy);
+        if (WriteNewFile(name.c_str(), bytes.data(), bytes.size(), NewSaveFileMode()) == 0) return name;
+        if (errno != EEXIST) return "";
+    }
+    return "";
+}
+
+// False when the damaged note could not be kept: it must then not be replaced.
+bool KeepDamagedNote() {
+    if (!gDamagedNote.found) return true;
+    const std::string copy = CopyAside(gDamagedNote.bytes);
+    if (copy.empty()) {
+        const char* cause = errno == EEXIST ? "every name for a copy is taken" : std::strerror(errno);
+        std::fprintf(stderr,
+                     "quorvane: %s could not be read, nor a copy of it kept (%s); it is not replaced\n",
+                     kScoreNoteFile, cause);
+        return false;
+    }
+    std::fprintf(stderr, "quorvane: %s could not be read; a copy of it is kept as %s\n", kScoreNoteFile,
+                 copy.c_str());
+    gDamagedNote = DamagedNote{};
+    return true;
+}
 }  // namespace
 
 void ResetScoreNote() {
@@ -51,7 +90,7 @@ void ResetScoreNote() {
 }
 
 void LoadScoreNote() {
-    gUnreadableNoteFound = false;
+    gDamagedNote = DamagedNote{};
     std::string bytes;
     if (!ReadNote(bytes)) {
         ResetScoreNote();
@@ -59,7 +98,7 @@ void LoadScoreNote() {
     }
     if (bytes.size() < sizeof gScoreNote) {
         ResetScoreNote();
-        gUnreadableNoteFound = true;
+        gDamagedNote = DamagedNote{true, std::move(bytes)};
         return;
     }
     std::memcpy(&gScoreNote, bytes.data(), sizeof gScoreNote);
@@ -69,18 +108,10 @@ void LoadScoreNote() {
 
 int SaveScoreNote() {
     if (gScoreNoteFrozen) return 0;
-    if (!PrepareSaveFolder(gSaveFolders.data, "scoreNote.dat")) return -1;
-    const std::string path = ScoreNoteFilePath();
-    if (gUnreadableNoteFound) {
-        // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
-        const std::string aside = path + ".unreadable";
-        std::string bytes;
-        struct stat info {};
-        if (lstat(aside.c_str(), &info) != 0 && ReadNote(bytes))
-            WriteFileSafely(aside.c_str(), bytes.data(), bytes.size(), NewSaveFileMode());
-        gUnreadableNoteFound = false;
-    }
-    return WriteFileSafely(path.c_str(), &gScoreNote, sizeof gScoreNote, NewSaveFileMode());
+    if (!PrepareSaveFolder(gSaveFolders.data, kScoreNoteFile)) return -1;
+    // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
+    if (!KeepDamagedNote()) return -1;
+    return WriteFileSafely(ScoreNoteFilePath().c_str(), &gScoreNote, sizeof gScoreNote, NewSaveFileMode());
 }
 
 ScoreRecord* FindScoreRecord(const char* name) {

@@ -19,6 +19,9 @@ struct ScoreRecord {
 };
 static_assert(sizeof(ScoreRecord) == 116);
 
+// The file's name in the folder the game plays from.
+constexpr const char* kScoreNoteFile = "scoreNote.dat";
+
 constexpr int kScoreRecordCount = 128;
 constexpr int kScoreNoteBytes = kScoreRecordCount * static_cast<int>(sizeof(ScoreRecord));  // 14,848
 
@@ -39,7 +42,9 @@ struct Bests {
 void ResetScoreNote();
 void LoadScoreNote();
 // Returns 0, or -1 when the file could not be written (the old one is then untouched).
-// Nothing is written, and 0 returned, while the note is frozen.
+// Nothing is written, and 0 returned, while the note is frozen. A note found unreadable at
+// load is first copied aside under a name of its own, named on stderr; when no copy can be
+// made it is not replaced.
 int SaveScoreNote();
 ScoreRecord* FindScoreRecord(const char* name);
 Bests ReadBests(const char* name);

@@ -55,11 +55,13 @@ void KeepSoundPlaying(ScriptLine& line, ScriptPhase phase) {
 }
 
 // 500: the show ends in scene `value`; Escape skips to the same scene. A scene the program
-// does not have would leave the player on a blank screen, so it means the title.
+// does not have would leave the player on a blank screen, and the show itself would start
+// again for ever with Escape leading back into it, so both mean the title.
 void EndShow(ScriptLine& line, ScriptPhase phase) {
     if (phase == ScriptPhase::Load) {
         line.value = WholeIntValue(line.texts[0]);
-        if (line.value != 0 && !IsSceneId(line.value)) line.value = kSceneTitle;
+        if (line.value == kSceneStoryShow || (line.value != 0 && !IsSceneId(line.value)))
+            line.value = kSceneTitle;
         gStoryShow.skipTarget = line.value;
     } else {
         gStoryShow.requestedScene = line.value;

@@ -355,6 +355,13 @@ TEST_F(BossTest, NoIntervalOrNoMinionTypeSummonsNothing) {
         EXPECT_EQ(gActors.units.Size(), 1u) << c.boss << " " << c.interval;  // the body alone
         EXPECT_GE(boss.state, 10) << c.boss << " " << c.interval;
     }
+    // Nor does a full crowd, until some of it falls.
+    ResetUnitTable();
+    ResetBossTable();
+    BossUnit& boss = Placed("kettle");
+    while (gActors.units.Size() < kLiveUnitCapacity) SpawnUnit(boss.extraTypes[0], Motion{}, 1);
+    Frames(boss, 60);
+    EXPECT_EQ(gActors.units.Size(), kLiveUnitCapacity);
 }
 
 TEST_F(BossTest, APushedBodyIsBackHomeInTheSameFrame) {

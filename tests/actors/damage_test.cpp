@@ -177,14 +177,16 @@ TEST_F(DamageTest, ExperienceRaisesTheLevelAsOftenAsItReaches) {
     EXPECT_EQ(gActors.effects.Size(), 2u);  // only the characters' side shows it
 }
 
-TEST_F(DamageTest, LevellingStopsWhenNothingPositiveIsNeededAndAtTheCap) {
+TEST_F(DamageTest, NothingNeededLevelsAtOnceAndEveryGainStopsAtTheCap) {
     struct Case {
         int base, step, amount;
         int level;
     } cases[] = {
-        {0, 0, 100, 1},  // nothing needed: would level for ever
-        {-5, 0, 100, 1},
-        {30, -20, 100, 3},  // 30, then 10, then -10: stops
+        {0, 50, 0, 2},    // nothing needed for level 2: reached at the first gain, then 50
+        {0, 50, 50, 3},   // 0, then 50
+        {-5, 10, 0, 3},   // -5 needed: 5 left over, just what level 3 needs
+        {0, 0, 100, kUnitLevelCap},  // nothing is ever needed: up to the cap at once
+        {30, -20, 100, kUnitLevelCap},
         {1, 0, INT_MAX, kUnitLevelCap},
         {INT_MAX, INT_MAX, INT_MAX, 2},
     };
@@ -193,8 +195,15 @@ TEST_F(DamageTest, LevellingStopsWhenNothingPositiveIsNeededAndAtTheCap) {
         enemy_.experienceStep = c.step;
         Unit& u = Spawn(enemy_);
         GainExperience(c.amount, u);
-        EXPECT_EQ(u.level, c.level) << c.base << " " << c.step;
+        EXPECT_EQ(u.level, c.level) << c.base << " " << c.step << " " << c.amount;
     }
+    // A level table may hold any number: from the lowest a gain still makes at most the cap's
+    // worth of levels instead of counting up through two billion.
+    enemy_.baseExperienceNeeded = 0;
+    enemy_.experienceStep = 0;
+    Unit& low = Spawn(enemy_, INT_MIN);
+    GainExperience(1, low);
+    EXPECT_EQ(low.level, INT_MIN + kUnitLevelCap);
     // Experience saturates instead of wrapping to a negative count.
     enemy_.baseExperienceNeeded = INT_MAX;
     enemy_.experienceStep = 0;

@@ -152,6 +152,26 @@ TEST_F(EffectsTest, AFanTurnsEachCopyFromTheOneBeforeAndReturnsTheLast) {
     EXPECT_EQ(last, gActors.effects.HandleAt(2));
 }
 
+TEST_F(EffectsTest, AFrameStartsAndTheListHoldsOnlySoManyEffects) {
+    EffectType type;
+    type.inUse = true;
+    type.spreadCount = kSpreadCountCap;
+    for (int i = 0; i < 20; ++i) CreateEffect(At(10, 20, 0.0f), type, 0.0f);
+    EXPECT_EQ(gActors.effects.Size(), kEffectStartsPerFrame);
+    EXPECT_TRUE(CreateEffect(At(10, 20, 0.0f), type, 0.0f).IsNone());
+    // Frame after frame, until the list is full (these effects are left unplayed).
+    for (int frame = 0; frame < 10; ++frame) {
+        gActors.effectsStartedThisFrame = 0;
+        for (int i = 0; i < 20; ++i) CreateEffect(At(10, 20, 0.0f), type, 0.0f);
+    }
+    EXPECT_EQ(gActors.effects.Size(), kLiveEffectCapacity);
+    // The effect update opens a new frame: what ended makes room again.
+    UpdateEffects();
+    UpdateEffects();
+    EXPECT_TRUE(gActors.effects.Empty());
+    EXPECT_FALSE(CreateEffect(At(10, 20, 0.0f), type, 0.0f).IsNone());
+}
+
 TEST_F(EffectsTest, EffectsPlayOnceFadeMoveAndLeaveTheListAfterBeingDrawnOnceMore) {
     WriteAnimation("blink", 1, 1);
     WriteAnimation("long", 16, 30);  // 480 frames: the fade step is 1

@@ -9,6 +9,7 @@
 #include "actors/damage.h"
 #include "actors/effects.h"
 #include "actors/units.h"
+#include "game/character_parts.h"
 #include "game/game.h"
 #include "game/game_fixture.h"
 #include "ground/collision_map.h"
@@ -149,6 +150,12 @@ TEST_F(CharactersTest, ViruzRevivesBesideTavinSoonerWithLove) {
         KitMousePosition(&mx, &my);
         EXPECT_EQ(mx, 400);
         EXPECT_EQ(my, 500);
+        // Back beside tavin it leaves no steam where it fell.
+        gInput.mouseX = 400;
+        gInput.mouseY = 500;
+        gActors.effects.Clear();
+        Steps(2);
+        EXPECT_TRUE(gActors.effects.Empty()) << c.charges;
     }
 }
 
@@ -200,6 +207,29 @@ TEST_F(CharactersTest, AGivenWeaponIsThrownAfterSixtyFramesOfHolding) {
     EXPECT_EQ(held.level, 1);
     Steps(10);  // an empty slot keeps the count where it is
     EXPECT_EQ(gGame.characters.tavin.throwHold, 0u);
+}
+
+TEST_F(CharactersTest, AWeaponThatNeedsNothingLevelsAtEveryPointUpToTheCap) {
+    WeaponType type;
+    type.inUse = true;
+    type.experienceBase = 0;
+    type.experienceStep = 3;
+    WeaponInstance weapon;
+    weapon.inUse = true;
+    weapon.type = &type;
+    ASSERT_TRUE(GiveWeapon(kTavin, weapon));
+    WeaponSlot& slot = gGame.characters.tavin.slot;
+    SetWeaponLevel(slot.weapon, 1);  // needs 3
+    slot.weapon.experienceNeeded = 0;
+    character_parts::AddWeaponExperience(slot, Tavin());
+    EXPECT_EQ(slot.weapon.level, 2);
+    EXPECT_EQ(slot.weapon.experienceNeeded, 6);
+
+    type.experienceBase = -100;
+    type.experienceStep = 0;
+    SetWeaponLevel(slot.weapon, kWeaponLevelCap - 1);
+    for (int i = 0; i < 3; ++i) character_parts::AddWeaponExperience(slot, Tavin());
+    EXPECT_EQ(slot.weapon.level, kWeaponLevelCap);
 }
 
 TEST_F(CharactersTest, AKillCreditsTheStandingShooterAndViruzFallsOffScreen) {

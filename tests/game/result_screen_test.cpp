@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "actors/actors.h"
 #include "actors/damage.h"
 #include "game/characters.h"
 #include "game/game.h"
@@ -122,6 +123,26 @@ TEST_F(ResultScreenTest, TheStagesMusicLinesAreSilentOnceTheGameHasEnded) {
     }
     EXPECT_TRUE(Left());
     EXPECT_EQ(frames.at(ResultState::ClearLogoIn), 300);
+}
+
+TEST_F(ResultScreenTest, OnceTheGameHasEndedNothingComesInAndItsNumbersStay) {
+    WriteStage("afterwards", {{"#UNIT_LIST_DATA_START", "ant", "#UNIT_LIST_DATA_END"},
+                              GeneratorBlock("gate", {"500", "400", "0", "0", "0", "0", "60", "4"}, {"ant"}),
+                              ScriptBlock(1, 500, "2"),
+                              ScriptBlock(5, 3),
+                              ScriptBlock(6, 9, "gate", "ant")});
+    EnterGame("afterwards");
+    Pass();
+    Pass();
+    ASSERT_EQ(gGame.gameState, kCleared);
+    const std::size_t units = gActors.units.Size();
+    const std::uint32_t score = gGame.score.score, defeats = gGame.score.defeats;
+    for (int i = 0; i < 100; ++i) Pass();
+    EXPECT_EQ(gActors.units.Size(), units) << "neither the generators switched on nor a spawn-now line";
+    AddScore(Motion{}, 100);
+    RecordDefeat();
+    EXPECT_EQ(gGame.score.score, score);
+    EXPECT_EQ(gGame.score.defeats, defeats);
 }
 
 TEST_F(ResultScreenTest, TheClearLogoBouncesAndTheGameOverLogoTumblesIn) {

@@ -132,6 +132,16 @@ TEST_F(StageTest, AHostileFileMeetsTheLimits) {
     gGame.generators[0].spreadHeight = 0;
     SpawnFromGenerator(gGame.generators[0]);
     EXPECT_EQ(gActors.units.Size(), static_cast<std::size_t>(kUnitsPerSpawnLimit));
+
+    // Every generator on at once, 64 a frame each: the crowd stops at its bound, and once some
+    // fall the generators fill the room again.
+    for (Generator& g : gGame.generators) g.active = g.inUse;
+    for (int frame = 0; frame < 30; ++frame) StepGenerators();
+    EXPECT_EQ(gActors.units.Size(), kLiveUnitCapacity);
+    for (std::size_t i = 0; i < 10; ++i) gActors.units.At(i).dead = true;
+    gActors.units.RemoveIf([](const Unit& unit) { return unit.dead; });
+    StepGenerators();
+    EXPECT_EQ(gActors.units.Size(), kLiveUnitCapacity);
 }
 
 TEST_F(StageTest, GeneratorsLevelAndSpawnOnTheirIntervalsWithinTheirSpread) {

@@ -138,6 +138,39 @@ TEST(OpenFile, AtMost512AtOnce) {
     EXPECT_EQ(KitLiveFileCount(), 0);
 }
 
+TEST(OpenFile, AFileLargerThanADefinitionMayBeIsRefusedPlainOrPacked) {
+    ScratchDir dir;
+    ArchiveWriteNode root;
+    root.isDirectory = true;
+    for (const long size : {kKitLargestLineFile, kKitLargestLineFile + 1}) {
+        // One line and no line end: the shape that took seconds to read.
+        const std::string bytes(static_cast<std::size_t>(size), 'x');
+        const std::string name = "line" + std::to_string(size) + ".txt";
+        WriteFile("data/" + name, bytes);
+        ArchiveWriteNode member;
+        member.name = name;
+        member.content.assign(bytes.begin(), bytes.end());
+        root.children.push_back(member);
+    }
+    ArchiveWriteOptions options;
+    options.key = ArchiveDeriveKey("filesTest");
+    std::vector<std::uint8_t> packed;
+    std::string error;
+    ASSERT_TRUE(ArchiveWrite(root, options, packed, error)) << error;
+    WriteFile("packed.zbk", std::string(packed.begin(), packed.end()));
+    KitSetArchiveExtension("zbk");
+    KitSetArchiveKey("filesTest");
+    for (const char* folder : {"data\\", "packed\\"}) {
+        const std::string fits = folder + ("line" + std::to_string(kKitLargestLineFile) + ".txt");
+        const std::string over = folder + ("line" + std::to_string(kKitLargestLineFile + 1) + ".txt");
+        const int file = KitOpenFile(fits.c_str(), 0);
+        EXPECT_NE(file, 0) << fits;
+        KitCloseFile(file);
+        EXPECT_EQ(KitOpenFile(over.c_str(), 0), 0) << over;
+    }
+    ArchiveCloseAll();
+}
+
 TEST(ReadWholeFile, ReadsAndRefusesOversizedFiles) {
     ScratchDir dir;
     WriteFile("data/blob.bin", std::string(1000, 'q'));

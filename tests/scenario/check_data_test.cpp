@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +79,8 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
     const std::string bullet = ShippedValue("data/gameDetail/bullet/_slotList.txt", "");
     const std::string weapon = ShippedValue("data/gameDetail/weapon/_slotList.txt", "");
     const std::string tavinPicture = ShippedValue("data/gameDetail/unit/tavin.txt", "#DATA");
-    ASSERT_FALSE(bullet.empty() || weapon.empty() || tavinPicture.empty());
+    const std::string critter = ShippedValue("data/gameDetail/stage/stage1_normal.txt", "#UNIT_LIST_DATA_START");
+    ASSERT_FALSE(bullet.empty() || weapon.empty() || tavinPicture.empty() || critter.empty());
     const std::string longName(100, 'n');
 
     const Fault faults[] = {
@@ -97,11 +99,27 @@ TEST(CheckData, EachBrokenFileIsReportedAtItsLine) {
         {"data/gameDetail/stage/zz_script.txt",
          CrLf({"#USE_FIELD", "hill", "#NEW_STAGESCRIPT", "time = 0", "command = 5", "nowhere", "-", "-"}), 6,
          "no generator is named \"nowhere\""},
+        // A generator that fills the field to the live-unit bound in a few frames.
+        {"data/gameDetail/stage/zz_crowd.txt",
+         CrLf({"#USE_FIELD", "hill", "#UNIT_LIST_DATA_START", critter, "#UNIT_LIST_DATA_END",
+               "#NEW_UNIT_GENERATOR_POSITON", "crowd", "x = 500", "y = 400", "spread width = 0",
+               "spread height = 0", "heading = 0", "spawn interval = 0", "level interval = 1800",
+               "units a spawn = 64", "#THIS_GENERATOR_UNIT_LIST_START", critter,
+               "#THIS_GENERATOR_UNIT_LIST_END"}),
+         6, "bring 38400 critters in 600 frames"},
+        // One line of more than the game reads before a stage's sections: neither reads it.
+        {"data/gameDetail/stage/zz_huge.txt",
+         std::string(static_cast<std::size_t>(kKitLargestLineFile), 'x') + CrLf({"", "#USE_FIELD", "hill"}), 1,
+         "is larger than 4 MB: the game does not read it"},
         // A story showing a picture that is not there.
         {"data/storyShow/zz_story.txt",
          CrLf({"#NEW_STORYSHOWSCRIPT", "frame = 0", "command = 1", "noSuchPicture", "40", "0,0,0,1",
                "0,0,0,1", "#NEW_STORYSHOWSCRIPT", "frame = 50", "command = 500", "1", "-", "-", "-"}),
          4, "animation \"noSuchPicture\" not found"},
+        // A story that ends in the story show, which would start it again for ever.
+        {"data/storyShow/zz_loop.txt",
+         CrLf({"#NEW_STORYSHOWSCRIPT", "frame = 10", "command = 500", "30", "-", "-", "-"}), 4,
+         "scene 30 is the story show itself"},
         // A negative lifetime.
         {"data/gameDetail/bullet/zz_bullet.txt",
          CrLf({"#DATA", "cursor_spoon", "hit radius = 4", "spare = 0", "speed = 3", "damage = 1",

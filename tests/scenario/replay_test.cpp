@@ -112,6 +112,78 @@ TEST_F(Replay, AFinishedGameIsKeptAndPlaysBackPassForPass) {
     EXPECT_EQ(Replays().size(), 1u) << "a replay is not recorded again";
 }
 
+// Once a game has ended its result is known: a program shut down during the result screen (by
+// --frames, by a scripted close) still saves the record and keeps the replay, with the game's
+// own numbers rather than the ones the tally had counted up to; one that ends after the screen
+// had saved them saves nothing twice.
+TEST_F(Replay, AGameClosedInItsResultScreenIsSavedAndKeptOnce) {
+    // The game clears at pass 47 and the tally, hurried by the held button, counts from pass
+    // 617 to 766; the screen saves and leaves the game at pass 940. Each case's replay ends at the pass
+    // the program was closed in (the one after the last, with --frames).
+    const struct {
+        const char* what;
+        int frames;
+        const char* close;  // scripted input beyond the held button
+        int passes;         // the replay's
+        bool closed;
+    } cases[] = {
+        {"--frames ends the run in the stage select", 1000, "", 940, false},
+        {"--frames ends the run in the tally", 680, "", 681, true},
+        {"a scripted close in the tally", 1500, "700 close\n", 700, true},
+        {"a scripted close before the logo", 1500, "100 close\n", 100, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all("replays");
+        fs::remove("scoreNote.dat");
+        WriteFile("input.txt", std::string("150 down left\n") + c.close);
+        ASSERT_EQ(RunGameBinary("--headless --stage stage1_normal --frames " + std::to_string(c.frames) +
+                                " --input input.txt --trace t.jsonl"),
+                  0)
+            << c.what;
+        const std::vector<std::string> played = ReadLines("t.jsonl");
+        const SavedRecord record = ReadSavedRecord("stage1_normal");
+        ASSERT_TRUE(record.found) << c.what;
+        EXPECT_EQ(record.bestScore, 60u) << c.what;
+        EXPECT_EQ(record.bestDefeats, 3u) << c.what;
+        EXPECT_EQ(record.cleared, 1) << c.what;
+        const std::vector<std::string> kept = Replays();
+        ASSERT_EQ(kept.size(), 1u) << c.what;
+        const std::string replay = ReadFile(kept[0]);
+        EXPECT_EQ(Header(replay, "score"), "60") << c.what;
+        EXPECT_EQ(Header(replay, "defeats"), "3") << c.what;
+        EXPECT_EQ(Header(replay, "passes"), std::to_string(c.passes)) << c.what;
+        EXPECT_EQ(replay.find("\nclosed\n") != std::string::npos, c.closed) << c.what;
+        if (!c.closed) continue;
+        const std::string& last = played.back();
+        EXPECT_EQ(JsonInt(last, "scene"), 20) << c.what;
+        EXPECT_LT(JsonInt(last.substr(last.find("\"result\":{")), "score"), 60) << c.what << ": mid-tally";
+
+        // It plays back pass for pass to the pass the program was closed in, and checks out.
+        fs::rename("scoreNote.dat", "kept.dat");
+        std::string errors;
+        EXPECT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0)
+            << c.what << ": " << errors;
+        EXPECT_EQ(ReadLines("r.jsonl"), played) << c.what;
+        fs::rename("kept.dat", "scoreNote.dat");
+    }
+
+    // A closed replay that went otherwise says how.
+    const std::string closed = ReadFile(Replays()[0]);
+    const struct {
+        std::string text;
+        const char* said;
+    } differing[] = {
+        {Replaced(closed, "\nscore 60\n", "\nscore 61\n"), "score 60, recorded 61"},
+        {Replaced(closed, "\npasses 100\n", "\npasses 30\n"), "had not ended at pass 30"},
+    };
+    for (const auto& d : differing) {
+        WriteFile("other.rpl", d.text);
+        std::string errors;
+        EXPECT_EQ(RunGameBinary("--headless --replay other.rpl --verify", &errors), 1) << d.said;
+        EXPECT_NE(errors.find(d.said), std::string::npos) << errors;
+    }
+}
+
 TEST_F(Replay, GamesEnteredThroughTheMenusReplayEachWithItsOwnSeed) {
     // Title, stage select, the start button: the first game; its end leads back to the stage
     // select, where the start button leads into the second.

@@ -11,11 +11,31 @@
 #include <functional>
 #include <set>
 
+#include "build_settings.h"
+#include "kit/archive_format.h"
+#include "kit/archive_writer.h"
 #include "support/test_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 float FieldF(const std::string& line, const std::string& key) {
     return static_cast<float>(std::atof(JsonField(line, key).c_str()));
+}
+
+// An archive's tree holding the two files the game looks for to know its data is there.
+ArchiveWriteNode DataMarks() {
+    auto node = [](const char* name, std::vector<ArchiveWriteNode> children, const std::string& text = "") {
+        ArchiveWriteNode made;
+        made.name = name;
+        made.isDirectory = !children.empty();
+        made.children = std::move(children);
+        made.content.assign(text.begin(), text.end());
+        return made;
+    };
+    const std::string text(2000, 'x');
+    return node("", {node("storyShow", {node("qeuCall.txt", {}, text)}),
+                     node("graphic", {node("animation", {node("cursor_spoon.txt", {}, text)})})});
 }
 
 std::set<std::string> Entries(const std::filesystem::path& folder) {
@@ -163,7 +183,6 @@ TEST(Startup, AMissingStoryLeadsToTheTitleThroughTheFade) {
 // land where it was started. Without data anywhere it says so on one line, exits with 255 and
 // writes nothing.
 TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
-    namespace fs = std::filesystem;
     ScratchDir dir;
     fs::create_directories("install");
     fs::create_directories("elsewhere");
@@ -185,18 +204,48 @@ TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
     EXPECT_EQ(Entries("elsewhere"), (std::set<std::string>{"t.jsonl", "five.png"}));
     EXPECT_EQ(Entries("install"), (std::set<std::string>{"quorvane", "data", "config.ini", "scoreNote.dat"}));
 
+    // An archive of the files the game looks for first, packed with the game's key or another.
+    auto archive = [](const char* key) {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        EXPECT_TRUE(
+            ArchiveWrite(DataMarks(), ArchiveWriteOptions{3, ArchiveDeriveKey(key), true}, bytes, error))
+            << error;
+        return bytes;
+    };
+    auto install = [](const std::vector<std::uint8_t>& bytes, std::size_t keep = std::string::npos) {
+        WriteFile("install/data.zbk",
+                  std::string(bytes.begin(), bytes.begin() + std::min(keep, bytes.size())));
+    };
+    const std::vector<std::uint8_t> whole = archive(QUORVANE_ARCHIVE_KEY);
+    std::vector<std::uint8_t> garbled = whole;
+    for (std::size_t at = kArchiveHeaderSize; at < kArchiveHeaderSize + 40; ++at) garbled[at] ^= 0xA5;
+    // Whole, it is the game's data as far as start-up goes; each case below damages it.
+    install(whole);
+    EXPECT_EQ(run(), 0);
+    fs::remove("install/data.zbk");
+    const std::string damaged =
+        "quorvane: the game data archive " + fs::absolute("install/data.zbk").string() + " is damaged";
     struct Case {
         const char* what;
         std::function<void()> damage;
+        std::string said;
     } cases[] = {
-        {"no data", [] { fs::remove("install/data"); }},
+        {"no data", [] { fs::remove("install/data"); }, "quorvane: no game data"},
         {"an archive cut short",
          [] {
              const std::string packed =
                  ReadFile((fs::path(QUORVANE_GAME_DIR).parent_path() / "game-packed" / "data.zbk").string());
              ASSERT_GT(packed.size(), 1000u) << "build the game_packed target first";
              WriteFile("install/data.zbk", packed.substr(0, packed.size() / 2));
-         }},
+         },
+         damaged},
+        {"an archive of garbage", [] { WriteFile("install/data.zbk", std::string(3000, '\x5a')); }, damaged},
+        {"an empty archive", [] { WriteFile("install/data.zbk", ""); }, damaged},
+        {"an archive cut after its header", [&] { install(whole, kArchiveHeaderSize + 10); }, damaged},
+        {"an archive cut by a byte", [&] { install(whole, whole.size() - 1); }, damaged},
+        {"an archive whose files are garbled", [&] { install(garbled); }, damaged},
+        {"an archive packed with another key", [&] { install(archive("someoneElse")); }, damaged},
     };
     for (const Case& c : cases) {
         fs::remove("elsewhere/t.jsonl");
@@ -207,7 +256,7 @@ TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
         const auto installed = Entries("install");
         std::string errors;
         EXPECT_EQ(run(&errors), 255) << c.what;
-        EXPECT_NE(errors.find("data"), std::string::npos) << c.what << ": " << errors;
+        EXPECT_EQ(errors.rfind(c.said, 0), 0u) << c.what << ": " << errors;
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << c.what << ": one line: " << errors;
         EXPECT_TRUE(Entries("elsewhere").empty()) << c.what;
         EXPECT_EQ(Entries("install"), installed) << c.what;
@@ -257,4 +306,19 @@ TEST(Startup, DataThePlayerMayNotWriteKeepsFilesInThePlayersFolders) {
     EXPECT_TRUE(fs::is_regular_file("home/.config/quorvane/config.ini"));
     EXPECT_TRUE(fs::is_regular_file("home/.local/share/quorvane/scoreNote.dat"));
     chmod("shared", 0755);
+}
+
+// Temporaries a save killed before its rename left behind go at the next start; anything else
+// named like them stays.
+TEST(Startup, TemporariesOfKilledSavesAreSweptAtStart) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    const std::string replay = "replays/stage1_normal_2026-12-14_0312.rpl";
+    const std::string stale[] = {"scoreNote.dat.a1B2c3", "config.ini.Zz9Zz9", replay + ".q0Q0q0"};
+    const std::string kept[] = {"scoreNote.dat.a1B2c", "notes.txt.a1B2c3", replay, replay + ".a1B2c3d"};
+    for (const std::string& name : stale) WriteFile(name, "half a save");
+    for (const std::string& name : kept) WriteFile(name, "the player's");
+    ASSERT_EQ(RunGameBinary("--headless --frames 5"), 0);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(ReadFile(name), "the player's") << name;
 }

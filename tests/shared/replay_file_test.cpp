@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "shared/config.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -97,6 +102,64 @@ TEST(ReplayFile, WhatIsRecordedReadsBackPassForPass) {
     EXPECT_EQ(text.find("\n7 "), std::string::npos);
 }
 
+// Whatever volumes config.ini holds (it clamps what it reads to an int and writes that back),
+// a game played with them can be kept and read back with them.
+TEST(ReplayFile, EveryVolumeConfigIniCanHoldRoundTrips) {
+    ScratchDir dir;
+    const struct {
+        const char* written;
+        int held;
+    } volumes[] = {
+        {"-2147483648", INT_MIN},
+        {"-99999999999", INT_MIN},
+        {"-2147483647", INT_MIN + 1},
+        {"-1", -1},
+        {"0", 0},
+        {"255", 255},
+        {"256", 256},
+        {"2147483647", INT_MAX},
+        {"99999999999", INT_MAX},
+    };
+    const std::size_t count = std::size(volumes);
+    for (std::size_t i = 0; i < count; ++i) {
+        // The music volume runs through the table backwards, so each pairs with another.
+        const auto& se = volumes[i];
+        const auto& bgm = volumes[count - 1 - i];
+        WriteFile("config.ini", std::string("#CONFIG_DATA\r\nSE VOL = ") + se.written + "\r\nBGM VOL = " +
+                                    bgm.written + "\r\nFULLSCREENMODE = 1\r\nUSE_DUST_EFFECT = 1\r\n");
+        GameConfig config;
+        LoadConfig(config);
+        ASSERT_EQ(config.soundEffectVolume, se.held) << se.written;
+        ASSERT_EQ(config.musicVolume, bgm.held) << bgm.written;
+        ReplayRecorder recorder = Recorded(SomePasses());
+        recorder.header.soundEffectVolume = config.soundEffectVolume;
+        recorder.header.musicVolume = config.musicVolume;
+        const std::string text = ReplayText(recorder);
+        Replay replay;
+        std::string error;
+        ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << se.written << ": " << error;
+        EXPECT_EQ(replay.header.soundEffectVolume, se.held) << se.written;
+        EXPECT_EQ(replay.header.musicVolume, bgm.held) << bgm.written;
+    }
+}
+
+// A game the program was closed in during its result screen says so, and only then.
+TEST(ReplayFile, AGameClosedInItsResultScreenSaysSo) {
+    ReplayRecorder recorder = Recorded(SomePasses());
+    Replay replay;
+    std::string error;
+    std::string text = ReplayText(recorder);
+    EXPECT_EQ(text.find("closed"), std::string::npos);
+    ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << error;
+    EXPECT_FALSE(replay.header.closed);
+    recorder.header.closed = true;
+    text = ReplayText(recorder);
+    EXPECT_NE(text.find("\npasses 10\nclosed\nstart-input "), std::string::npos) << text;
+    ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << error;
+    EXPECT_TRUE(replay.header.closed);
+    EXPECT_EQ(replay.header.passes, 10);
+}
+
 TEST(ReplayFile, TheStartStateComesBackIntoTheInputAndTheFade) {
     InputState input;
     input.right = 12;
@@ -162,6 +225,9 @@ TEST(ReplayFile, DamagedAndHostileFilesAreRefusedWithAReason) {
         {"a fade level beyond full", replaced("start-fade 3 0.5", "start-fade 3 1.5"), "header"},
         {"fields out of order", replaced("dust 0\nvolumes -7 300", "volumes -7 300\ndust 0"), "header"},
         {"one volume", replaced("volumes -7 300", "volumes -7"), "header"},
+        {"a volume beyond an int", replaced("volumes -7 300", "volumes -2147483649 300"), "header"},
+        {"closed out of its place", replaced("\ninput\n", "\nclosed\ninput\n"), "header"},
+        {"closed with a value", replaced("\npasses 10\n", "\npasses 10\nclosed 1\n"), "header"},
         {"an input line out of order", replaced("\n3 ", "\n1 "), "input line"},
         {"an input line beyond the last pass", replaced("\nend", "\n11 b 1\nend"), "input line"},
         {"an unknown change", replaced("\nend", "\n10 jump\nend"), "input line"},

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "support/test_support.h"
 
@@ -101,6 +102,43 @@ TEST(ScoreNote, FileRoundTripAndBrokenFiles) {
     MergeResult(Result("x", 1, 1, true));
     LoadScoreNote();  // missing: empty
     EXPECT_EQ(FindScoreRecord("x"), nullptr);
+}
+
+// Every damaged note found is kept under a name of its own, never over another copy and never
+// through a link, and each copy is named on stderr.
+TEST(ScoreNote, EachDamagedNoteIsKeptUnderAFreshName) {
+    ScratchDir dir;
+    WriteFile("elsewhere.txt", "the player's own");
+    symlink("elsewhere.txt", "scoreNote.dat.unreadable.1");  // a link at a copy's name
+    std::filesystem::create_directory("scoreNote.dat.unreadable.2");
+    const std::string damaged[] = {std::string("\x01\x00short", 7), "",
+                                   std::string(kScoreNoteBytes - 1, 'x')};
+    const char* kept[] = {"scoreNote.dat.unreadable", "scoreNote.dat.unreadable.3",
+                          "scoreNote.dat.unreadable.4"};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        WriteFile("scoreNote.dat", damaged[i]);
+        LoadScoreNote();
+        MergeResult(Result("stage1_easy", 10, 1, true));
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(SaveScoreNote(), 0);
+        ASSERT_EQ(SaveScoreNote(), 0);  // a note is copied once, however often it is saved
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string("quorvane: scoreNote.dat could not be read; a copy of it is kept as ") +
+                            kept[i] + "\n");
+        EXPECT_EQ(ReadBests("stage1_easy").score, 10u);
+        EXPECT_EQ(ReadFile("scoreNote.dat").size(), static_cast<std::size_t>(kScoreNoteBytes)) << i;
+    }
+    for (std::size_t i = 0; i < std::size(damaged); ++i) EXPECT_EQ(ReadFile(kept[i]), damaged[i]) << kept[i];
+    EXPECT_EQ(ReadFile("elsewhere.txt"), "the player's own");
+    EXPECT_TRUE(std::filesystem::is_symlink("scoreNote.dat.unreadable.1"));
+    EXPECT_TRUE(std::filesystem::is_empty("scoreNote.dat.unreadable.2"));
+
+    // A whole note, read well, is no damaged one: nothing more is copied.
+    LoadScoreNote();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(SaveScoreNote(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists("scoreNote.dat.unreadable.5"));
 }
 
 // Only a plain file is read: a FIFO would block start-up for ever, a folder reads as nothing.

@@ -299,10 +299,15 @@ TEST_F(StoryTest, ShowsThatCannotEndByThemselvesStillLeadSomewhere) {
     Step();
     EXPECT_EQ(gStoryShow.requestedScene, kSceneTitle);  // until Escape leads to the title
 
-    // A scene the program does not have would strand the player: it means the title.
-    WriteShow("nowhere", {Line(1, 500, "77")});
-    Enter("nowhere");
-    EXPECT_EQ(gStoryShow.skipTarget, kSceneTitle);
+    // A scene the program does not have would strand the player, and a show leading to the
+    // show would start again for ever: both end, and skip, in the title.
+    for (const char* scene : {"77", "30"}) {
+        WriteShow("nowhere", {Line(5, 500, scene)});
+        Enter("nowhere");
+        EXPECT_EQ(gStoryShow.skipTarget, kSceneTitle) << scene;
+        Step(10);
+        EXPECT_EQ(gStoryShow.requestedScene, kSceneTitle) << scene;
+    }
 
     // A show that cannot be read asks for the title at once.
     for (const char* name : {"absent", "../etc", ""}) {
