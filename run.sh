@@ -2,13 +2,15 @@
 # ./run.sh [game arguments...]   set up, build and play
 # ./run.sh test                  set up, build and run the whole test suite
 # ./run.sh playtest [options]    set up, build and play every stage with the built-in player
+# ./run.sh package               set up, build and make the .deb and the portable .tar.gz
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev
           libcairo2-dev libfluidsynth-dev timgm6mb-soundfont libespeak-ng-dev fonts-comfortaa fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb
+          dpkg-dev file desktop-file-utils appstream man-db)
 
 install_missing() {
   local missing=()
@@ -53,6 +55,15 @@ if [ "${1:-}" = "playtest" ]; then
   configure build Release
   cmake --build build --parallel "$jobs" --target quorvane playtest
   exec build/tools/playtest/playtest "$@"
+fi
+
+if [ "${1:-}" = "package" ]; then
+  # What an install holds, the screenshots its AppStream description lists, then the packages.
+  configure build Release
+  cmake --build build --parallel "$jobs" --target quorvane game_packed desktop_files screenshots
+  cd build
+  cpack
+  exec ls -l "$PWD"/packages
 fi
 
 if [ "${1:-}" != "test" ]; then

@@ -34,9 +34,26 @@ bool CheckReplayOptions(const SessionOptions& options, std::string& error) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME] [--autoplay]\n"
-           "                [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
-           "                [--trace FILE] [--replay FILE [--verify]] [--check-data]\n";
+    return "usage: quorvane [--windowed | --fullscreen] [--seed N] [--stage NAME | --story NAME]\n"
+           "                [--autoplay] [--headless] [--frames N] [--input FILE] [--shot PASS:FILE.png]...\n"
+           "                [--trace FILE] [--replay FILE [--verify]] [--check-data] [--help]\n";
+}
+
+const char* CommandLineHelp() {
+    return "  --windowed, --fullscreen  play in a window or full screen this run (config.ini keeps its own)\n"
+           "  --seed N                  seed the random generator: the same seed and input replay a game\n"
+           "  --stage NAME              start straight in the game with data/gameDetail/stage/NAME.txt\n"
+           "  --story NAME              play the story show data/storyShow/NAME.txt instead of the opening\n"
+           "  --autoplay                the built-in player plays the games\n"
+           "  --headless                no window and no sound device, a clock that never waits\n"
+           "  --frames N                end after N passes, as if the window had been closed\n"
+           "  --input FILE              scripted input, one event per line\n"
+           "  --shot PASS:FILE.png      save what that pass drew (repeatable)\n"
+           "  --trace FILE              write one JSON object per pass\n"
+           "  --replay FILE             play a replay, in place of a game of this run's own\n"
+           "  --verify                  with --replay: check that it ends as recorded (status 1 if not)\n"
+           "  --check-data              list the problems of the data tree in this folder, for modders\n"
+           "  --help, -h                print this, and where this run keeps the player's files\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error) {
@@ -75,6 +92,8 @@ bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options
             ++i;
         } else if (arg == "--verify") {
             options.verify = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else if (arg == "--stage" || arg == "--story") {
             // Names are kept in 95 characters; a longer one could only name a missing file.
             if (!value || !*value || std::strlen(value) > 95)

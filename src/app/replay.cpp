@@ -16,6 +16,7 @@
 #include "shared/input.h"
 #include "shared/replay_file.h"
 #include "shared/replay_folder.h"
+#include "shared/save_folders.h"
 #include "shared/screen_fade.h"
 
 namespace {
@@ -95,10 +96,10 @@ void SaveRecording(bool closed) {
     const std::string text = ReplayText(recorder);
     Replay check;
     std::string error;
-    if (ReadReplay(text.data(), text.size(), check, error))
-        SaveReplayFile(kReplayFolder, recorder.header.stage.text, std::time(nullptr), text);
-    else
+    if (!ReadReplay(text.data(), text.size(), check, error))
         std::fprintf(stderr, "quorvane: the game cannot be kept as a replay (%s)\n", error.c_str());
+    else if (PrepareSaveFolder(gSaveFolders.data, "the replay"))
+        SaveReplayFile(ReplayFolderPath(), recorder.header.stage.text, std::time(nullptr), text);
     recorder = ReplayRecorder{};
 }
 

@@ -22,11 +22,14 @@ struct SessionOptions {
     bool autoplay = false;  // the built-in player gives the input while a game is being played
     std::string replayPath;  // play this replay (empty: record the run's games)
     bool verify = false;     // check the replay's result and say so in the exit status
+    bool help = false;       // print the command line and where the player's files go, and end
 };
 
 // Parses the arguments after the program name. False with `error` set on a bad command line.
 bool ParseCommandLine(int argc, const char* const* argv, SessionOptions& options, std::string& error);
 const char* CommandLineUsage();
+// What each option does, one line each (the README says it in full).
+const char* CommandLineHelp();
 
 // Reads the input script and opens the trace. False with `error` set when either fails.
 bool SessionStart(const SessionOptions& options, std::string& error);

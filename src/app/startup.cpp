@@ -22,7 +22,7 @@
 #include "shared/config.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
-#include "shared/replay_folder.h"
+#include "shared/save_folders.h"
 #include "shared/score_note.h"
 #include "shared/stage_choice.h"
 #include "shared/stale_temporaries.h"
@@ -55,14 +55,56 @@ bool GameDataHere(std::string& damagedArchive) {
     return false;
 }
 
-// Started from another folder, the game plays from the folder it is installed in, as Linux games
-// do; config.ini and scoreNote.dat are kept there too.
+// Started from another folder, the game plays from the folder it is in, as a game unpacked into
+// a folder of its own does, or from the data installed below the same prefix as it is
+// (share/games/quorvane for games/quorvane), wherever that prefix was moved.
 bool FindGameData(std::string& damagedArchive) {
     if (GameDataHere(damagedArchive)) return true;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || chdir(program.parent_path().c_str()) != 0) return false;
-    return GameDataHere(damagedArchive);
+    if (error) return false;
+    const std::filesystem::path beside = program.parent_path();
+    for (const std::filesystem::path& folder : {beside, beside / QUORVANE_INSTALLED_DATA_FROM_PROGRAM})
+        if (chdir(folder.c_str()) == 0 && GameDataHere(damagedArchive)) return true;
+    return false;
+}
+
+// The player's files go beside the data found, or into the player's own folders when it is
+// installed or may not be written (shared/save_folders.h); screenshots go with the scores.
+void ChooseWhereSavesGo() {
+    std::error_code error;
+    gSaveFolders = ChooseSaveFolders(FactsOfThisRun(std::filesystem::current_path(error).string()));
+    KitScreenshotPlace place;
+    place.allowed = !DataFolderPath().empty();
+    place.folder = gSaveFolders.data;
+    place.folderMode = NewSaveFolderMode();
+    place.fileMode = NewSaveFileMode();
+    KitSetScreenshotPlace(place);
+}
+
+// --help: the command line, and where this run would keep the player's files.
+int PrintHelp() {
+    std::printf("%s\n%s\n", CommandLineUsage(), CommandLineHelp());
+    std::string damagedArchive;
+    if (!FindGameData(damagedArchive)) {
+        std::printf(
+            "No game data (a data folder or data.zbk) was found here or beside the program:\n"
+            "nothing can be played or saved from here.\n");
+        return 0;
+    }
+    ChooseWhereSavesGo();
+    std::error_code error;
+    const std::string here = std::filesystem::current_path(error).string();
+    auto folder = [&](const std::string& path) {
+        if (!gSaveFolders.playerFolders) return here + " (beside the game's data)";
+        return path.empty() ? std::string("nowhere (HOME is not set)") : path;
+    };
+    std::printf(
+        "The game's data: %s\n"
+        "This run keeps config.ini in %s\n"
+        "and scoreNote.dat, replays/ and screenshots in %s\n",
+        here.c_str(), folder(gSaveFolders.config).c_str(), folder(gSaveFolders.data).c_str());
+    return 0;
 }
 
 // Paths on the command line name files in the folder the game was started from.
@@ -89,7 +131,7 @@ void PauseToTitle() {
 }  // namespace
 
 int StartUp(const SessionOptions& options) {
-    RemoveStaleTemporaries(".", kReplayFolder);
+    RemoveStaleTemporaries(ConfigFolderPath(), DataFolderPath(), ReplayFolderPath());
     LoadSettings();
     LoadScoreNote();
     gScoreNoteFrozen = ReplayIsPlaying();
@@ -152,6 +194,7 @@ void ShutDown() {
 }
 
 int RunGame(const SessionOptions& startingOptions) {
+    if (startingOptions.help) return PrintHelp();
     // The check reads the data folder where it stands, opens no window and plays no sound.
     if (startingOptions.checkData) {
         std::error_code error;
@@ -171,6 +214,7 @@ int RunGame(const SessionOptions& startingOptions) {
                          "quorvane: no game data (a data folder or data.zbk) here or beside the program\n");
         return -1;
     }
+    ChooseWhereSavesGo();
     std::string error;
     if (!SessionStart(options, error)) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());

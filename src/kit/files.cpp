@@ -70,6 +70,18 @@ std::FILE* OpenRegularFile(const std::string& local, long maxBytes) {
     return std::fopen(local.c_str(), "rb");
 }
 
+// Gives an open file its handle; 0 (and the file closed) when every handle is taken.
+int Keep(std::unique_ptr<OpenFile> file) {
+    int slot = 0;
+    while (slot < kMaxOpenFiles && gFiles[slot]) ++slot;
+    if (slot == kMaxOpenFiles) {
+        if (file->plain) std::fclose(file->plain);
+        return 0;
+    }
+    gFiles[slot] = std::move(file);
+    return slot + 1;
+}
+
 }  // namespace
 
 std::string KitLocalPath(const char* gamePath) {
@@ -119,9 +131,6 @@ bool KitReadWholeFile(const char* gamePath, std::vector<std::uint8_t>& out, std:
 }
 
 int KitOpenFile(const char* path, int) {
-    int slot = 0;
-    while (slot < kMaxOpenFiles && gFiles[slot]) ++slot;
-    if (slot == kMaxOpenFiles) return 0;
     auto file = std::make_unique<OpenFile>();
     switch (ArchiveResolve(path, file->member, kKitLargestLineFile)) {
         case ArchiveLookup::Found: break;
@@ -131,8 +140,13 @@ int KitOpenFile(const char* path, int) {
             if (!file->plain) return 0;
             break;
     }
-    gFiles[slot] = std::move(file);
-    return slot + 1;
+    return Keep(std::move(file));
+}
+
+int KitOpenPlayerFile(const char* path) {
+    auto file = std::make_unique<OpenFile>();
+    file->plain = OpenRegularFile(path != nullptr ? path : "", kKitLargestLineFile);
+    return file->plain != nullptr ? Keep(std::move(file)) : 0;
 }
 
 int KitCloseFile(int handle) {

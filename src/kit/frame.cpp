@@ -2,7 +2,9 @@
 // and the choice of backend behind them.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "kit/backend.h"
 #include "kit/clock.h"
 #include "kit/files.h"
+#include "kit/folders.h"
 #include "kit/harness.h"
 #include "kit/input.h"
 #include "kit/kit.h"
@@ -28,21 +31,42 @@ struct KitSession {
     std::uint32_t lastPresentMs = 0;
 };
 KitSession gSession;
+// Set by the program before KitStart; kept for the whole run.
+KitScreenshotPlace gScreenshotPlace;
 
 void ApplySettings() {
     if (gSession.backend != nullptr) gSession.backend->applySettings(gSession.settings);
 }
 
-void SaveScreenshot() {
+}  // namespace
+
+void KitSetScreenshotPlace(const KitScreenshotPlace& place) {
+    gScreenshotPlace = place;
+}
+
+std::string KitSaveScreenshot() {
+    const KitScreenshotPlace& place = gScreenshotPlace;
+    if (!place.allowed) {
+        std::fprintf(stderr, "quorvane: the screenshot was not saved (there is no folder to keep it in)\n");
+        return "";
+    }
+    if (!place.folder.empty() && !KitMakeFolders(place.folder, place.folderMode)) {
+        std::fprintf(stderr, "quorvane: the screenshot was not saved (%s: %s)\n", place.folder.c_str(),
+                     std::strerror(errno));
+        return "";
+    }
     char name[64];
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", &local);
-    KitSaveFrame(name);
+    const std::string path = place.folder.empty() ? name : place.folder + "/" + name;
+    if (KitSaveFrame(path.c_str(), place.fileMode) != 0) {
+        std::fprintf(stderr, "quorvane: the screenshot %s was not saved\n", path.c_str());
+        return "";
+    }
+    return path;
 }
-
-}  // namespace
 
 void KitUseBackend(KitBackend backend) {
     gSession.choice = backend;
@@ -142,7 +166,7 @@ int KitPresent() {
     // The screenshot is read from the back buffer before it is handed to the window.
     if (gSession.screenshotPending) {
         gSession.screenshotPending = false;
-        SaveScreenshot();
+        KitSaveScreenshot();
     }
     gSession.backend->present();
     VideoFrameShown();

@@ -36,9 +36,23 @@ void KitInjectKey(int scanCode, bool down);
 void KitInjectWheel(int notches);
 void KitInjectClose();
 
-// Saves what has been drawn since the last present as a 1024 x 768 PNG. Call before KitPresent.
-// Returns 0, or -1 when the file cannot be written.
-int KitSaveFrame(const char* pngPath);
+// Saves what has been drawn since the last present as a 1024 x 768 PNG (a new file made with
+// `fileMode`, less the umask). Call before KitPresent. Returns 0, or -1 when it cannot be written.
+int KitSaveFrame(const char* pngPath, unsigned fileMode = 0666);
+
+// Where the player's screenshots (F12) go: `folder` ("" the working folder), made when missing
+// with `folderMode`, each picture made with `fileMode` (both less the umask). Not `allowed`:
+// none is saved. The working folder with the usual permissions unless told.
+struct KitScreenshotPlace {
+    bool allowed = true;
+    std::string folder;
+    unsigned folderMode = 0777;
+    unsigned fileMode = 0666;
+};
+void KitSetScreenshotPlace(const KitScreenshotPlace& place);
+// Saves what has been drawn since the last present as F12 does, named by the local time.
+// Returns the path written, or "" (with one line on stderr) when none was saved.
+std::string KitSaveScreenshot();
 
 // Reads the back buffer (RGBA, 1024 x 768 x 4 bytes) for tests; empty when nothing is rendered.
 std::vector<std::uint8_t> KitReadFrame();

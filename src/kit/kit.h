@@ -46,6 +46,7 @@ int KitKeyboardSnapshot(unsigned char keys[256]);  // 1 = down, indexed by Direc
 constexpr long kKitLargestLineFile = 4L << 20;
 
 int KitOpenFile(const char* path, int async);  // backslash path; handle, 0 = cannot open or too large
+int KitOpenPlayerFile(const char* path);       // the same, by a path on disk outside the data
 int KitCloseFile(int handle);
 int KitSeekFile(int handle, long offset, int origin);  // origin 0 = from the start; -1 = failure
 int KitAtEndOfFile(int handle);                        // 1 at the end (at once for an empty file), else 0

@@ -5,7 +5,9 @@
 // every vector belongs to the caller and survives the jump.
 #include "kit/png_image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -160,10 +162,14 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, RgbaPicture& out) {
     return true;
 }
 
-bool EncodePngFile(const char* path, const std::uint8_t* rgba, int width, int height) {
+bool EncodePngFile(const char* path, const std::uint8_t* rgba, int width, int height, unsigned fileMode) {
     if (path == nullptr || rgba == nullptr || width <= 0 || height <= 0) return false;
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(fileMode & 0777));
+    std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (file == nullptr) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));

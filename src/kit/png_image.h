@@ -40,5 +40,7 @@ struct RgbaPicture {
 // DecodePngInto a vector of its own; `out` is empty on failure.
 bool DecodePng(const std::uint8_t* data, std::size_t size, RgbaPicture& out);
 
-// Writes an RGBA picture (rows of width * 4 bytes). False when the file cannot be written.
-bool EncodePngFile(const char* path, const std::uint8_t* rgba, int width, int height);
+// Writes an RGBA picture (rows of width * 4 bytes); a new file gets `fileMode` (less the umask).
+// False when the file cannot be written.
+bool EncodePngFile(const char* path, const std::uint8_t* rgba, int width, int height,
+                   unsigned fileMode = 0666);

@@ -602,10 +602,10 @@ std::vector<std::uint8_t> KitReadFrame() {
     return rgba;
 }
 
-int KitSaveFrame(const char* pngPath) {
+int KitSaveFrame(const char* pngPath, unsigned fileMode) {
     const std::vector<std::uint8_t> rgba = KitReadFrame();
     if (rgba.empty()) return -1;
-    return EncodePngFile(pngPath, rgba.data(), kScreenWidth, kScreenHeight) ? 0 : -1;
+    return EncodePngFile(pngPath, rgba.data(), kScreenWidth, kScreenHeight, fileMode) ? 0 : -1;
 }
 
 void KitRecordDraws(bool enabled) {

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "media/text_file.h"
 #include "shared/safe_write.h"
+#include "shared/save_folders.h"
 
 GameConfig gConfig;
 
@@ -20,7 +21,7 @@ bool ReadSetting(TextFile& file, int& value) {
 
 void LoadConfig(GameConfig& config) {
     config = GameConfig{};
-    TextFile file(KitOpenFile(kConfigFile, 0));
+    TextFile file(KitOpenPlayerFile(ConfigFilePath().c_str()));
     if (file.handle == 0) return;
     if (FindSection(file, "#CONFIG_DATA") == 0) {
         int value = 0;
@@ -41,5 +42,7 @@ int SaveConfig(const GameConfig& config) {
                                "USE_DUST_EFFECT   = %d\r\n",
                                config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
                                config.dustEffect ? 1 : 0);
-    return WriteFileSafely(kConfigFile, text, static_cast<std::size_t>(length));
+    if (!PrepareSaveFolder(gSaveFolders.config, kConfigFile)) return -1;
+    return WriteFileSafely(ConfigFilePath().c_str(), text, static_cast<std::size_t>(length),
+                           NewSaveFileMode());
 }

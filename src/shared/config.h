@@ -1,4 +1,4 @@
-// The four user settings kept in config.ini in the working directory.
+// The four user settings kept in config.ini (shared/save_folders.h says where).
 #pragma once
 
 // The file's name in the folder the game plays from.

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <tuple>
 
+#include "kit/folders.h"
 #include "shared/safe_write.h"
+#include "shared/save_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -63,16 +65,6 @@ bool ReadAge(const std::string& name, ReplayAge& age) {
     if (!shaped) return false;
     age.stamp = stem.substr(at + 1);
     return true;
-}
-
-bool EnsureFolder(const std::string& folder) {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return true;
-        errno = ENOTDIR;
-        return false;
-    }
-    return errno == ENOENT && mkdir(folder.c_str(), 0777) == 0;
 }
 
 // A name nothing stands at yet, not even a dangling link.
@@ -132,7 +124,7 @@ std::vector<std::string> GameNamedReplays(const std::string& folder) {
 
 std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when,
                            const std::string& text, int kept) {
-    if (!EnsureFolder(folder)) {
+    if (!KitMakeFolders(folder, NewSaveFolderMode())) {
         std::fprintf(stderr, "quorvane: the replay was not saved (%s: %s)\n", folder.c_str(),
                      std::strerror(errno));
         return "";
@@ -148,7 +140,7 @@ std::string SaveReplayFile(const std::string& folder, const char* stage, std::ti
         std::fprintf(stderr, "quorvane: the replay was not saved (no free name in %s)\n", folder.c_str());
         return "";
     }
-    if (WriteFileSafely(path.c_str(), text.data(), text.size()) != 0) return "";
+    if (WriteFileSafely(path.c_str(), text.data(), text.size(), NewSaveFileMode()) != 0) return "";
     RemoveOldest(folder, fs::path(path).filename().string(), kept);
     return path;
 }

@@ -1,5 +1,5 @@
-// The replays folder beside the save: a file per finished game, named by its stage and the
-// time it ended, written safely, with only the newest ones kept.
+// The replays folder among the player's files (shared/save_folders.h): a file per finished
+// game, named by its stage and the time it ended, written safely, with only the newest kept.
 #pragma once
 
 #include <ctime>
@@ -21,7 +21,7 @@ bool IsGameNamedReplay(const std::string& name);
 // Other files are never counted or removed.
 std::vector<std::string> GameNamedReplays(const std::string& folder);
 
-// Writes `text` to a fresh name in `folder` (made when missing) for `stage` at local time
+// Writes `text` to a fresh name in `folder` (made when missing, as saves are) for `stage` at local time
 // `when`, then removes the oldest game-named replays beyond `kept`. Returns the path written,
 // or "" with one line on stderr when nothing could be saved.
 std::string SaveReplayFile(const std::string& folder, const char* stage, std::time_t when,

@@ -84,7 +84,7 @@ int Refuse(const char* path) {
 
 }  // namespace
 
-int WriteFileSafely(const char* path, const void* data, std::size_t size) {
+int WriteFileSafely(const char* path, const void* data, std::size_t size, unsigned newFileMode) {
     std::string target;
     struct stat old {};
     bool exists = false;
@@ -105,7 +105,7 @@ int WriteFileSafely(const char* path, const void* data, std::size_t size) {
     } else {
         const mode_t mask = umask(0);
         umask(mask);
-        ok = fchmod(fd, 0666 & ~mask) == 0 && ok;
+        ok = fchmod(fd, static_cast<mode_t>(newFileMode & 0777) & ~mask) == 0 && ok;
     }
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
@@ -118,9 +118,9 @@ int WriteFileSafely(const char* path, const void* data, std::size_t size) {
     return 0;
 }
 
-int WriteNewFile(const char* path, const void* data, std::size_t size) {
+int WriteNewFile(const char* path, const void* data, std::size_t size, unsigned newFileMode) {
     // O_EXCL with O_CREAT fails on any name taken, a dangling link included.
-    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(newFileMode & 0777));
     if (fd < 0) return -1;
     bool ok = WriteAll(fd, data, size);
     ok = fsync(fd) == 0 && ok;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "shared/safe_write.h"
+#include "shared/save_folders.h"
 
 ScoreNote gScoreNote;
 bool gScoreNoteFrozen = false;
@@ -33,7 +34,7 @@ DamagedNote gDamagedNote;
 // in the note's place would block or never end, so only a plain file is read.
 bool ReadNote(std::string& bytes) {
     bytes.clear();
-    const int fd = open(kScoreNoteFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(ScoreNoteFilePath().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     const bool plain = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -57,10 +58,10 @@ bool SameName(const NameRecord& stored, const char* name) {
 // The first free name among the copies, written without ever replacing a file or following a
 // link: every damaged note found is kept. Returns the name, or "" with errno set.
 std::string CopyAside(const std::string& bytes) {
-    const std::string stem = std::string(kScoreNoteFile) + ".unreadable";
+    const std::string stem = ScoreNoteFilePath() + ".unreadable";
     for (int copy = 0; copy <= kMostDamagedCopies; ++copy) {
         const std::string name = copy == 0 ? stem : stem + "." + std::to_string(copy);
-        if (WriteNewFile(name.c_str(), bytes.data(), bytes.size()) == 0) return name;
+        if (WriteNewFile(name.c_str(), bytes.data(), bytes.size(), NewSaveFileMode()) == 0) return name;
         if (errno != EEXIST) return "";
     }
     return "";
@@ -107,9 +108,10 @@ void LoadScoreNote() {
 
 int SaveScoreNote() {
     if (gScoreNoteFrozen) return 0;
+    if (!PrepareSaveFolder(gSaveFolders.data, kScoreNoteFile)) return -1;
     // Copied, not moved: a note that may not be written, or that is a link, stays as it is.
     if (!KeepDamagedNote()) return -1;
-    return WriteFileSafely(kScoreNoteFile, &gScoreNote, sizeof gScoreNote);
+    return WriteFileSafely(ScoreNoteFilePath().c_str(), &gScoreNote, sizeof gScoreNote, NewSaveFileMode());
 }
 
 ScoreRecord* FindScoreRecord(const char* name) {

@@ -7,12 +7,17 @@
 #include "shared/score_note.h"
 
 namespace {
-bool IsSaveFile(const std::string& name) {
-    return name == kScoreNoteFile || name == kConfigFile;
+bool IsConfigFile(const std::string& name) {
+    return name == kConfigFile;
+}
+bool IsScoreNote(const std::string& name) {
+    return name == kScoreNoteFile;
 }
 }  // namespace
 
-void RemoveStaleTemporaries(const std::string& saveFolder, const std::string& replayFolder) {
-    RemoveTemporaries(saveFolder, IsSaveFile);
-    RemoveTemporaries(replayFolder, IsGameNamedReplay);
+void RemoveStaleTemporaries(const std::string& configFolder, const std::string& noteFolder,
+                            const std::string& replayFolder) {
+    if (!configFolder.empty()) RemoveTemporaries(configFolder, IsConfigFile);
+    if (!noteFolder.empty()) RemoveTemporaries(noteFolder, IsScoreNote);
+    if (!replayFolder.empty()) RemoveTemporaries(replayFolder, IsGameNamedReplay);
 }

@@ -1,10 +1,12 @@
 // Drawing into the headless back buffer: blends, the transparent flag, where turned and
 // plain draws land, rectangles, quads, recording, and saved frames.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "kit/harness.h"
 #include "kit/kit.h"
@@ -283,6 +285,35 @@ TEST_F(Drawing, SavedFrameHoldsWhatWasDrawn) {
     // Presenting keeps the back buffer.
     KitPresent();
     EXPECT_EQ(saved.pixels, KitReadFrame());
+}
+
+// F12 screenshots go to the place the program chose: the working folder unless told, a folder of
+// the player's made when missing, with the permissions asked for; nowhere when there is none.
+TEST_F(Drawing, ScreenshotsGoWhereTheyAreKept) {
+    Clear(KitColour(10, 20, 30));
+    const std::string here = KitSaveScreenshot();
+    EXPECT_EQ(here.rfind("screenshot-", 0), 0u) << here;
+    EXPECT_EQ(ReadFile(here).substr(1, 3), "PNG");
+
+    KitScreenshotPlace place;
+    place.folder = "home/.local/share/quorvane";
+    place.folderMode = 0700;
+    place.fileMode = 0600;
+    KitSetScreenshotPlace(place);
+    const std::string kept = KitSaveScreenshot();
+    EXPECT_EQ(kept.rfind(place.folder + "/screenshot-", 0), 0u) << kept;
+    struct stat info {};
+    ASSERT_EQ(stat(kept.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat("home", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    place.allowed = false;
+    KitSetScreenshotPlace(place);
+    std::filesystem::remove_all("home");
+    EXPECT_EQ(KitSaveScreenshot(), "");
+    EXPECT_FALSE(std::filesystem::exists("home"));
+    KitSetScreenshotPlace(KitScreenshotPlace{});
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include "kit/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "kit/archive.h"
 #include "kit/archive_writer.h"
+#include "kit/folders.h"
 #include "kit/harness.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
@@ -177,6 +179,48 @@ TEST(ReadWholeFile, ReadsAndRefusesOversizedFiles) {
     EXPECT_EQ(bytes.size(), 1000u);
     EXPECT_FALSE(KitReadWholeFile("data\\blob.bin", bytes, 999));
     EXPECT_FALSE(KitReadWholeFile("data\\nothing.bin", bytes));
+}
+
+// The player's files lie outside the data: read by their path on disk, plain files only.
+TEST(PlayerFiles, AreReadByTheirPathOnDisk) {
+    ScratchDir dir;
+    WriteFile("home/config.ini", "#CONFIG_DATA\r\n12\r\n");
+    const std::string path = dir.path() + "/home/config.ini";
+    const int file = KitOpenPlayerFile(path.c_str());
+    ASSERT_NE(file, 0);
+    char line[64];
+    ASSERT_EQ(KitReadLine(line, sizeof line, file), 12);
+    EXPECT_STREQ(line, "#CONFIG_DATA");
+    KitCloseFile(file);
+    mkfifo("pipe", 0600);
+    for (const std::string& other :
+         {dir.path() + "/home", dir.path() + "/pipe", dir.path() + "/missing", std::string()})
+        EXPECT_EQ(KitOpenPlayerFile(other.c_str()), 0) << other;
+    EXPECT_EQ(KitLiveFileCount(), 0);
+}
+
+TEST(PlayerFiles, FoldersAreMadeWithTheFoldersAboveThem) {
+    ScratchDir dir;
+    const mode_t mask = umask(022);
+    EXPECT_TRUE(KitMakeFolders(dir.path() + "/a/b/c", 0700));
+    for (const char* folder : {"a", "a/b", "a/b/c"}) {
+        struct stat info {};
+        ASSERT_EQ(stat(folder, &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder;
+    }
+    chmod("a", 0755);
+    EXPECT_TRUE(KitMakeFolders("a/b/c/", 0700)) << "a folder already there, named with a slash";
+    EXPECT_TRUE(KitMakeFolders("a/d", 0777));
+    struct stat info {};
+    ASSERT_EQ(stat("a", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u) << "folders already there keep their permissions";
+    ASSERT_EQ(stat("a/d", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u) << "less the umask";
+    WriteFile("a/file", "x");
+    EXPECT_FALSE(KitMakeFolders("a/file", 0700));
+    EXPECT_FALSE(KitMakeFolders("a/file/e", 0700));
+    EXPECT_FALSE(KitMakeFolders("", 0700));
+    umask(mask);
 }
 
 TEST(Random, SeededAndInRange) {

@@ -1,6 +1,8 @@
 // The whole program, headless: start-up, the pass loop, scripted input, the trace and shut-down.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +261,51 @@ TEST(Startup, DataIsFoundBesideTheProgramOrItsAbsenceIsSaid) {
         EXPECT_TRUE(Entries("elsewhere").empty()) << c.what;
         EXPECT_EQ(Entries("install"), installed) << c.what;
     }
+}
+
+// --help names every option of the README's command line, the data folder and where this run's
+// files go, and writes nothing.
+TEST(Startup, HelpListsTheCommandLineAndWhereFilesGo) {
+    ScratchDir dir;
+    dir.LinkGameData();
+    const std::string readme = ReadFile(std::string(QUORVANE_SOURCE_DIR) + "/README.md");
+    const auto synopsis = readme.find("```", readme.find("## Command line"));
+    ASSERT_NE(synopsis, std::string::npos);
+    const std::string block = readme.substr(synopsis, readme.find("```", synopsis + 3) - synopsis);
+    ASSERT_EQ(std::system((std::string(QUORVANE_GAME_DIR) + "/quorvane --help >help.txt 2>&1").c_str()), 0);
+    const std::string help = ReadFile("help.txt");
+    int options = 0;
+    for (std::size_t at = block.find("--"); at != std::string::npos; at = block.find("--", at + 2)) {
+        const std::string option = block.substr(at, block.find_first_of(" ]|\n", at) - at);
+        const bool explained = help.find("\n  " + option) != std::string::npos ||
+                               help.find(", " + option + " ") != std::string::npos;
+        EXPECT_TRUE(explained) << option << " has no line of its own";
+        ++options;
+    }
+    EXPECT_GE(options, 15);
+    EXPECT_NE(help.find("The game's data: " + dir.path() + "\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("config.ini in " + dir.path() + " (beside the game's data)"), std::string::npos) << help;
+    EXPECT_EQ(Entries("."), (std::set<std::string>{"data", "help.txt"}));
+}
+
+// A copy whose folder the player may not write (unpacked by someone else into a shared folder)
+// plays as installed: the player's files go to the player's own folders, and none beside it.
+TEST(Startup, DataThePlayerMayNotWriteKeepsFilesInThePlayersFolders) {
+    namespace fs = std::filesystem;
+    ScratchDir dir;
+    fs::create_directories("shared");
+    fs::create_directory_symlink(fs::path(QUORVANE_GAME_DIR) / "data", "shared/data");
+    fs::create_directories("home");
+    chown("home", kPlayer, kPlayer);
+    chmod("shared", 0555);
+    chmod(".", 0755);
+    const std::string run = "cd shared && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME=" + dir.path() +
+                            "/home " + QUORVANE_GAME_DIR + "/quorvane --headless --frames 30 2>/dev/null";
+    ASSERT_EQ(AsPlayer([&] { return WEXITSTATUS(std::system(run.c_str())); }), 0);
+    EXPECT_EQ(Entries("shared"), (std::set<std::string>{"data"}));
+    EXPECT_TRUE(fs::is_regular_file("home/.config/quorvane/config.ini"));
+    EXPECT_TRUE(fs::is_regular_file("home/.local/share/quorvane/scoreNote.dat"));
+    chmod("shared", 0755);
 }
 
 // Temporaries a save killed before its rename left behind go at the next start; anything else

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,20 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uid_t kPlayer = 65534;  // nobody: root may write any file, a player may not
-
-// Runs `body` in a child process as an ordinary user; its exit status (-1 when it did not exit).
-int AsPlayer(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(kPlayer) != 0 || setuid(kPlayer) != 0)) _exit(99);
-        _exit(body());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 int ModeOf(const std::string& path) {
     struct stat info {};

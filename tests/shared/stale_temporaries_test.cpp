@@ -78,7 +78,7 @@ TEST(StaleTemporaries, OnlyTheSavesOwnTemporariesGo) {
     WriteFile("saves/scoreNote.dat.Zz09aZ", "half a save");
     WriteFile("saves/replays/" + replay + ".000000", "half a replay");
 
-    RemoveStaleTemporaries("saves", "saves/replays");
+    RemoveStaleTemporaries("saves", "saves", "saves/replays");
 
     for (const std::string& path : gone) EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
     std::set<std::string> expected = kept;
@@ -91,7 +91,28 @@ TEST(StaleTemporaries, OnlyTheSavesOwnTemporariesGo) {
     EXPECT_EQ(ReadFile("saves/scoreNote.dat.dir123/inside"), "keep");
 
     // Folders that are not there yet have nothing to sweep.
-    RemoveStaleTemporaries("missing", "missing/replays");
+    RemoveStaleTemporaries("missing", "missing", "missing/replays");
+}
+
+// Installed, the settings and the scores lie in two folders of the player's: each loses only the
+// temporaries of the file it holds, and a folder there is none of sweeps nothing.
+TEST(StaleTemporaries, EachFolderLosesOnlyItsOwnFilesTemporaries) {
+    ScratchDir dir;
+    fs::create_directories("config");
+    fs::create_directories("data/replays");
+    const std::string configs = MadeAsASaveMakesIt("config/config.ini");
+    const std::string notes = MadeAsASaveMakesIt("data/scoreNote.dat");
+    const std::string strayNote = MadeAsASaveMakesIt("config/scoreNote.dat");
+    const std::string strayConfig = MadeAsASaveMakesIt("data/config.ini");
+    RemoveStaleTemporaries("config", "data", "data/replays");
+    EXPECT_FALSE(fs::exists(configs));
+    EXPECT_FALSE(fs::exists(notes));
+    EXPECT_TRUE(fs::exists(strayNote));
+    EXPECT_TRUE(fs::exists(strayConfig));
+    // No home folder: nothing is swept, not even the working folder.
+    const std::string here = MadeAsASaveMakesIt("config.ini");
+    RemoveStaleTemporaries("", "", "");
+    EXPECT_TRUE(fs::exists(here));
 }
 
 }  // namespace

@@ -32,6 +32,17 @@ void ScratchDir::LinkGameData() const {
     fs::create_directory_symlink(fs::path(QUORVANE_GAME_DIR) / "data", fs::path(path_) / "data", ignored);
 }
 
+int AsPlayer(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kPlayer) != 0 || setuid(kPlayer) != 0)) _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());

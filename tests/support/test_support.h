@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+// An ordinary user's id (nobody): root may write any file, a player may not.
+constexpr unsigned kPlayer = 65534;
+// Runs `body` in a child process as that user when the tests run as root (as themselves
+// otherwise); its exit status (-1 when it did not exit).
+int AsPlayer(const std::function<int()>& body);
 
 // Writes `bytes` to `path` (parent folders made as needed).
 void WriteFile(const std::string& path, const std::string& bytes);
