@@ -1,5 +1,5 @@
 // The real backend: one SDL window showing the 1024 x 768 screen letterboxed at any window
-// size, with mouse and keyboard from its events.
+// size, with mouse, keyboard and pad from its events.
 //
 // The game draws into a render-target texture rather than the window itself: the back
 // buffer then keeps its content across presents (the game never clears it), and frames and
@@ -13,6 +13,7 @@
 #include "kit/backend.h"
 #include "kit/input.h"
 #include "kit/kit.h"
+#include "kit/sdl/pad_events.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/video_driver_choice.h"
 #include "kit/window_icon.h"
@@ -29,6 +30,7 @@ struct SdlState {
 SdlState gSdl;
 
 void EndSdl() {
+    EndPads();
     if (gSdl.backBuffer != nullptr) SDL_DestroyTexture(gSdl.backBuffer);
     if (gSdl.renderer != nullptr) SDL_DestroyRenderer(gSdl.renderer);
     if (gSdl.window != nullptr) SDL_DestroyWindow(gSdl.window);
@@ -182,6 +184,7 @@ SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
     gSdl.iconId = settings.iconId;
     gSdl.iconPending = true;
     ApplySdlSettings(settings);
+    StartPads();
     return gSdl.renderer;
 }
 
@@ -225,8 +228,10 @@ int HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             // Releases that happen while another window has the focus never reach us.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputReleaseHeld();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ReadPadNow();
             return 0;
         default:
+            HandlePadEvent(event);
             return 0;
     }
 }
