@@ -13,7 +13,8 @@ namespace {
 const char* const kPadAxisNames[kPadAxisCount] = {"leftx",  "lefty",       "rightx",
                                                   "righty", "lefttrigger", "righttrigger"};
 const char* const kPadButtonNames[kPadButtonCount] = {
-    "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+    "a",    "b",      "x",      "y",      "back", "start", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright"};
 
 template <std::size_t N>
 int IndexOfName(const char* const (&names)[N], const std::string& name) {

@@ -32,9 +32,11 @@ void ReadKeySection(TextFile& file, KeyBindings& keys) {
         if (ReadKeyLine(file.line, keys, problem)) continue;
         if (count++ < kProblemsNamed) problems += (problems.empty() ? "" : "; ") + problem;
     }
-    if (count > kProblemsNamed) problems += "; " + std::to_string(count - kProblemsNamed) + " more such lines";
+    if (count > kProblemsNamed)
+        problems += "; " + std::to_string(count - kProblemsNamed) + " more such lines";
     if (count > 0)
-        std::fprintf(stderr, "quorvane: %s: %s (these keep their default keys)\n", kConfigFile, problems.c_str());
+        std::fprintf(stderr, "quorvane: %s: %s (these keep their default keys)\n", kConfigFile,
+                     problems.c_str());
 }
 }  // namespace
 
@@ -55,13 +57,14 @@ void LoadConfig(GameConfig& config) {
 int SaveConfig(const GameConfig& config) {
     char numbers[256];
     const int length = std::snprintf(numbers, sizeof numbers,
-                               "#CONFIG_DATA\r\n"
-                               "SE VOL    = %d\r\n"
-                               "BGM VOL   = %d\r\n"
-                               "FULLSCREENMODE   = %d\r\n"
-                               "USE_DUST_EFFECT   = %d\r\n",
-                               config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
-                               config.dustEffect ? 1 : 0);
-    const std::string text = std::string(numbers, static_cast<std::size_t>(length)) + KeySectionText(config.keys);
+                                     "#CONFIG_DATA\r\n"
+                                     "SE VOL    = %d\r\n"
+                                     "BGM VOL   = %d\r\n"
+                                     "FULLSCREENMODE   = %d\r\n"
+                                     "USE_DUST_EFFECT   = %d\r\n",
+                                     config.soundEffectVolume, config.musicVolume, config.fullScreen ? 1 : 0,
+                                     config.dustEffect ? 1 : 0);
+    const std::string text =
+        std::string(numbers, static_cast<std::size_t>(length)) + KeySectionText(config.keys);
     return WriteFileSafely(kConfigFile, text.data(), text.size());
 }

@@ -74,9 +74,12 @@ void MovePointerByStick(RawInput& raw, StickUse sticks) {
     if (const float strength = StickStrength(x, y); strength > 0) {
         const float length = std::hypot(static_cast<float>(x), static_cast<float>(y));
         const float speed = kPointerMostSpeed * strength * strength;
-        p.x = std::clamp(p.x + static_cast<float>(x) / length * speed, 0.0f, static_cast<float>(kScreenWidth - 1));
-        p.y = std::clamp(p.y + static_cast<float>(y) / length * speed, 0.0f, static_cast<float>(kScreenHeight - 1));
-        const int pointerX = static_cast<int>(std::lround(p.x)), pointerY = static_cast<int>(std::lround(p.y));
+        p.x = std::clamp(p.x + static_cast<float>(x) / length * speed, 0.0f,
+                         static_cast<float>(kScreenWidth - 1));
+        p.y = std::clamp(p.y + static_cast<float>(y) / length * speed, 0.0f,
+                         static_cast<float>(kScreenHeight - 1));
+        const int pointerX = static_cast<int>(std::lround(p.x)),
+                  pointerY = static_cast<int>(std::lround(p.y));
         if (pointerX != raw.mouseX || pointerY != raw.mouseY) {
             KitWarpMouse(pointerX, pointerY);
             raw.mouseX = pointerX;
@@ -137,9 +140,11 @@ void ApplyRawInput(const RawInput& raw) {
     const unsigned char* k = gInput.keys;
     const int* axes = raw.padAxes;
     StepHoldCounter(gInput.actionA, RoleKeyDown(gKeyBindings, KeyRole::ActionA, k) ||
-                                        PadDown(pad, kPadRightShoulder) || axes[kPadRightTrigger] >= kTriggerPress);
+                                        PadDown(pad, kPadRightShoulder) ||
+                                        axes[kPadRightTrigger] >= kTriggerPress);
     StepHoldCounter(gInput.actionB, RoleKeyDown(gKeyBindings, KeyRole::ActionB, k) ||
-                                        PadDown(pad, kPadLeftShoulder) || axes[kPadLeftTrigger] >= kTriggerPress);
+                                        PadDown(pad, kPadLeftShoulder) ||
+                                        axes[kPadLeftTrigger] >= kTriggerPress);
     gInput.actionAByMouse = gInput.left;
     gInput.actionBByMouse = gInput.right;
     StepHoldCounter(gInput.escape, RoleKeyDown(gKeyBindings, KeyRole::Pause, k) || PadDown(pad, kPadStart));

@@ -10,7 +10,8 @@
 
 namespace {
 
-const char* const kRoleNames[kKeyRoleCount] = {"UP", "DOWN", "LEFT", "RIGHT", "ACTION A", "ACTION B", "PAUSE"};
+const char* const kRoleNames[kKeyRoleCount] = {"UP",       "DOWN",     "LEFT", "RIGHT",
+                                               "ACTION A", "ACTION B", "PAUSE"};
 
 // A quoted piece of the player's line for a message: short, and never a control character
 // that a terminal would act on.

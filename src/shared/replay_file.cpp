@@ -186,7 +186,8 @@ std::string KeysLine(const KeyBindings& keys) {
     std::string line = "keys";
     for (const auto& role : keys.keys) {
         line += ' ';
-        for (int i = 0; i < kMostKeysPerRole && role[i] != 0; ++i) Append(line, i == 0 ? "%x" : ",%x", role[i]);
+        for (int i = 0; i < kMostKeysPerRole && role[i] != 0; ++i)
+            Append(line, i == 0 ? "%x" : ",%x", role[i]);
     }
     return line + "\n";
 }

@@ -52,10 +52,10 @@ TEST(InputScript, ReadsPadEventsByTheirNames) {
 }
 
 TEST(InputScript, RefusesPadLinesThatAreNotEvents) {
-    for (const char* line : {"5 pad axis leftx 32768", "5 pad axis leftx -32769", "5 pad axis leftz 0",
-                             "5 pad axis leftx", "5 pad axis leftx 1 2", "5 pad button a", "5 pad button a pressed",
-                             "5 pad button guide down", "5 pad button A down", "5 pad stick leftx 0", "5 pad",
-                             "5 key down leftarrow"}) {
+    for (const char* line :
+         {"5 pad axis leftx 32768", "5 pad axis leftx -32769", "5 pad axis leftz 0", "5 pad axis leftx",
+          "5 pad axis leftx 1 2", "5 pad button a", "5 pad button a pressed", "5 pad button guide down",
+          "5 pad button A down", "5 pad stick leftx 0", "5 pad", "5 key down leftarrow"}) {
         std::vector<ScriptEvent> events;
         std::string error;
         EXPECT_FALSE(ParseInputScript(std::string("1 mouse 2 3\n") + line + "\n", events, error)) << line;

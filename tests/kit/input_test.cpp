@@ -89,9 +89,10 @@ TEST_F(Input, PadAxesStayInRangeAndButtonsLatchLikeClicks) {
     const struct {
         int axis, value, read;
     } cases[] = {
-        {kPadLeftX, -32768, -32768}, {kPadLeftY, 40000, 32767},       {kPadRightX, -90000, -32768},
-        {kPadRightY, 123, 123},      {kPadLeftTrigger, -500, 0},       {kPadRightTrigger, 32767, 32767},
-        {kPadAxisCount, 900, 0},     {-1, 900, 0},
+        {kPadLeftX, -32768, -32768},  {kPadLeftY, 40000, 32767},
+        {kPadRightX, -90000, -32768}, {kPadRightY, 123, 123},
+        {kPadLeftTrigger, -500, 0},   {kPadRightTrigger, 32767, 32767},
+        {kPadAxisCount, 900, 0},      {-1, 900, 0},
     };
     for (const auto& c : cases) {
         KitInjectPadAxis(c.axis, c.value);

@@ -41,8 +41,9 @@ protected:
 };
 
 TEST_F(ChosenKeys, AReboundKeyWalksTavinAndTheFileKeepsIt) {
-    const std::string keys = "#KEYS\r\nUP       = i\r\nDOWN     = k\r\nLEFT     = j\r\nRIGHT    = l\r\n"
-                             "ACTION A = lshift q z\r\nACTION B = space e x\r\nPAUSE    = p\r\n";
+    const std::string keys =
+        "#KEYS\r\nUP       = i\r\nDOWN     = k\r\nLEFT     = j\r\nRIGHT    = l\r\n"
+        "ACTION A = lshift q z\r\nACTION B = space e x\r\nPAUSE    = p\r\n";
     WriteFile("config.ini", kNumbers + keys);
     std::string errors;
     const auto [byL, byD] = Walks("l", "d", errors);
@@ -75,23 +76,27 @@ TEST_F(ChosenKeys, AGamePlayedWithChosenKeysReplaysForSomeoneWithOthers) {
     WriteFile("input.txt",
               "5 key down kp9\n15 key up kp9\n18 key down m\n28 key up m\n32 key down tab\n33 key up tab\n"
               "40 key down tab\n41 key up tab\n150 down left\n");
-    ASSERT_EQ(RunGameBinary("--headless --stage stage1_normal --frames 1000 --input input.txt --trace t.jsonl"), 0);
+    ASSERT_EQ(
+        RunGameBinary("--headless --stage stage1_normal --frames 1000 --input input.txt --trace t.jsonl"), 0);
     const std::vector<std::string> played = ReadLines("t.jsonl");
     EXPECT_EQ(JsonInt(played.at(34), "pauseOpen"), 1) << "tab paused (pass 35)";
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator("replays")) kept.push_back(entry.path().string());
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_NE(ReadFile(kept[0]).find("\nkeys 49 1f,d0,50 1e,cb,4b 20,cd,4d 32 39,12,2d f\n"), std::string::npos)
+    EXPECT_NE(ReadFile(kept[0]).find("\nkeys 49 1f,d0,50 1e,cb,4b 20,cd,4d 32 39,12,2d f\n"),
+              std::string::npos)
         << ReadFile(kept[0]);
 
     fs::remove("config.ini");
     fs::remove("scoreNote.dat");
     std::string errors;
-    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0) << errors;
+    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0)
+        << errors;
     const std::vector<std::string> replayed = ReadLines("r.jsonl");
     ASSERT_GE(replayed.size(), 900u);
     for (std::size_t i = 0; i < 900; ++i) ASSERT_EQ(replayed[i], played[i]) << "pass " << i + 1;
-    EXPECT_EQ(ReadFile("config.ini").find("#KEYS"), std::string::npos) << "the replay's keys are not the watcher's";
+    EXPECT_EQ(ReadFile("config.ini").find("#KEYS"), std::string::npos)
+        << "the replay's keys are not the watcher's";
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ struct Trace {
 Trace RunPadGame(const std::string& args, const std::string& input) {
     WriteFile("input.txt", input);
     std::string errors;
-    EXPECT_EQ(RunGameBinary("--headless " + args + " --input input.txt --trace t.jsonl", &errors), 0) << errors;
+    EXPECT_EQ(RunGameBinary("--headless " + args + " --input input.txt --trace t.jsonl", &errors), 0)
+        << errors;
     return Trace{ReadLines("t.jsonl")};
 }
 
@@ -73,7 +74,7 @@ TEST_F(Pad, TwinSticksWalkAndSteerTheTriggerFeedsAndStartPauses) {
         "105 pad button dpup down\n"
         "115 pad button dpup up\n"
         "120 pad button start down\n"
-        "121 pad button start up\n"  // the pause menu opens
+        "121 pad button start up\n"   // the pause menu opens
         "130 pad axis leftx 32767\n"  // in the menu the left stick points
         "135 pad axis leftx 0\n"
         "140 pad button b down\n"
@@ -121,7 +122,8 @@ TEST_F(Pad, APadGameReplaysAndVerifies) {
         const int angle = pass * 7919 % 360;
         input += std::to_string(pass) + " pad axis leftx " + std::to_string(angle * 180 - 32400) + "\n";
         input += std::to_string(pass) + " pad axis righty " + std::to_string(32000 - angle * 170) + "\n";
-        input += std::to_string(pass + 5) + " pad axis rightx " + std::to_string(angle % 2 ? 30000 : -30000) + "\n";
+        input += std::to_string(pass + 5) + " pad axis rightx " + std::to_string(angle % 2 ? 30000 : -30000) +
+                 "\n";
     }
     input += "20 pad axis righttrigger 32767\n40 pad axis righttrigger 0\n150 pad button a down\n";
     const Trace played = RunPadGame("--stage stage1_normal --frames 1000", input);
@@ -135,7 +137,8 @@ TEST_F(Pad, APadGameReplaysAndVerifies) {
 
     fs::remove("scoreNote.dat");
     std::string errors;
-    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0) << errors;
+    ASSERT_EQ(RunGameBinary("--headless --replay " + kept[0] + " --verify --trace r.jsonl", &errors), 0)
+        << errors;
     const std::vector<std::string> replayed = ReadLines("r.jsonl");
     ASSERT_GE(replayed.size(), static_cast<std::size_t>(passes));
     for (int pass = 1; pass <= passes; ++pass)
@@ -149,14 +152,16 @@ TEST_F(Pad, InTheMenusTheLeftStickPointsAClicksAndBGoesBack) {
     // fade-in and its buttons settle 70 passes later.
     constexpr int kTitle = 23;
     std::string input = "1 mouse 512 384\n";
-    input += std::to_string(kTitle + 200) + " pad button a down\n" + std::to_string(kTitle + 201) + " pad button a up\n";
+    input += std::to_string(kTitle + 200) + " pad button a down\n" + std::to_string(kTitle + 201) +
+             " pad button a up\n";
     // From the middle to the tutorial button at (840, 612), 14 pixels a pass at a full push.
     input += std::to_string(kTitle + 210) + " pad axis leftx 32767\n";
     input += std::to_string(kTitle + 210) + " pad axis lefty 22777\n";
     input += std::to_string(kTitle + 239) + " pad axis leftx 0\n";
     input += std::to_string(kTitle + 239) + " pad axis lefty 0\n";
     const int click = kTitle + 280;
-    input += std::to_string(click) + " pad button a down\n" + std::to_string(click + 1) + " pad button a up\n";
+    input +=
+        std::to_string(click) + " pad button a down\n" + std::to_string(click + 1) + " pad button a up\n";
     const int tutorial = click + 1 + 22;
     const int back = tutorial + 60;
     input += std::to_string(back) + " pad button b down\n" + std::to_string(back + 1) + " pad button b up\n";

@@ -88,7 +88,8 @@ TEST(Config, TemporaryNamesAreFreshAndAFolderIsNotReplaced) {
 // numbers reads them as before.
 TEST(Config, ReadsChosenKeysAndKeepsDefaultsForLinesItCannotRead) {
     ScratchDir dir;
-    const std::string numbers = "#CONFIG_DATA\r\nSE VOL = 10\r\nBGM VOL = 20\r\nFULLSCREENMODE = 0\r\nUSE_DUST_EFFECT = 0\r\n";
+    const std::string numbers =
+        "#CONFIG_DATA\r\nSE VOL = 10\r\nBGM VOL = 20\r\nFULLSCREENMODE = 0\r\nUSE_DUST_EFFECT = 0\r\n";
     struct Case {
         const char* what;
         std::string keys;
@@ -96,22 +97,41 @@ TEST(Config, ReadsChosenKeysAndKeepsDefaultsForLinesItCannotRead) {
         const char* said;  // on the one line of stderr; "" for none
     } cases[] = {
         {"no section", "", {}, ""},
-        {"every role", "#KEYS\r\nUP = i\r\nDOWN = k\r\nLEFT = j\r\nRIGHT = l\r\nACTION A = rshift, rctrl\r\n"
-                       "ACTION B = enter\r\nPAUSE = p 0x59\r\n",
-         {{KeyRole::Up, {0x17}}, {KeyRole::Down, {0x25}}, {KeyRole::Left, {0x24}}, {KeyRole::Right, {0x26}},
-          {KeyRole::ActionA, {0x36, 0x9D}}, {KeyRole::ActionB, {0x1C}}, {KeyRole::Pause, {0x19, 0x59}}},
+        {"every role",
+         "#KEYS\r\nUP = i\r\nDOWN = k\r\nLEFT = j\r\nRIGHT = l\r\nACTION A = rshift, rctrl\r\n"
+         "ACTION B = enter\r\nPAUSE = p 0x59\r\n",
+         {{KeyRole::Up, {0x17}},
+          {KeyRole::Down, {0x25}},
+          {KeyRole::Left, {0x24}},
+          {KeyRole::Right, {0x26}},
+          {KeyRole::ActionA, {0x36, 0x9D}},
+          {KeyRole::ActionB, {0x1C}},
+          {KeyRole::Pause, {0x19, 0x59}}},
          ""},
-        {"any letter case, any spacing", "#KEYS\r\n  action   a=  Q  Kp5 \r\nup =KP8\r\n",
-         {{KeyRole::ActionA, {0x10, 0x4C}}, {KeyRole::Up, {0x48}}}, ""},
-        {"a name no key has", "#KEYS\r\nUP = w\r\nRIGHT = d rightarrow\r\n", {{KeyRole::Up, {0x11}}},
+        {"any letter case, any spacing",
+         "#KEYS\r\n  action   a=  Q  Kp5 \r\nup =KP8\r\n",
+         {{KeyRole::ActionA, {0x10, 0x4C}}, {KeyRole::Up, {0x48}}},
+         ""},
+        {"a name no key has",
+         "#KEYS\r\nUP = w\r\nRIGHT = d rightarrow\r\n",
+         {{KeyRole::Up, {0x11}}},
          "RIGHT: no key is called \"rightarrow\""},
-        {"a line for no role", "#KEYS\r\nJUMP = space\r\nDOWN = 2\r\n", {{KeyRole::Down, {0x03}}},
+        {"a line for no role",
+         "#KEYS\r\nJUMP = space\r\nDOWN = 2\r\n",
+         {{KeyRole::Down, {0x03}}},
          "\"JUMP = space\" is not a key line"},
-        {"no keys, too many keys", "#KEYS\r\nUP =\r\nLEFT = 1 2 3 4 5 6 7 8 9\r\n", {},
+        {"no keys, too many keys",
+         "#KEYS\r\nUP =\r\nLEFT = 1 2 3 4 5 6 7 8 9\r\n",
+         {},
          "UP names no key; LEFT names more than 8 keys"},
-        {"a bad line after a good one for the same role", "#KEYS\r\nPAUSE = p\r\nPAUSE = \x1b[2J\r\n", {},
+        {"a bad line after a good one for the same role",
+         "#KEYS\r\nPAUSE = p\r\nPAUSE = \x1b[2J\r\n",
+         {},
          "PAUSE: no key is called \"?[2j\""},
-        {"the section ends at the next tag", "#KEYS\r\nUP = i\r\n#OTHER\r\nDOWN = k\r\n", {{KeyRole::Up, {0x17}}}, ""},
+        {"the section ends at the next tag",
+         "#KEYS\r\nUP = i\r\n#OTHER\r\nDOWN = k\r\n",
+         {{KeyRole::Up, {0x17}}},
+         ""},
         {"a code no key has", "#KEYS\r\nUP = 0x00\r\nDOWN = 0x100\r\n", {}, "UP: no key is called \"0x00\""},
     };
     for (const auto& c : cases) {
@@ -151,10 +171,11 @@ TEST(Config, WritesChosenKeysOnlyWhenThereAreAny) {
     std::string problem;
     ASSERT_TRUE(ReadKeyLine("LEFT = j 0x56", config.keys, problem));
     ASSERT_EQ(SaveConfig(config), 0);
-    EXPECT_EQ(ReadFile("config.ini"),
-              "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\nUSE_DUST_EFFECT   "
-              "= 1\r\n#KEYS\r\nUP       = w up kp8\r\nDOWN     = s down kp2\r\nLEFT     = j 0x56\r\nRIGHT    = d "
-              "right kp6\r\nACTION A = lshift q z\r\nACTION B = space e x\r\nPAUSE    = esc\r\n");
+    EXPECT_EQ(
+        ReadFile("config.ini"),
+        "#CONFIG_DATA\r\nSE VOL    = 223\r\nBGM VOL   = 223\r\nFULLSCREENMODE   = 1\r\nUSE_DUST_EFFECT   "
+        "= 1\r\n#KEYS\r\nUP       = w up kp8\r\nDOWN     = s down kp2\r\nLEFT     = j 0x56\r\nRIGHT    = d "
+        "right kp6\r\nACTION A = lshift q z\r\nACTION B = space e x\r\nPAUSE    = esc\r\n");
     GameConfig back;
     LoadConfig(back);
     EXPECT_TRUE(SameKeyBindings(back.keys, config.keys));

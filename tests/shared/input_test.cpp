@@ -45,7 +45,16 @@ TEST(PadInput, SticksButtonsAndTriggersBecomeTheGamesInput) {
     } cases[] = {
         {"nothing", {}, 0, 0, 0, 0, 0, 0, 0, 0},
         {"left stick right", {{{kPadLeftX, 32767}}}, 1, 0, 0, 0, 0, 0, 0, 0},
-        {"left stick down and left", {{{kPadLeftX, -20000}, {kPadLeftY, 20000}}}, 1, 2.3561945f, 0, 0, 0, 0, 0, 0},
+        {"left stick down and left",
+         {{{kPadLeftX, -20000}, {kPadLeftY, 20000}}},
+         1,
+         2.3561945f,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
         {"left stick up, barely past the dead zone", {{{kPadLeftY, -8100}}}, 1, 4.712389f, 0, 0, 0, 0, 0, 0},
         {"left stick resting off centre", {{{kPadLeftX, 5000}, {kPadLeftY, -5000}}}, 0, 0, 0, 0, 0, 0, 0, 0},
         {"the right stick walks nobody", {{{kPadRightX, 32767}}}, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -132,7 +141,8 @@ TEST_F(StickPointer, TheRightStickSteersInPlayAndEitherInTheMenus) {
     KitInjectMouse(100, 100);
     const float half = 8000 + (32767 - 8000) / 2.0f;
     EXPECT_EQ(Push(kPadRightX, static_cast<int>(half), 0, StickUse::Play, 40), std::make_pair(240, 100));
-    EXPECT_EQ(Push(kPadRightX, 7000, 0, StickUse::Play, 40), std::make_pair(240, 100)) << "inside the dead zone";
+    EXPECT_EQ(Push(kPadRightX, 7000, 0, StickUse::Play, 40), std::make_pair(240, 100))
+        << "inside the dead zone";
 }
 
 TEST_F(StickPointer, TheMouseTakesOverWhenItMoves) {

@@ -101,7 +101,8 @@ TEST(ReplayFile, WhatIsRecordedReadsBackPassForPass) {
         EXPECT_EQ(raw.buttons, want.buttons) << pass;
         EXPECT_EQ(raw.wheel, want.wheel) << pass;
         for (int code = 0; code < 256; ++code) EXPECT_EQ(raw.keys[code] != 0, want.keys[code] != 0) << pass;
-        for (int axis = 0; axis < kPadAxisCount; ++axis) EXPECT_EQ(raw.padAxes[axis], want.padAxes[axis]) << pass;
+        for (int axis = 0; axis < kPadAxisCount; ++axis)
+            EXPECT_EQ(raw.padAxes[axis], want.padAxes[axis]) << pass;
         EXPECT_EQ(raw.padButtons, want.padButtons) << pass;
     }
     EXPECT_TRUE(SameKeyBindings(h.keys, DefaultKeyBindings()));
@@ -196,10 +197,10 @@ TEST(ReplayFile, ChosenKeysAreCarried) {
         const auto at = text.find("\nkeys ");
         return text.substr(0, at + 1) + line + text.substr(text.find('\n', at + 1));
     };
-    for (const std::string& bad : {"keys 11 1f 1e 20 2a 39", "keys 11 1f 1e 20 2a 39 1 1", "keys 11 1f 1e 20 2a 39 0",
-                                   "keys 11 1f 1e 20 2a 39 100", "keys 11,,12 1f 1e 20 2a 39 1",
-                                   "keys 1,2,3,4,5,6,7,8,9 1f 1e 20 2a 39 1", "keys 11 1f 1e 20 2a 39 -1",
-                                   "keys 11 1f 1e 20 2a 39 1,"}) {
+    for (const std::string& bad : {"keys 11 1f 1e 20 2a 39", "keys 11 1f 1e 20 2a 39 1 1",
+                                   "keys 11 1f 1e 20 2a 39 0", "keys 11 1f 1e 20 2a 39 100",
+                                   "keys 11,,12 1f 1e 20 2a 39 1", "keys 1,2,3,4,5,6,7,8,9 1f 1e 20 2a 39 1",
+                                   "keys 11 1f 1e 20 2a 39 -1", "keys 11 1f 1e 20 2a 39 1,"}) {
         EXPECT_FALSE(Reads(keysLine(bad), &error)) << bad;
         EXPECT_NE(error.find("header"), std::string::npos) << bad << ": " << error;
     }

@@ -70,8 +70,21 @@ void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
 // two sticks, a d-pad, four face buttons (A green, B red, X blue, Y yellow), Back and Start.
 void GamepadIcon(cairo_t* cr, double cx, double cy, double width);
 // Where a part of that gamepad sits, for a label that points at it.
-enum class PadPart { LeftTrigger, RightTrigger, LeftShoulder, RightShoulder, LeftStick, RightStick,
-                     DPad, A, B, X, Y, Back, Start };
+enum class PadPart {
+    LeftTrigger,
+    RightTrigger,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
+    DPad,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start
+};
 struct PadPoint {
     double x, y;
 };

@@ -125,15 +125,24 @@ struct PadSpot {
     double x, y;
 };
 constexpr PadSpot kPadSpots[] = {
-    {PadPart::LeftTrigger, -27, -32}, {PadPart::RightTrigger, 27, -32}, {PadPart::LeftShoulder, -27, -24},
-    {PadPart::RightShoulder, 27, -24}, {PadPart::LeftStick, -26, -8},   {PadPart::RightStick, 12, 9},
-    {PadPart::DPad, -12, 9},           {PadPart::A, 26, -1},            {PadPart::B, 33, -8},
-    {PadPart::X, 19, -8},              {PadPart::Y, 26, -15},           {PadPart::Back, -7, -12},
+    {PadPart::LeftTrigger, -27, -32},
+    {PadPart::RightTrigger, 27, -32},
+    {PadPart::LeftShoulder, -27, -24},
+    {PadPart::RightShoulder, 27, -24},
+    {PadPart::LeftStick, -26, -8},
+    {PadPart::RightStick, 12, 9},
+    {PadPart::DPad, -12, 9},
+    {PadPart::A, 26, -1},
+    {PadPart::B, 33, -8},
+    {PadPart::X, 19, -8},
+    {PadPart::Y, 26, -15},
+    {PadPart::Back, -7, -12},
     {PadPart::Start, 7, -12},
 };
 
 void PadStick(cairo_t* cr, double x, double y, double u) {
-    OutlinedShape(cr, [=](cairo_t* c) { EllipsePath(c, x, y, 8.5 * u, 8.5 * u); }, tones::night, 0.9 * u);
+    OutlinedShape(
+        cr, [=](cairo_t* c) { EllipsePath(c, x, y, 8.5 * u, 8.5 * u); }, tones::night, 0.9 * u);
     PathFn cap = [=](cairo_t* c) { EllipsePath(c, x, y - 0.6 * u, 6 * u, 6 * u); };
     OutlinedShape(cr, cap, tones::steel, 0.8 * u, kPi * 0.6);
     // The cap's dished top: a ring a little inside its rim.
@@ -169,8 +178,9 @@ void PadFaceButton(cairo_t* cr, double x, double y, double u, const Tones& tones
 }
 
 void PadPill(cairo_t* cr, double x, double y, double u) {
-    OutlinedShape(cr, [=](cairo_t* c) { RoundedRectPath(c, x - 3.4 * u, y - 1.6 * u, 6.8 * u, 3.2 * u, 1.6 * u); },
-                  tones::steel, 0.7 * u);
+    OutlinedShape(
+        cr, [=](cairo_t* c) { RoundedRectPath(c, x - 3.4 * u, y - 1.6 * u, 6.8 * u, 3.2 * u, 1.6 * u); },
+        tones::steel, 0.7 * u);
 }
 }  // namespace
 
@@ -187,10 +197,16 @@ void GamepadIcon(cairo_t* cr, double cx, double cy, double width) {
     // Triggers, then shoulders, each half hidden behind what stands in front of it.
     for (int side : {-1, 1}) {
         OutlinedShape(
-            cr, [=](cairo_t* c) { RoundedRectPath(c, cx + side * 27 * u - 9 * u, cy - 38 * u, 18 * u, 14 * u, 5 * u); },
+            cr,
+            [=](cairo_t* c) {
+                RoundedRectPath(c, cx + side * 27 * u - 9 * u, cy - 38 * u, 18 * u, 14 * u, 5 * u);
+            },
             tones::steel, 0.9 * u);
         OutlinedShape(
-            cr, [=](cairo_t* c) { RoundedRectPath(c, cx + side * 27 * u - 13 * u, cy - 28 * u, 26 * u, 9 * u, 4 * u); },
+            cr,
+            [=](cairo_t* c) {
+                RoundedRectPath(c, cx + side * 27 * u - 13 * u, cy - 28 * u, 26 * u, 9 * u, 4 * u);
+            },
             tones::steel, 0.9 * u, kPi * 0.45);
     }
     // The body and its two grips in one outline.

@@ -96,7 +96,8 @@ void DrawPadLabel(cairo_t* cr, const PadLabel& label) {
                 StrokeOutline(cr, 2, palette::tomatoShade);
         }
         for (const PadPoint& end : {from, to})
-            OutlinedShape(cr, [=](cairo_t* c) { EllipsePath(c, end.x, end.y, 3.6, 3.6); }, tones::tomato, 1.2);
+            OutlinedShape(
+                cr, [=](cairo_t* c) { EllipsePath(c, end.x, end.y, 3.6, 3.6); }, tones::tomato, 1.2);
     }
     TextBlockStyle style;
     style.size = 15;
@@ -108,7 +109,8 @@ void IllustratePad(cairo_t* cr) {
     GamepadIcon(cr, kPadX, kPadY, kPadWidth);
     using P = PadPart;
     const PadLabel labels[] = {
-        {"*Left trigger* or *shoulder*, held: tavin throws his weapon", 48, 98, P::LeftTrigger, P::LeftShoulder},
+        {"*Left trigger* or *shoulder*, held: tavin throws his weapon", 48, 98, P::LeftTrigger,
+         P::LeftShoulder},
         {"*Left stick*: tavin walks", 48, 196, P::LeftStick, P::LeftStick},
         {"*D-pad*: tavin walks too", 48, 292, P::DPad, P::DPad},
         {"*Right trigger* or *shoulder*, held: tavin feeds his weapon", 556, 98, P::RightTrigger,
