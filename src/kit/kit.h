@@ -64,8 +64,9 @@ enum KitPadButton : int {
     kPadRight,
     kPadButtonCount
 };
-int KitPadAxes(int axes[kPadAxisCount]);  // sticks -32768..32767 (+ right, down), triggers 0..32767; 0 idle
-int KitPadButtons();                      // bits 1 << KitPadButton (presses never lost)
+// Sticks -32768..32767 (+ right, down), triggers 0..32767; all 0 without a pad. -1 for no array.
+int KitPadAxes(int axes[kPadAxisCount]);
+int KitPadButtons();  // bits 1 << KitPadButton (presses never lost)
 
 // ---- Data files (plain files below the working directory, or archive members) ----
 
