@@ -88,22 +88,23 @@ void ReadPadNow() {
 
 void HandlePadEvent(const SDL_Event& event) {
     if (!gPad.started) return;
+    const bool playing = gPad.pad != nullptr;
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (gPad.pad == nullptr) OpenFirstPad();
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (event.cdevice.which == gPad.id) {
+            if (playing && event.cdevice.which == gPad.id) {
                 ClosePad();
                 OpenFirstPad();
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.which == gPad.id) InputSetPadAxis(AxisOf(event.caxis.axis), event.caxis.value);
+            if (playing && event.caxis.which == gPad.id) InputSetPadAxis(AxisOf(event.caxis.axis), event.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (event.cbutton.which == gPad.id)
+            if (playing && event.cbutton.which == gPad.id)
                 InputSetPadButton(ButtonOf(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         default:
