@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "kit/kit.h"
@@ -20,13 +21,14 @@ constexpr float kStickRim = 32767;
 constexpr int kTriggerPress = 8192;
 // Pixels a pass with a stick pushed to the rim; the push counts squared, so small pushes aim finely.
 constexpr float kPointerMostSpeed = 14;
+constexpr int kPointerEcho = 2;
 
 constexpr int kAllPadButtons = (1 << kPadButtonCount) - 1;
 
 // Where the stick has put the pointer, to the fraction of a pixel. Lasts for the run.
 struct StickPointer {
     float x = 0, y = 0;
-    int lastX = -1, lastY = -1;  // the pointer as the last read left it
+    int lastX = -100, lastY = -100;  // the pointer as the last read left it (none yet: off the screen)
 };
 StickPointer gStickPointer;
 
@@ -61,17 +63,22 @@ void RestInDeadZone(int& x, int& y) {
 // The stick moves the pointer from wherever it stands: a mouse that moved it last is followed on.
 void MovePointerByStick(RawInput& raw, StickUse sticks) {
     StickPointer& p = gStickPointer;
-    if (raw.mouseX != p.lastX || raw.mouseY != p.lastY) {
-        p.x = static_cast<float>(raw.mouseX);
-        p.y = static_cast<float>(raw.mouseY);
-    }
     const int* a = raw.padAxes;
     int x = a[kPadRightX], y = a[kPadRightY];
     if (sticks == StickUse::Menus && StickStrength(a[kPadLeftX], a[kPadLeftY]) > StickStrength(x, y)) {
         x = a[kPadLeftX];
         y = a[kPadLeftY];
     }
-    if (const float strength = StickStrength(x, y); strength > 0) {
+    const float strength = StickStrength(x, y);
+    // Moving the system's pointer comes back as a mouse move, a pixel off in a window smaller
+    // than the screen: while the stick pushes, that echo must not cost it its fractions.
+    const bool echo = strength > 0 && std::abs(raw.mouseX - p.lastX) <= kPointerEcho &&
+                      std::abs(raw.mouseY - p.lastY) <= kPointerEcho;
+    if ((raw.mouseX != p.lastX || raw.mouseY != p.lastY) && !echo) {
+        p.x = static_cast<float>(raw.mouseX);
+        p.y = static_cast<float>(raw.mouseY);
+    }
+    if (strength > 0) {
         const float length = std::hypot(static_cast<float>(x), static_cast<float>(y));
         const float speed = kPointerMostSpeed * strength * strength;
         p.x = std::clamp(p.x + static_cast<float>(x) / length * speed, 0.0f,

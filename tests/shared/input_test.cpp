@@ -157,6 +157,10 @@ TEST_F(StickPointer, TheMouseTakesOverWhenItMoves) {
     int x = 0, y = 0;
     KitMousePosition(&x, &y);
     EXPECT_EQ(x, 714) << "the system's pointer goes where the stick put it";
+    KitInjectMouse(715, 199);  // moving the system's pointer comes back a pixel off
+    InputStep(StickUse::Play);
+    EXPECT_EQ(gInput.mouseX, 728);
+    EXPECT_EQ(gInput.mouseY, 200);
     // A resting stick's tremble is read as rest, and so recorded.
     KitInjectPadAxis(kPadRightX, 3000);
     KitInjectPadAxis(kPadLeftY, -2000);
@@ -164,7 +168,7 @@ TEST_F(StickPointer, TheMouseTakesOverWhenItMoves) {
     ReadRawInput(raw, StickUse::Play);
     EXPECT_EQ(raw.padAxes[kPadRightX], 0);
     EXPECT_EQ(raw.padAxes[kPadLeftY], 0);
-    EXPECT_EQ(raw.mouseX, 714);
+    EXPECT_EQ(raw.mouseX, 728);
 }
 
 }  // namespace
