@@ -102,7 +102,7 @@ void Play(int pass) {
         KitInjectKey(kScanW, step < 40);
         KitInjectKey(kScanS, step >= 120 && step < 160);
     }
-    InputStep();
+    InputStep(StickUse::Play);
 }
 
 void Frame(int pass) {

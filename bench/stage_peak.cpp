@@ -72,7 +72,7 @@ void Play() {
     KitInjectButton(1, in.leftButton);
     KitInjectButton(2, in.rightButton);
     KitInjectMouse(in.mouseX, in.mouseY);
-    InputStep();
+    InputStep(StickUse::Play);
 }
 
 std::size_t Crowd() {

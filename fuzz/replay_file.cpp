@@ -12,7 +12,9 @@ bool Same(const RawInput& a, const RawInput& b) {
         return false;
     for (int code = 0; code < 256; ++code)
         if ((a.keys[code] != 0) != (b.keys[code] != 0)) return false;
-    return true;
+    for (int axis = 0; axis < kPadAxisCount; ++axis)
+        if (a.padAxes[axis] != b.padAxes[axis]) return false;
+    return a.padButtons == b.padButtons;
 }
 }  // namespace
 
@@ -41,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadReplay(text.data(), text.size(), back, error)) std::abort();
     if (back.header.seed != replay.header.seed || back.header.score != replay.header.score ||
         back.header.start.direction != replay.header.start.direction ||
-        back.header.start.fade.level != replay.header.start.fade.level)
+        back.header.start.fade.level != replay.header.start.fade.level ||
+        !SameKeyBindings(back.header.keys, replay.header.keys))
         std::abort();
     ReplayCursor first, second;
     RawInput a, b;

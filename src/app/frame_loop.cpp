@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "app/session.h"
 #include "app/settings_file.h"
+#include "game/main_game.h"
 #include "kit/kit.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
@@ -68,6 +69,10 @@ void HandlePause(const SceneEntry& scene) {
 }
 }  // namespace
 
+bool GameBeingPlayed() {
+    return gCurrentScene == kSceneMainGame && gGame.gameState == kPlaying && !gPauseMenu.open;
+}
+
 bool BeginPass() {
     PaceFrame();
     // A pass that ended the program (window closed inside it) is not a finished pass.
@@ -75,7 +80,7 @@ bool BeginPass() {
     ++gPassCount;
     KitPresent();
     SessionApplyInput(gPassCount);
-    InputStep();
+    InputStep(GameBeingPlayed() ? StickUse::Play : StickUse::Menus);
     // The pass's input is final here: it is recorded, or a replay's takes its place.
     ReplayInputStep();
     if (!gWindowClosed && KitPumpMessages() != 0) gWindowClosed = true;

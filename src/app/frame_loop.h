@@ -14,6 +14,10 @@ extern FrameClock gFrameClock;
 // Passes counted from 1 over the frame loop and the pause menu's loop together.
 extern int gPassCount;
 
+// A game being played: the main game, neither paused nor over. The sticks walk and steer only
+// then, and the built-in player plays only then.
+bool GameBeingPlayed();
+
 // Paces, presents, refreshes the input and handles window messages. False when the program
 // must end (window closed, or quit requested).
 bool BeginPass();

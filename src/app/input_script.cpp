@@ -5,25 +5,23 @@
 #include <sstream>
 
 #include "kit/harness.h"
-#include "shared/input.h"
+#include "kit/kit.h"
+#include "shared/key_names.h"
 
 namespace {
-struct KeyName {
-    const char* name;
-    int code;
-};
-const KeyName kKeyNames[] = {
-    {"esc", kKeyEscape},  {"w", kKeyW},
-    {"a", kKeyA},         {"s", kKeyS},
-    {"d", kKeyD},         {"up", kKeyUp},
-    {"down", kKeyDown},   {"left", kKeyLeft},
-    {"right", kKeyRight}, {"kp8", kKeyPad8},
-    {"kp4", kKeyPad4},    {"kp2", kKeyPad2},
-    {"kp6", kKeyPad6},    {"lshift", kKeyLeftShift},
-    {"q", kKeyQ},         {"z", kKeyZ},
-    {"space", kKeySpace}, {"e", kKeyE},
-    {"x", kKeyX},
-};
+// The pad's axes and buttons by the names SDL gives them, in the kit's order.
+const char* const kPadAxisNames[kPadAxisCount] = {"leftx",  "lefty",       "rightx",
+                                                  "righty", "lefttrigger", "righttrigger"};
+const char* const kPadButtonNames[kPadButtonCount] = {
+    "a",    "b",      "x",      "y",      "back", "start", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright"};
+
+template <std::size_t N>
+int IndexOfName(const char* const (&names)[N], const std::string& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
+}
 
 int ButtonBit(const std::string& name) {
     if (name == "left") return 1;
@@ -40,11 +38,33 @@ bool ToInt(const std::string& text, long low, long high, int& value) {
     return true;
 }
 
+// "pad axis NAME VALUE" or "pad button NAME down|up", after the word "pad".
+bool ParsePadEvent(const std::string& what, const std::string& name, const std::string& value,
+                   ScriptEvent& event) {
+    using Kind = ScriptEvent::Kind;
+    if (what == "axis") {
+        event.kind = Kind::PadAxis;
+        event.a = IndexOfName(kPadAxisNames, name);
+        return event.a >= 0 && ToInt(value, -32768, 32767, event.b);
+    }
+    if (what == "button") {
+        event.kind = Kind::PadButton;
+        event.a = IndexOfName(kPadButtonNames, name);
+        event.b = value == "down" ? 1 : 0;
+        return event.a >= 0 && (value == "down" || value == "up");
+    }
+    return false;
+}
+
 // Parses "what ..." after the pass number; false when the words make no event.
 bool ParseEvent(std::istringstream& words, ScriptEvent& event) {
     using Kind = ScriptEvent::Kind;
-    std::string what, first, second, extra;
+    std::string what, first, second, third, extra;
     words >> what >> first >> second;
+    if (what == "pad") {
+        words >> third;
+        return !(words >> extra) && ParsePadEvent(first, second, third, event);
+    }
     if (words >> extra) return false;
     if (what == "mouse") {
         event.kind = Kind::Mouse;
@@ -72,15 +92,6 @@ bool ParseEvent(std::istringstream& words, ScriptEvent& event) {
     return false;
 }
 }  // namespace
-
-int ScanCodeOfName(const std::string& name) {
-    for (const auto& key : kKeyNames)
-        if (name == key.name) return key.code;
-    int code = -1;
-    if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X') && ToInt(name, 0, 255, code))
-        return code;
-    return -1;
-}
 
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
     std::istringstream lines(text);
@@ -125,6 +136,12 @@ void ApplyScriptEvent(const ScriptEvent& event) {
             break;
         case Kind::Close:
             KitInjectClose();
+            break;
+        case Kind::PadAxis:
+            KitInjectPadAxis(event.a, event.b);
+            break;
+        case Kind::PadButton:
+            KitInjectPadButton(event.a, event.b != 0);
             break;
     }
 }

@@ -5,14 +5,13 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum class Kind { Mouse, ButtonDown, ButtonUp, KeyDown, KeyUp, Wheel, Close };
+    enum class Kind { Mouse, ButtonDown, ButtonUp, KeyDown, KeyUp, Wheel, Close, PadAxis, PadButton };
     int pass = 0;
     Kind kind = Kind::Mouse;
-    int a = 0, b = 0;  // mouse x, y; button bit; scan code; wheel notches
+    // mouse x, y; button bit; scan code; wheel notches; pad axis and value; pad button and 1 down
+    int a = 0, b = 0;
 };
 
 // Parses a whole script, events kept in file order. False with `error` naming the line.
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
-// The scan code of a key name ("esc", "w", "kp8", "0x1c", ...), or -1.
-int ScanCodeOfName(const std::string& name);
 void ApplyScriptEvent(const ScriptEvent& event);

@@ -76,6 +76,7 @@ void BeginRecording(std::uint32_t seed) {
     gReplay.recorder.header.dust = gDustEnabled ? 1 : 0;
     gReplay.recorder.header.soundEffectVolume = gConfig.soundEffectVolume;
     gReplay.recorder.header.musicVolume = gConfig.musicVolume;
+    gReplay.recorder.header.keys = gKeyBindings;
 }
 
 void SaveRecording(bool closed) {
@@ -205,6 +206,10 @@ bool ReplayDust() {
 void ReplayVolumes(int& soundEffects, int& music) {
     soundEffects = gReplay.replay.header.soundEffectVolume;
     music = gReplay.replay.header.musicVolume;
+}
+
+const KeyBindings& ReplayKeys() {
+    return gReplay.replay.header.keys;
 }
 
 void ReplayGameBegins() {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/key_bindings.h"
+
 // Before start-up. `playPath` empty: this run records its games. Otherwise the replay to play;
 // false with `error` set when it cannot be read.
 bool ReplayStartRun(const std::string& playPath, bool verify, std::uint32_t runSeed, std::string& error);
@@ -22,6 +24,8 @@ const char* ReplayStage();
 bool ReplayDust();
 // The volumes its player had set when the game began.
 void ReplayVolumes(int& soundEffects, int& music);
+// The keys its player had chosen.
+const KeyBindings& ReplayKeys();
 
 // Entering the main game (before its set-up): seeds the generator, begins the recording.
 void ReplayGameBegins();

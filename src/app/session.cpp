@@ -7,10 +7,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/frame_loop.h"
 #include "app/input_script.h"
 #include "app/scenes.h"
 #include "autoplay/autoplay.h"
-#include "game/main_game.h"
 #include "kit/harness.h"
 #include "shared/input.h"
 #include "shared/menu_cursor.h"
@@ -32,12 +32,14 @@ struct Session {
 // Set up by SessionStart, closed by SessionEnd.
 Session gSession;
 
-// The keys and buttons the built-in player presses.
-constexpr int kAutoplayKeys[] = {kKeyW, kKeyS, kKeyA, kKeyD, kKeyLeftShift, kKeySpace};
+// The built-in player presses the first key of each role it plays, as the player has bound them.
+constexpr KeyRole kAutoplayRoles[] = {KeyRole::Up,    KeyRole::Down,    KeyRole::Left,
+                                      KeyRole::Right, KeyRole::ActionA, KeyRole::ActionB};
 
 void PressAutoplayKeys(const AutoplayInput& in) {
     const bool down[] = {in.up, in.down, in.left, in.right, in.actionA, in.actionB};
-    for (std::size_t i = 0; i < std::size(kAutoplayKeys); ++i) KitInjectKey(kAutoplayKeys[i], down[i]);
+    for (std::size_t i = 0; i < std::size(kAutoplayRoles); ++i)
+        KitInjectKey(FirstKeyOf(gKeyBindings, kAutoplayRoles[i]), down[i]);
     KitInjectButton(1, in.leftButton);
     KitInjectButton(2, in.rightButton);
 }
@@ -45,9 +47,7 @@ void PressAutoplayKeys(const AutoplayInput& in) {
 // While a game is being played (not paused, not over) the built-in player gives the input;
 // elsewhere it lets go of everything once and leaves the menus to the mouse and keys.
 void ApplyAutoplay() {
-    const bool playing =
-        gCurrentScene == kSceneMainGame && gGame.gameState == kPlaying && !gPauseMenu.open;
-    if (!playing) {
+    if (!GameBeingPlayed()) {
         if (gSession.autoplayHolding) PressAutoplayKeys(AutoplayInput{});
         gSession.autoplayHolding = false;
         return;
@@ -78,6 +78,7 @@ std::string TraceLine(int pass) {
         .Int("b", in.actionB)
         .Int("aMouse", in.actionAByMouse)
         .Int("bMouse", in.actionBByMouse)
+        .Int("back", in.back)
         .Int("hasDir", in.hasDirection)
         .Fixed("dir", in.direction, 5)
         .End()

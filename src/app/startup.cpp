@@ -156,13 +156,15 @@ int StartUp(const SessionOptions& options) {
     gQuitRequested = false;
     gPauseMenuExits = PauseMenuExits{PauseToStageSelect, PauseToTitle};
     gDustEnabled = gConfig.dustEffect != 0;
-    // A replay starts as a game named on the command line does, with the dust and the volumes
-    // its player had (the volumes are not saved as this player's).
+    gKeyBindings = gConfig.keys;
+    // A replay starts as a game named on the command line does, with the dust, the volumes and
+    // the keys its player had (the volumes are not saved as this player's).
     std::string stage = options.stage;
     if (ReplayIsPlaying()) {
         stage = ReplayStage();
         gDustEnabled = ReplayDust();
         ReplayVolumes(gConfig.soundEffectVolume, gConfig.musicVolume);
+        gKeyBindings = ReplayKeys();
     }
     SetSoundEffectMaster(gConfig.soundEffectVolume);
     SetMusicMaster(gConfig.musicVolume);

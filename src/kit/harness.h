@@ -35,6 +35,9 @@ void KitInjectButton(int bit, bool down);
 void KitInjectKey(int scanCode, bool down);
 void KitInjectWheel(int notches);
 void KitInjectClose();
+// The pad: an axis (KitPadAxis) to a value, clamped to its range; a button (KitPadButton).
+void KitInjectPadAxis(int axis, int value);
+void KitInjectPadButton(int button, bool down);
 
 // Saves what has been drawn since the last present as a 1024 x 768 PNG (a new file made with
 // `fileMode`, less the umask). Call before KitPresent. Returns 0, or -1 when it cannot be written.

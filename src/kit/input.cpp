@@ -1,4 +1,4 @@
-// Mouse and keyboard state: what the backend and scripted input report, read by the game
+// Mouse, keyboard and pad state: what the backend and scripted input report, read by the game
 // once per frame.
 //
 // A press and its release can both arrive between two reads of one frame. Each read returns
@@ -26,6 +26,9 @@ struct InputRecord {
     std::array<unsigned char, 256> keysHeld{};
     std::array<unsigned char, 256> keysPressed{};  // went down since the last snapshot
     bool windowModeKey = false;                    // F11 or Alt+Enter went down
+    std::array<int, kPadAxisCount> padAxes{};
+    int padButtonsHeld = 0;
+    int padButtonsPressed = 0;  // went down since the last KitPadButtons
 };
 InputRecord gInput;
 
@@ -216,9 +219,32 @@ void InputSetMouse(int x, int y) {
     gInput.mouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
+void InputSetPadAxis(int axis, int value) {
+    if (axis < 0 || axis >= kPadAxisCount) return;
+    const bool trigger = axis == kPadLeftTrigger || axis == kPadRightTrigger;
+    gInput.padAxes[axis] = std::clamp(value, trigger ? 0 : -32768, 32767);
+}
+
+void InputSetPadButton(int button, bool down) {
+    if (button < 0 || button >= kPadButtonCount) return;
+    const int bit = 1 << button;
+    if (down) {
+        gInput.padButtonsHeld |= bit;
+        gInput.padButtonsPressed |= bit;
+    } else {
+        gInput.padButtonsHeld &= ~bit;
+    }
+}
+
+void InputReleasePad() {
+    gInput.padAxes.fill(0);
+    gInput.padButtonsHeld = 0;
+}
+
 void InputReleaseHeld() {
     gInput.buttonsHeld = 0;
     gInput.keysHeld.fill(0);
+    InputReleasePad();
 }
 
 bool InputTakeWindowModeKey() {
@@ -263,6 +289,18 @@ int KitKeyboardSnapshot(unsigned char keys[256]) {
     return 0;
 }
 
+int KitPadAxes(int axes[kPadAxisCount]) {
+    if (axes == nullptr) return -1;
+    for (int i = 0; i < kPadAxisCount; ++i) axes[i] = gInput.padAxes[i];
+    return 0;
+}
+
+int KitPadButtons() {
+    const int buttons = gInput.padButtonsHeld | gInput.padButtonsPressed;
+    gInput.padButtonsPressed = 0;
+    return buttons;
+}
+
 void KitInjectMouse(int x, int y) {
     InputSetMouse(x, y);
 }
@@ -274,4 +312,10 @@ void KitInjectKey(int scanCode, bool down) {
 }
 void KitInjectWheel(int notches) {
     InputAddWheel(notches);
+}
+void KitInjectPadAxis(int axis, int value) {
+    InputSetPadAxis(axis, value);
+}
+void KitInjectPadButton(int button, bool down) {
+    InputSetPadButton(button, down);
 }

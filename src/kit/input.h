@@ -12,7 +12,13 @@ void InputSetButton(int bit, bool down);
 void InputAddWheel(int notches);
 // Logical screen pixels; clamped to the screen.
 void InputSetMouse(int x, int y);
-// Lets go of everything physically held (the window lost the focus).
+// The pad's axis (KitPadAxis) to `value`, clamped to the axis's range; others are ignored.
+void InputSetPadAxis(int axis, int value);
+// button is a KitPadButton; a press stays visible to the next KitPadButtons, as a click does.
+void InputSetPadButton(int button, bool down);
+// The pad that played is gone: its sticks rest and its buttons are let go.
+void InputReleasePad();
+// Lets go of everything physically held (the window lost the focus), the pad included.
 void InputReleaseHeld();
 // Whether F11, or Enter with Alt held, went down since the last call: a switch of the window mode.
 bool InputTakeWindowModeKey();

@@ -38,6 +38,36 @@ int KitWheelSteps(int clear);                      // notches since the last cle
 int KitMouseButtons();                             // bits: 1 left, 2 right, 4 middle (presses never lost)
 int KitKeyboardSnapshot(unsigned char keys[256]);  // 1 = down, indexed by DirectInput scan code
 
+// ---- Gamepad (the first one found plays; plugged in or out at any time) ---------
+
+enum KitPadAxis : int {
+    kPadLeftX = 0,
+    kPadLeftY,
+    kPadRightX,
+    kPadRightY,
+    kPadLeftTrigger,
+    kPadRightTrigger,
+    kPadAxisCount
+};
+enum KitPadButton : int {
+    kPadA = 0,
+    kPadB,
+    kPadX,
+    kPadY,
+    kPadBack,
+    kPadStart,
+    kPadLeftShoulder,
+    kPadRightShoulder,
+    kPadUp,
+    kPadDown,
+    kPadLeft,
+    kPadRight,
+    kPadButtonCount
+};
+// Sticks -32768..32767 (+ right, down), triggers 0..32767; all 0 without a pad. -1 for no array.
+int KitPadAxes(int axes[kPadAxisCount]);
+int KitPadButtons();  // bits 1 << KitPadButton (presses never lost)
+
 // ---- Data files (plain files below the working directory, or archive members) ----
 
 // Files opened here are read line by line; a definition is a few kilobytes, and a file larger

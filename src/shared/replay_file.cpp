@@ -111,6 +111,14 @@ bool ApplyChange(const std::vector<std::string_view>& words, std::size_t& i, Raw
     }
     if (word == "b" && left >= 1) return ToInt(words[++i], 0, 7, raw.buttons);
     if (word == "w" && left >= 1) return ToInt(words[++i], -kMostWheel, kMostWheel, raw.wheel);
+    if (word == "a" && left >= 2) {
+        int axis = 0;
+        i += 2;
+        if (!ToInt(words[i - 1], 0, kPadAxisCount - 1, axis)) return false;
+        const bool trigger = axis == kPadLeftTrigger || axis == kPadRightTrigger;
+        return ToInt(words[i], trigger ? 0 : -32768, 32767, raw.padAxes[axis]);
+    }
+    if (word == "p" && left >= 1) return ToInt(words[++i], 0, (1 << kPadButtonCount) - 1, raw.padButtons);
     if ((word[0] == '+' || word[0] == '-') && word.size() >= 2 && word.size() <= 3) {
         long long code = 0;
         if (!ToLong(word.substr(1), 16, 1, 255, code)) return false;
@@ -148,6 +156,41 @@ bool HasControlCharacters(const char* text) {
 }
 
 // ---- Reading the header --------------------------------------------------------------------
+
+// "keys" and each role's scan codes, comma-separated hex: an optional line.
+bool ReadKeys(Lines& lines, KeyBindings& keys) {
+    Lines ahead = lines;
+    std::string_view line;
+    if (!ahead.Next(line)) return true;
+    std::vector<std::string_view> v = Words(line);
+    if (v.empty() || v[0] != "keys") return true;
+    lines = ahead;
+    if (v.size() != kKeyRoleCount + 1) return false;
+    for (int role = 0; role < kKeyRoleCount; ++role) {
+        std::string_view codes = v[role + 1];
+        unsigned char* slot = keys.keys[role];
+        std::memset(slot, 0, kMostKeysPerRole);
+        for (int count = 0;; ++count) {
+            const std::size_t comma = codes.find(',');
+            long long code = 0;
+            if (count == kMostKeysPerRole || !ToLong(codes.substr(0, comma), 16, 1, 255, code)) return false;
+            slot[count] = static_cast<unsigned char>(code);
+            if (comma == std::string_view::npos) break;
+            codes.remove_prefix(comma + 1);
+        }
+    }
+    return true;
+}
+
+std::string KeysLine(const KeyBindings& keys) {
+    std::string line = "keys";
+    for (const auto& role : keys.keys) {
+        line += ' ';
+        for (int i = 0; i < kMostKeysPerRole && role[i] != 0; ++i)
+            Append(line, i == 0 ? "%x" : ",%x", role[i]);
+    }
+    return line + "\n";
+}
 
 bool ReadStart(Lines& lines, ReplayStart& start) {
     std::vector<std::string_view> v;
@@ -197,6 +240,7 @@ bool ReadHeader(Lines& lines, ReplayHeader& header, std::string& error) {
     ok = ok && Field(lines, "defeats", v) && v.size() == 1 && ToInt(v[0], 0, 0xFFFFFFFFLL, header.defeats);
     ok = ok && Field(lines, "passes", v) && v.size() == 1 && ToInt(v[0], 1, kReplayMostPasses, header.passes);
     if (ok) header.closed = SkipLine(lines, "closed");
+    ok = ok && ReadKeys(lines, header.keys);
     ok = ok && ReadStart(lines, header.start);
     ok = ok && Field(lines, "input", v) && v.empty();
     if (!ok) return error = "line " + std::to_string(lines.number) + " of its header cannot be read", false;
@@ -253,6 +297,10 @@ void RecordReplayPass(ReplayRecorder& recorder, const RawInput& raw) {
         const bool down = raw.keys[code] != 0;
         if (down != (last.keys[code] != 0)) Append(line, " %c%02x", down ? '+' : '-', code);
     }
+    for (int axis = 0; axis < kPadAxisCount; ++axis)
+        if (raw.padAxes[axis] != last.padAxes[axis]) Append(line, " a %d %d", axis, raw.padAxes[axis]);
+    const int padButtons = raw.padButtons & ((1 << kPadButtonCount) - 1);
+    if (padButtons != last.padButtons) Append(line, " p %d", padButtons);
     if (line.empty()) return;
     Append(recorder.lines, "%d", pass);
     recorder.lines += line;
@@ -261,6 +309,8 @@ void RecordReplayPass(ReplayRecorder& recorder, const RawInput& raw) {
     last.mouseY = raw.mouseY;
     last.buttons = raw.buttons & 7;
     for (int code = 1; code < 256; ++code) last.keys[code] = raw.keys[code] != 0 ? 1 : 0;
+    std::memcpy(last.padAxes, raw.padAxes, sizeof last.padAxes);
+    last.padButtons = padButtons;
 }
 
 std::string ReplayText(const ReplayRecorder& recorder) {
@@ -274,6 +324,7 @@ std::string ReplayText(const ReplayRecorder& recorder) {
     Append(text, "result %s\n", h.result == 1 ? "cleared" : "lost");
     Append(text, "score %u\ndefeats %u\npasses %d\n", h.score, h.defeats, h.passes);
     if (h.closed) text += "closed\n";
+    if (!SameKeyBindings(h.keys, DefaultKeyBindings())) text += KeysLine(h.keys);
     Append(text, "start-input %d %d %d %d %d %d %d %.9g\n", s.left, s.right, s.middle, s.escape, s.actionA,
            s.actionB, s.hasDirection ? 1 : 0, static_cast<double>(s.direction));
     Append(text, "start-fade %d %.9g %.9g %u\n", static_cast<int>(s.fade.state),

@@ -12,18 +12,22 @@
 //   defeats 3
 //   passes 1394
 //   closed                    (only for a game the program was closed in after it ended)
+//   keys 11,c8 1f 1e 20 36 1d 19  (only for a game played with keys of the player's choosing)
 //   start-input 0 0 0 0 0 0 0 0
 //   start-fade 2 1 0.0460000001 0
 //   input
 //   1 m 512 384 +11
 //   40 b 1
 //   41 b 0 -11 w -1
+//   90 a 0 32767 a 1 -1200 p 64
 //   end
 //
 // The game's passes count from 1 at the first input step after the game began. An input line
 // names a pass and what changed at it: `m X Y` the mouse, `b BITS` the buttons held, `w N` the
-// wheel's notches in that pass only, `+HH` / `-HH` a key (hex scan code) going down / up.
-// Passes with no change have no line. start-input is what the input step counts on from
+// wheel's notches in that pass only, `+HH` / `-HH` a key (hex scan code) going down / up,
+// `a AXIS VALUE` a pad axis (KitPadAxis) and `p BITS` the pad buttons held (1 << KitPadButton).
+// Passes with no change have no line. `keys` lists the scan codes (hex) of each key role, in the
+// order of KeyRole, when they are not the default ones. start-input is what the input step counts on from
 // (left, right, middle, escape, action A and B hold counters, whether a direction key is
 // down, the direction); start-fade the screen fade the game began under (state, level, speed,
 // colour).
@@ -39,6 +43,7 @@
 
 #include "media/name_record.h"
 #include "shared/input.h"
+#include "shared/key_bindings.h"
 #include "shared/screen_fade.h"
 
 constexpr int kReplayVersion = 1;
@@ -65,6 +70,7 @@ struct ReplayHeader {
     std::uint32_t defeats = 0;
     int passes = 0;
     bool closed = false;  // the program was closed in the game's result screen at the last pass
+    KeyBindings keys = DefaultKeyBindings();
     ReplayStart start;
 };
 

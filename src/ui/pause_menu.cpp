@@ -196,7 +196,7 @@ void StepPauseMenu() {
     }
     Draw();
     StepMusicFade();
-    if (gInput.escape == -1) p.closing = 1;
+    if (gInput.escape == -1 || gInput.back == -1) p.closing = 1;
 }
 
 void ClosePauseMenu() {

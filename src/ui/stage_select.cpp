@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "media/blend_state.h"
 #include "media/meters.h"
+#include "shared/input.h"
 #include "shared/screen_fade.h"
 #include "shared/trace_json.h"
 #include "ui/menu_shared.h"
@@ -375,6 +376,11 @@ void StageSelectUpdate() {
     if (!s.startFlag && !s.backToTitle) {
         UpdateWidgets(gMenuWidgets);
         StepMusicFade();
+        // The pad's B goes back to the title, as the pause menu's button does.
+        if (gInput.back == -1 && !s.startFlag && gFade.state == FadeState::Idle) {
+            s.backToTitle = 1;
+            StartScreenFade(KitColour(0, 0, 0), kSceneFadeSpeed);
+        }
     }
     StepTween(s.logoTween);
     const float stripGoal = 512.0f - static_cast<float>(Choice().stage - 1) * kStageSpacing;

@@ -70,10 +70,14 @@ void LoadPages() {
         if (LoadPlainGraphic(t.pages[t.pageCount], names[i].text) == 0) t.pageCount += 1;
 }
 
-void BackClick(Widget&) {
+void GoBackToTitle() {
     if (gTutorial.requestedScene != 0) return;
     gTutorial.requestedScene = kSceneTitle;
     PlaySoundEffect(&gTutorial.confirmSound);
+}
+
+void BackClick(Widget&) {
+    GoBackToTitle();
 }
 
 void BackHover(Widget& widget) {
@@ -171,6 +175,8 @@ void TutorialUpdate() {
     t.currentX = t.currentX + (kPageCentreX - t.currentX) * 0.24f;
     UpdateWidgets(gMenuWidgets);
     HandlePageClick();
+    // The pad's B goes back as the back button does.
+    if (gInput.back == -1) GoBackToTitle();
 }
 
 void TutorialDraw() {

@@ -121,7 +121,7 @@ TEST(MenuLooks, LockedPlayModeSwitchKeepsTogetherChosenAndLocksOnlyAlone) {
 TEST(MenuLooks, TutorialPageListNamesPagesThatWereMade) {
     std::vector<std::string> names = CrLfLines(kSourceData / "gameDetail" / "tutorial" / "pageList.txt");
     EXPECT_GE(names.size(), 6u);
-    EXPECT_LE(names.size(), 10u);
+    EXPECT_LE(names.size(), 12u);
     for (const std::string& name : names) {
         EXPECT_TRUE(fs::exists(kGameData / "graphic" / "plain" / (name + ".png"))) << name;
     }

@@ -1,4 +1,4 @@
-// Mouse, keyboard and window-close input as the game reads it, fed by scripted input.
+// Mouse, keyboard, pad and window-close input as the game reads it, fed by scripted input.
 #include "kit/input.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,36 @@ TEST_F(Input, MousePositionsStayOnTheScreen) {
         KitMousePosition(&x, &y);
         EXPECT_EQ(x * 10000 + y, c.expectX * 10000 + c.expectY);
     }
+}
+
+TEST_F(Input, PadAxesStayInRangeAndButtonsLatchLikeClicks) {
+    int axes[kPadAxisCount] = {};
+    const struct {
+        int axis, value, read;
+    } cases[] = {
+        {kPadLeftX, -32768, -32768},  {kPadLeftY, 40000, 32767},
+        {kPadRightX, -90000, -32768}, {kPadRightY, 123, 123},
+        {kPadLeftTrigger, -500, 0},   {kPadRightTrigger, 32767, 32767},
+        {kPadAxisCount, 900, 0},      {-1, 900, 0},
+    };
+    for (const auto& c : cases) {
+        KitInjectPadAxis(c.axis, c.value);
+        if (c.axis < 0 || c.axis >= kPadAxisCount) continue;
+        KitPadAxes(axes);
+        EXPECT_EQ(axes[c.axis], c.read) << "axis " << c.axis << " set to " << c.value;
+    }
+    KitInjectPadButton(kPadStart, true);
+    KitInjectPadButton(kPadStart, false);
+    KitInjectPadButton(kPadA, true);
+    KitInjectPadButton(kPadButtonCount, true);
+    KitInjectPadButton(-1, true);
+    EXPECT_EQ(KitPadButtons(), 1 << kPadStart | 1 << kPadA) << "a tap between reads is seen once";
+    EXPECT_EQ(KitPadButtons(), 1 << kPadA);
+
+    InputReleaseHeld();  // the window lost the focus: the pad's releases will not reach it
+    KitPadAxes(axes);
+    for (int value : axes) EXPECT_EQ(value, 0);
+    EXPECT_EQ(KitPadButtons(), 0);
 }
 
 TEST_F(Input, CloseEndsEveryLoopUntilTheKitEnds) {

@@ -1,5 +1,6 @@
 // The kit in a real window on a private X server, under each renderer setting, the rules that
-// pick the renderer, and the window's size on the desktop.
+// pick the renderer, the window's size on the desktop, and a pad plugged in and out while it runs.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -266,6 +267,58 @@ TEST(Window, FitsASmallDesktopAndFitsAgainAfterFullScreen) {
     ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
     ScopedEnv renderer("QUORVANE_RENDERER", "software");
     EXPECT_EXIT(OpenOnASmallDesktop(), ::testing::ExitedWithCode(0), "");
+}
+
+// SDL's virtual pad stands in for one plugged in: it arrives and leaves as a real one does.
+[[noreturn]] void PlugAPadInAndOut() {
+    auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        std::_Exit(1);
+    };
+    KitUseBackend(KitBackend::Sdl);
+    ChangeWindowMode(1);
+    if (KitStart() != 0) fail(std::string("no start: ") + KitLastError());
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    pad.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    pad.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&pad);
+    SDL_Joystick* stick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    if (stick == nullptr) fail(std::string("no virtual pad: ") + SDL_GetError());
+    KitPumpMessages();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -20000);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_GUIDE, 1);  // not one the game reads
+    KitPumpMessages();
+    int axes[kPadAxisCount] = {};
+    KitPadAxes(axes);
+    if (axes[kPadLeftX] != -20000 || axes[kPadRightTrigger] != 32767 || axes[kPadLeftY] != 0)
+        fail("axes read " + std::to_string(axes[kPadLeftX]) + " " + std::to_string(axes[kPadRightTrigger]) +
+             " " + std::to_string(axes[kPadLeftY]));
+    if (KitPadButtons() != 1 << kPadStart) fail("buttons");
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    KitPumpMessages();
+    KitPadAxes(axes);
+    if (axes[kPadLeftX] != 0 || axes[kPadRightTrigger] != 0 || KitPadButtons() != 0)
+        fail("an unplugged pad still pushes");
+    KitEnd();
+    std::_Exit(0);
+}
+
+TEST(Window, APadPluggedInPlaysAndUnpluggedLetsGo) {
+    XvfbDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed";
+    ScopedEnv x("DISPLAY", display.name());
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    EXPECT_EXIT(PlugAPadInAndOut(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

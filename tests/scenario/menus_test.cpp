@@ -308,7 +308,7 @@ TEST_F(Menus, TutorialTurnsPagesAndItsBackButtonReturnsToTheTitle) {
     ASSERT_EQ(trace.Int(tutorial, "scene"), 40);
     const int pages = trace.Int(t - 1, "pageCount");
     ASSERT_GE(pages, 6);
-    EXPECT_LE(pages, 10);
+    EXPECT_LE(pages, 12);
     struct Check {
         int pass, page;
     } checks[] = {{t - 1, 0},  {t + 5, 1},  {t + 15, 2}, {t + 25, 1},

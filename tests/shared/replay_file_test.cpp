@@ -18,7 +18,8 @@ RawInput Blank() {
     return RawInput{};
 }
 
-// Ten passes of varied input: the pointer moves, buttons and keys go down and up, the wheel turns.
+// Ten passes of varied input: the pointer moves, buttons and keys go down and up, the wheel
+// turns, the pad's sticks and triggers move and its buttons go down and up.
 std::vector<RawInput> SomePasses() {
     std::vector<RawInput> passes(10, Blank());
     for (int i = 0; i < 10; ++i) {
@@ -30,6 +31,10 @@ std::vector<RawInput> SomePasses() {
         raw.keys[kKeyW] = i >= 2 && i < 9;
         raw.keys[kKeyDown] = i == 5 || i == 6;
         raw.keys[0xFF] = i == 9;
+        raw.padAxes[kPadLeftX] = i >= 1 && i < 4 ? -32768 : (i == 8 ? 12345 : 0);
+        raw.padAxes[kPadLeftY] = i >= 2 && i < 4 ? 32767 : 0;
+        raw.padAxes[kPadRightTrigger] = i >= 4 ? 20000 : 0;
+        raw.padButtons = i == 2 ? 1 << kPadStart : (i >= 7 ? (1 << kPadButtonCount) - 1 : 0);
     }
     return passes;
 }
@@ -96,7 +101,12 @@ TEST(ReplayFile, WhatIsRecordedReadsBackPassForPass) {
         EXPECT_EQ(raw.buttons, want.buttons) << pass;
         EXPECT_EQ(raw.wheel, want.wheel) << pass;
         for (int code = 0; code < 256; ++code) EXPECT_EQ(raw.keys[code] != 0, want.keys[code] != 0) << pass;
+        for (int axis = 0; axis < kPadAxisCount; ++axis)
+            EXPECT_EQ(raw.padAxes[axis], want.padAxes[axis]) << pass;
+        EXPECT_EQ(raw.padButtons, want.padButtons) << pass;
     }
+    EXPECT_TRUE(SameKeyBindings(h.keys, DefaultKeyBindings()));
+    EXPECT_EQ(text.find("\nkeys"), std::string::npos) << "the default keys need no line";
     // A pass with no change (the seventh) costs nothing.
     EXPECT_NE(text.find("\n6 "), std::string::npos);
     EXPECT_EQ(text.find("\n7 "), std::string::npos);
@@ -158,6 +168,43 @@ TEST(ReplayFile, AGameClosedInItsResultScreenSaysSo) {
     ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << error;
     EXPECT_TRUE(replay.header.closed);
     EXPECT_EQ(replay.header.passes, 10);
+}
+
+// A game played with keys of the player's choosing carries them, so it replays the same for
+// someone whose keys are other.
+TEST(ReplayFile, ChosenKeysAreCarried) {
+    ReplayRecorder recorder = Recorded(SomePasses());
+    std::string problem;
+    ASSERT_TRUE(ReadKeyLine("UP = i kp9 0x59 a b c d e", recorder.header.keys, problem));
+    ASSERT_TRUE(ReadKeyLine("PAUSE = p", recorder.header.keys, problem));
+    const std::string text = ReplayText(recorder);
+    EXPECT_NE(text.find("\nkeys 17,49,59,1e,30,2e,20,12 1f,d0,50 1e,cb,4b 20,cd,4d 2a,10,2c 39,12,2d 19\n"),
+              std::string::npos)
+        << text;
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(ReadReplay(text.data(), text.size(), replay, error)) << error;
+    EXPECT_TRUE(SameKeyBindings(replay.header.keys, recorder.header.keys));
+
+    recorder.header.closed = true;
+    const std::string closed = ReplayText(recorder);
+    EXPECT_NE(closed.find("\nclosed\nkeys "), std::string::npos);
+    ASSERT_TRUE(ReadReplay(closed.data(), closed.size(), replay, error)) << error;
+    EXPECT_TRUE(replay.header.closed);
+    EXPECT_TRUE(SameKeyBindings(replay.header.keys, recorder.header.keys));
+
+    auto keysLine = [&text](const std::string& line) {
+        const auto at = text.find("\nkeys ");
+        return text.substr(0, at + 1) + line + text.substr(text.find('\n', at + 1));
+    };
+    for (const std::string& bad : {"keys 11 1f 1e 20 2a 39", "keys 11 1f 1e 20 2a 39 1 1",
+                                   "keys 11 1f 1e 20 2a 39 0", "keys 11 1f 1e 20 2a 39 100",
+                                   "keys 11,,12 1f 1e 20 2a 39 1", "keys 1,2,3,4,5,6,7,8,9 1f 1e 20 2a 39 1",
+                                   "keys 11 1f 1e 20 2a 39 -1", "keys 11 1f 1e 20 2a 39 1,"}) {
+        EXPECT_FALSE(Reads(keysLine(bad), &error)) << bad;
+        EXPECT_NE(error.find("header"), std::string::npos) << bad << ": " << error;
+    }
+    EXPECT_TRUE(Reads(keysLine("keys 11 1f 1e 20 2a 39 FF")));
 }
 
 TEST(ReplayFile, TheStartStateComesBackIntoTheInputAndTheFade) {
@@ -237,6 +284,11 @@ TEST(ReplayFile, DamagedAndHostileFilesAreRefusedWithAReason) {
         {"the mouse half given", replaced("\nend", "\n10 m 5\nend"), "input line"},
         {"the mouse far away", replaced("\nend", "\n10 m 5 9999999\nend"), "input line"},
         {"a pass written with a sign", replaced("\nend", "\n+10 b 1\nend"), "input line"},
+        {"a pad axis beyond the six", replaced("\nend", "\n10 a 6 0\nend"), "input line"},
+        {"a pad axis half given", replaced("\nend", "\n10 a 1\nend"), "input line"},
+        {"a stick beyond its rim", replaced("\nend", "\n10 a 0 32768\nend"), "input line"},
+        {"a trigger pulled backwards", replaced("\nend", "\n10 a 4 -1\nend"), "input line"},
+        {"pad buttons beyond the twelve", replaced("\nend", "\n10 p 4096\nend"), "input line"},
         {"no end", good.substr(0, good.size() - 4), "cut short"},
         {"more after the end", good + "1 b 1\n", "more after"},
     };

@@ -129,7 +129,7 @@ TEST_F(ShippedMenus, StageSelectLoadsEveryPictureWithEnoughPieces) {
 TEST_F(ShippedMenus, TutorialHasItsPagesMarksAndField) {
     SwitchScene(kSceneTutorial);
     EXPECT_GE(gTutorial.pageCount, 6);
-    EXPECT_LE(gTutorial.pageCount, 10);
+    EXPECT_LE(gTutorial.pageCount, 12);
     EXPECT_TRUE(gTutorial.logo.loaded);
     EXPECT_GE(gTutorial.pageMarks.cellCount, 2);
     // The field is the tutorial's background: its first layer must cover the screen.

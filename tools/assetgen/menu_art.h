@@ -66,6 +66,29 @@ void DrawRibbon(cairo_t* cr, double cx, double cy, double w, double h, const Ton
 void KeyCap(cairo_t* cr, const char* label, double x, double y, double w, double h, bool lit = false);
 // A mouse seen from above, centred; `button` 1 lights the left button, 2 the right, 0 none.
 void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button);
+// A gamepad seen from above, `width` across, centred: triggers and shoulders at its top edge,
+// two sticks, a d-pad, four face buttons (A green, B red, X blue, Y yellow), Back and Start.
+void GamepadIcon(cairo_t* cr, double cx, double cy, double width);
+// Where a part of that gamepad sits, for a label that points at it.
+enum class PadPart {
+    LeftTrigger,
+    RightTrigger,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
+    DPad,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start
+};
+struct PadPoint {
+    double x, y;
+};
+PadPoint GamepadPartAt(double cx, double cy, double width, PadPart part);
 
 // ---- scenery ---------------------------------------------------------------------------
 // (Critters, bosses, weapons, bullets and food come from world/world.h, as in play.)

@@ -1,5 +1,5 @@
 // Small shapes and input icons for the menu pictures: hearts, arrows, confetti,
-// keys, the mouse, clouds, stars in the sky and the vignette.
+// keys, the mouse, the gamepad, clouds, stars in the sky and the vignette.
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +115,135 @@ void MouseIcon(cairo_t* cr, double cx, double cy, double height, int button) {
     cairo_new_path(cr);
     body(cr);
     StrokeOutline(cr, std::max(1.2, height * 0.035));
+}
+
+// ---- the gamepad: every part placed in hundredths of its width from its centre --------------
+
+namespace {
+struct PadSpot {
+    PadPart part;
+    double x, y;
+};
+constexpr PadSpot kPadSpots[] = {
+    {PadPart::LeftTrigger, -27, -32},
+    {PadPart::RightTrigger, 27, -32},
+    {PadPart::LeftShoulder, -27, -24},
+    {PadPart::RightShoulder, 27, -24},
+    {PadPart::LeftStick, -26, -8},
+    {PadPart::RightStick, 12, 9},
+    {PadPart::DPad, -12, 9},
+    {PadPart::A, 26, -1},
+    {PadPart::B, 33, -8},
+    {PadPart::X, 19, -8},
+    {PadPart::Y, 26, -15},
+    {PadPart::Back, -7, -12},
+    {PadPart::Start, 7, -12},
+};
+
+void PadStick(cairo_t* cr, double x, double y, double u) {
+    OutlinedShape(
+        cr, [=](cairo_t* c) { EllipsePath(c, x, y, 8.5 * u, 8.5 * u); }, tones::night, 0.9 * u);
+    PathFn cap = [=](cairo_t* c) { EllipsePath(c, x, y - 0.6 * u, 6 * u, 6 * u); };
+    OutlinedShape(cr, cap, tones::steel, 0.8 * u, kPi * 0.6);
+    // The cap's dished top: a ring a little inside its rim.
+    cairo_new_path(cr);
+    EllipsePath(cr, x, y - 0.6 * u, 3.8 * u, 3.8 * u);
+    StrokeOutline(cr, 0.5 * u, WithAlpha(palette::steelShade, 0.8));
+    Gloss(cr, cap, x - 2 * u, y - 3 * u, 2.2 * u, 1.4 * u, 0.8);
+}
+
+void PadCross(cairo_t* cr, double x, double y, double u) {
+    const double arm = 3.2 * u, reach = 8 * u;
+    PathFn cross = [=](cairo_t* c) {
+        RoundedRectPath(c, x - arm, y - reach, 2 * arm, 2 * reach, 1.2 * u);
+        RoundedRectPath(c, x - reach, y - arm, 2 * reach, 2 * arm, 1.2 * u);
+    };
+    OutlinedShape(cr, cross, tones::night, 0.9 * u);
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        ArrowPath(cr, x + std::cos(i * kPi / 2) * 5.2 * u, y + std::sin(i * kPi / 2) * 5.2 * u, 3 * u, 3 * u,
+                  i * kPi / 2);
+        SetColour(cr, WithAlpha(palette::nightLight, 0.9));
+        cairo_fill(cr);
+    }
+}
+
+void PadFaceButton(cairo_t* cr, double x, double y, double u, const Tones& tones, const char* letter) {
+    PathFn button = [=](cairo_t* c) { EllipsePath(c, x, y, 3.9 * u, 3.9 * u); };
+    OutlinedShape(cr, button, tones, 0.8 * u, kPi * 0.6);
+    Gloss(cr, button, x - 1.3 * u, y - 1.7 * u, 1.6 * u, 1 * u, 0.7);
+    SelectFont(cr, FontKind::UiBold, 4.6 * u);
+    const InkBox ink = TextInk(cr, letter);
+    DrawText(cr, letter, x - ink.x - ink.w / 2, y - ink.y - ink.h / 2, palette::creamLight);
+}
+
+void PadPill(cairo_t* cr, double x, double y, double u) {
+    OutlinedShape(
+        cr, [=](cairo_t* c) { RoundedRectPath(c, x - 3.4 * u, y - 1.6 * u, 6.8 * u, 3.2 * u, 1.6 * u); },
+        tones::steel, 0.7 * u);
+}
+}  // namespace
+
+PadPoint GamepadPartAt(double cx, double cy, double width, PadPart part) {
+    const double u = width / 100;
+    for (const PadSpot& spot : kPadSpots)
+        if (spot.part == part) return {cx + spot.x * u, cy + spot.y * u};
+    return {cx, cy};
+}
+
+void GamepadIcon(cairo_t* cr, double cx, double cy, double width) {
+    const double u = width / 100;
+    auto at = [=](PadPart part) { return GamepadPartAt(cx, cy, width, part); };
+    // Triggers, then shoulders, each half hidden behind what stands in front of it.
+    for (int side : {-1, 1}) {
+        OutlinedShape(
+            cr,
+            [=](cairo_t* c) {
+                RoundedRectPath(c, cx + side * 27 * u - 9 * u, cy - 38 * u, 18 * u, 14 * u, 5 * u);
+            },
+            tones::steel, 0.9 * u);
+        OutlinedShape(
+            cr,
+            [=](cairo_t* c) {
+                RoundedRectPath(c, cx + side * 27 * u - 13 * u, cy - 28 * u, 26 * u, 9 * u, 4 * u);
+            },
+            tones::steel, 0.9 * u, kPi * 0.45);
+    }
+    // The body and its two grips in one outline.
+    PathFn body = [=](cairo_t* c) {
+        RoundedRectPath(c, cx - 41 * u, cy - 23 * u, 82 * u, 32 * u, 14 * u);
+        for (int side : {-1, 1}) {
+            cairo_save(c);
+            cairo_translate(c, cx + side * 29 * u, cy + 10 * u);
+            cairo_rotate(c, -side * 0.38);
+            EllipsePath(c, 0, 0, 15 * u, 21 * u);
+            cairo_restore(c);
+        }
+    };
+    DropShadow(cr, body, 0, 2.5 * u, 2 * u, WithAlpha(palette::outline, 0.3));
+    OutlinedShape(cr, body, tones::cream, 1.1 * u, kPi * 0.5);
+    Gloss(cr, body, cx - 18 * u, cy - 18 * u, 16 * u, 3 * u, 0.6);
+    const PadPoint leftStick = at(PadPart::LeftStick), rightStick = at(PadPart::RightStick);
+    const PadPoint cross = at(PadPart::DPad);
+    PadStick(cr, leftStick.x, leftStick.y, u);
+    PadStick(cr, rightStick.x, rightStick.y, u);
+    PadCross(cr, cross.x, cross.y, u);
+    const struct {
+        PadPart part;
+        Tones tones;
+        const char* letter;
+    } faces[] = {{PadPart::A, tones::herb, "A"},
+                 {PadPart::B, tones::tomato, "B"},
+                 {PadPart::X, tones::sky, "X"},
+                 {PadPart::Y, tones::butter, "Y"}};
+    for (const auto& face : faces) {
+        const PadPoint p = at(face.part);
+        PadFaceButton(cr, p.x, p.y, u, face.tones, face.letter);
+    }
+    for (PadPart part : {PadPart::Back, PadPart::Start}) {
+        const PadPoint p = at(part);
+        PadPill(cr, p.x, p.y, u);
+    }
 }
 
 void DrawCloud(cairo_t* cr, double cx, double cy, double width, Colour body, Colour shade) {

@@ -1,6 +1,7 @@
 // The tutorial's pictures: the page marks and the lesson pages. Each page is a framed recipe
 // card: a numbered title strip, a picture on the left, the lesson and its controls on the
-// right, and tabs on the sides that point to the neighbouring pages.
+// right (or, for the gamepad, the pad with its controls named around it), and tabs on the
+// sides that point to the neighbouring pages.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct Page {
     std::string lesson;
     void (*illustrate)(cairo_t*);
     ControlsFn controls;  // key caps and the mouse, under the lesson; may be empty
+    // A page that names its controls on a drawing fills the card below the title with it, in
+    // place of the picture and the lesson.
+    void (*diagram)(cairo_t*) = nullptr;
 };
 
 // ---- controls rows -----------------------------------------------------------------------
@@ -64,6 +68,69 @@ void MouseControls(cairo_t* cr, double x, double y, int button, const char* capt
     TextBlock(cr, caption, x + 64, y + 14, kTextW - 70, style);
 }
 
+// ---- the pad's page: the pad in the middle, each control named beside it -------------------
+
+constexpr double kPadX = 400, kPadY = 268, kPadWidth = 300;
+constexpr double kLabelWidth = 196;
+
+struct PadLabel {
+    const char* text;
+    double x, y;  // the label's top left corner
+    PadPart part;
+    PadPart alsoPart;  // a second part the label names, or the same one again
+};
+
+// A label and the lines from its near edge to the parts it names.
+void DrawPadLabel(cairo_t* cr, const PadLabel& label) {
+    const bool leftSide = label.x < kPadX;
+    const PadPoint from{leftSide ? label.x + kLabelWidth + 6 : label.x - 8, label.y + 10};
+    for (PadPart part : {label.part, label.alsoPart}) {
+        const PadPoint to = GamepadPartAt(kPadX, kPadY, kPadWidth, part);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, from.x, from.y);
+            cairo_line_to(cr, to.x, to.y);
+            if (pass == 0)
+                StrokeOutline(cr, 4.5, WithAlpha(palette::creamLight, 0.9));
+            else
+                StrokeOutline(cr, 2, palette::tomatoShade);
+        }
+        for (const PadPoint& end : {from, to})
+            OutlinedShape(
+                cr, [=](cairo_t* c) { EllipsePath(c, end.x, end.y, 3.6, 3.6); }, tones::tomato, 1.2);
+    }
+    TextBlockStyle style;
+    style.size = 15;
+    style.lineHeight = 20;
+    TextBlock(cr, label.text, label.x, label.y, kLabelWidth, style);
+}
+
+void IllustratePad(cairo_t* cr) {
+    GamepadIcon(cr, kPadX, kPadY, kPadWidth);
+    using P = PadPart;
+    const PadLabel labels[] = {
+        {"*Left trigger* or *shoulder*, held: tavin throws his weapon", 48, 98, P::LeftTrigger,
+         P::LeftShoulder},
+        {"*Left stick*: tavin walks", 48, 196, P::LeftStick, P::LeftStick},
+        {"*D-pad*: tavin walks too", 48, 292, P::DPad, P::DPad},
+        {"*Right trigger* or *shoulder*, held: tavin feeds his weapon", 556, 98, P::RightTrigger,
+         P::RightShoulder},
+        {"*Start*: pause", 556, 168, P::Start, P::Start},
+        {"*B*, held: viruz throws its weapon", 556, 212, P::B, P::B},
+        {"*A*, held: viruz feeds its weapon", 556, 262, P::A, P::A},
+        {"*Right stick*: steers viruz", 556, 330, P::RightStick, P::RightStick},
+    };
+    for (const PadLabel& label : labels) DrawPadLabel(cr, label);
+    TextBlockStyle footer;
+    footer.size = 16;
+    footer.lineHeight = 22;
+    footer.colour = palette::outlineSoft;
+    TextBlock(cr,
+              "In the menus the *left stick* moves the spoon, *A* clicks and *B* goes back. The mouse "
+              "and the keys still work: whichever moves last steers.",
+              58, 408, kCardW - 64, footer);
+}
+
 // ---- the page card -----------------------------------------------------------------------
 
 void Tab(cairo_t* cr, double x, double y, int direction) {
@@ -92,8 +159,9 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
     card(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
+    const double ruleFrom = page.diagram ? kCardX + 14 : kTextX - 8;
     for (double y = 120; y < kCardY + kCardH - 10; y += 26) {
-        cairo_move_to(cr, kTextX - 8, y);
+        cairo_move_to(cr, ruleFrom, y);
         cairo_line_to(cr, kCardX + kCardW - 14, y);
     }
     StrokeOutline(cr, 1, WithAlpha(palette::skyLight, 0.55));
@@ -124,6 +192,10 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
     title.shadow = 3;
     title.maxWidth = kCardW - 120;
     Lettering(cr, page.title, kCardX + 84, kCardY + 37, title, Anchor::Left);
+    if (page.diagram) {
+        page.diagram(cr);
+        return;
+    }
     // The picture, framed.
     PathFn frame = [](cairo_t* c) {
         RoundedRectPath(c, kPictureX, kPictureY, kIllustrationW, kIllustrationH, 16);
@@ -225,6 +297,7 @@ std::vector<Page> Pages() {
          "time.\n\nClear Picnic Hill to open the *Midnight Pantry*; clear a stage on *Hard* to unlock its "
          "*Carnival*!",
          IllustratePause, [](cairo_t* cr, double x, double y) { Keys(cr, x, y + 12, {"Esc"}, 40); }},
+        {"tutorial_page11", "Play with a gamepad", tones::herb, "", nullptr, nullptr, IllustratePad},
     };
 }
 

@@ -1,5 +1,6 @@
 // The real backend: one SDL window showing the 1024 x 768 screen letterboxed at any window
-// size, with mouse and keyboard from its events. A window opens as large as the desktop allows.
+// size, with mouse, keyboard and pad from its events. A window opens as large as the desktop
+// allows.
 //
 // The game draws into a render-target texture rather than the window itself: the back
 // buffer then keeps its content across presents (the game never clears it), and frames and
@@ -14,6 +15,7 @@
 #include "kit/harness.h"
 #include "kit/input.h"
 #include "kit/kit.h"
+#include "kit/sdl/pad_events.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/video_driver_choice.h"
 #include "kit/sdl/window_desktop.h"
@@ -32,6 +34,7 @@ struct SdlState {
 SdlState gSdl;
 
 void EndSdl() {
+    EndPads();
     if (gSdl.backBuffer != nullptr) SDL_DestroyTexture(gSdl.backBuffer);
     if (gSdl.renderer != nullptr) SDL_DestroyRenderer(gSdl.renderer);
     if (gSdl.window != nullptr) SDL_DestroyWindow(gSdl.window);
@@ -206,6 +209,7 @@ SDL_Renderer* StartSdl(const WindowSettings& settings, std::string& error) {
     gSdl.iconId = settings.iconId;
     gSdl.iconPending = true;
     ApplySdlSettings(settings);
+    StartPads();
     return gSdl.renderer;
 }
 
@@ -249,8 +253,10 @@ int HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             // Releases that happen while another window has the focus never reach us.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputReleaseHeld();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ReadPadNow();
             return 0;
         default:
+            HandlePadEvent(event);
             return 0;
     }
 }
